@@ -1,0 +1,163 @@
+#include "core/RuntimeState.h"
+
+#include <QtGlobal>
+
+namespace core {
+
+RuntimeState::RuntimeState(QObject* parent) : QObject(parent) {
+    m_lineText.fill(statusCaption(InstanceStatus::Disconnected));
+    m_totalText = QStringLiteral("0,00 MB");
+}
+
+std::size_t RuntimeState::instanceIndex(int instance) {
+    Q_ASSERT(instance >= 1 && instance <= kInstanceCount);
+    return static_cast<std::size_t>(instance - 1);
+}
+
+std::size_t RuntimeState::lineIndex(int line) {
+    Q_ASSERT(line >= 1 && line <= kLineCount);
+    return static_cast<std::size_t>(line - 1);
+}
+
+void RuntimeState::resetForCreation() {
+    m_ipNoticeCount.fill(0);
+    m_lineInstance.fill(QString());
+    m_kickTicks.fill(0);
+    m_totalBytes.store(0);
+    m_toolsStarted = false;
+    for (int line = 1; line <= kLineCount; ++line) {
+        zeroLineCounters(line);
+    }
+    for (int n = 1; n <= kInstanceCount; ++n) {
+        setCommandLine(n, defaultCommandLine(n));
+    }
+}
+
+QString RuntimeState::defaultCommandLine(int instance) {
+    return QStringLiteral("orvx%1.exe -config psiphon%1.config").arg(instance);
+}
+
+QString RuntimeState::commandLine(int instance) const {
+    return m_commandLines[instanceIndex(instance)];
+}
+
+void RuntimeState::setCommandLine(int instance, const QString& commandLine) {
+    m_commandLines[instanceIndex(instance)] = commandLine;
+}
+
+void RuntimeState::setRunning(bool running) {
+    if (m_running == running) {
+        return;
+    }
+    m_running = running;
+    emit runningChanged(running);
+}
+
+QString RuntimeState::startButtonCaption() const {
+    return m_running ? QStringLiteral("Stop") : QStringLiteral("Start");
+}
+
+InstanceStatus RuntimeState::instanceStatus(int instance) const {
+    return m_status[instanceIndex(instance)];
+}
+
+void RuntimeState::setInstanceStatus(int instance, InstanceStatus status) {
+    auto& slot = m_status[instanceIndex(instance)];
+    if (slot == status) {
+        return;
+    }
+    slot = status;
+    emit instanceStatusChanged(instance, status);
+}
+
+bool RuntimeState::isKickStartShown(int instance) const {
+    return m_kickStartShown[instanceIndex(instance)];
+}
+
+void RuntimeState::setKickStartShown(int instance, bool shown) {
+    auto& slot = m_kickStartShown[instanceIndex(instance)];
+    if (slot == shown) {
+        return;
+    }
+    slot = shown;
+    emit kickStartShownChanged(instance, shown);
+}
+
+int RuntimeState::ipNoticeCount(int instance) const {
+    return m_ipNoticeCount[instanceIndex(instance)];
+}
+
+void RuntimeState::setIpNoticeCount(int instance, int count) {
+    m_ipNoticeCount[instanceIndex(instance)] = count;
+}
+
+int RuntimeState::kickTicks(int instance) const { return m_kickTicks[instanceIndex(instance)]; }
+
+void RuntimeState::setKickTicks(int instance, int ticks) {
+    m_kickTicks[instanceIndex(instance)] = ticks;
+}
+
+const QString& RuntimeState::lineInstance(int line) const { return m_lineInstance[lineIndex(line)]; }
+
+void RuntimeState::setLineInstance(int line, const QString& tag) {
+    m_lineInstance[lineIndex(line)] = tag;
+}
+
+const QString& RuntimeState::lineText(int line) const { return m_lineText[lineIndex(line)]; }
+
+void RuntimeState::setLineText(int line, const QString& text) {
+    auto& slot = m_lineText[lineIndex(line)];
+    if (slot == text) {
+        return;
+    }
+    slot = text;
+    emit lineTextChanged(line, text);
+}
+
+void RuntimeState::setTotalText(const QString& text) {
+    if (m_totalText == text) {
+        return;
+    }
+    m_totalText = text;
+    emit totalTextChanged(text);
+}
+
+void RuntimeState::setSettingsLocked(bool locked) {
+    if (m_settingsLocked == locked) {
+        return;
+    }
+    m_settingsLocked = locked;
+    emit settingsLockedChanged(locked);
+}
+
+void RuntimeState::appendLog(const QString& line) { emit logAppended(line); }
+
+void RuntimeState::clearLog() { emit logCleared(); }
+
+relay::LineCounters& RuntimeState::lineCounters(int line) { return m_lineCounters[lineIndex(line)]; }
+
+double RuntimeState::lineUpMB(int line) const {
+    return static_cast<double>(m_lineCounters[lineIndex(line)].upBytes.load()) / kBytesPerMB;
+}
+
+double RuntimeState::lineDownMB(int line) const {
+    return static_cast<double>(m_lineCounters[lineIndex(line)].downBytes.load()) / kBytesPerMB;
+}
+
+double RuntimeState::totalMB() const {
+    return static_cast<double>(m_totalBytes.load()) / kBytesPerMB;
+}
+
+void RuntimeState::subtractLineBytes(int line, std::uint64_t upBytes, std::uint64_t downBytes) {
+    auto& counters = m_lineCounters[lineIndex(line)];
+    counters.upBytes.fetch_sub(upBytes);
+    counters.downBytes.fetch_sub(downBytes);
+}
+
+void RuntimeState::zeroLineCounters(int line) {
+    auto& counters = m_lineCounters[lineIndex(line)];
+    counters.upBytes.store(0);
+    counters.downBytes.store(0);
+}
+
+}  // namespace core

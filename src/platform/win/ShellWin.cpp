@@ -1,0 +1,35 @@
+#include <windows.h>
+#include <shellapi.h>
+
+#include "platform/Shell.h"
+#include "platform/win/WideText.h"
+
+namespace platform {
+namespace {
+
+class WindowsShell final : public Shell {
+public:
+    bool openProgram(const std::string& program, const std::string& parameters,
+                     const std::string& workingDir) override {
+        const std::wstring file = win::toWide(program);
+        const std::wstring params = win::toWide(parameters);
+        const std::wstring dir = win::toWide(workingDir);
+        const auto result = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, L"open", file.c_str(), params.empty() ? nullptr : params.c_str(),
+                          dir.empty() ? nullptr : dir.c_str(), SW_SHOW));
+        return result > 32;
+    }
+
+    bool openUrl(const std::string& url) override {
+        const std::wstring address = win::toWide(url);
+        const auto result = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOW));
+        return result > 32;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Shell> makeShell() { return std::make_unique<WindowsShell>(); }
+
+}  // namespace platform
