@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace sim {
+
+// Copies bytes both ways between two connected non-blocking sockets. An end of stream on one
+// side is passed on as a half-close (shutdown for writing) of the other side once everything
+// read before it has been written, so either direction may go on alone. It owns both
+// descriptors and closes them when both directions have ended or when either side fails.
+class ByteRelay : public QObject {
+    Q_OBJECT
+  public:
+    // pendingToSecond: bytes already read from the first socket that the second must receive
+    // before anything else.
+    ByteRelay(int first, int second, QByteArray pendingToSecond, QObject* parent = nullptr);
+    ~ByteRelay() override;
+
+    ByteRelay(const ByteRelay&) = delete;
+    ByteRelay& operator=(const ByteRelay&) = delete;
+
+    // Begins relaying; connect to finished() first, since a failure may end the relay at once.
+    void start();
+
+    // Closes both sockets at once.
+    void abort();
+
+  signals:
+    void finished();
+
+  private:
+    struct Direction {
+        int from = -1;
+        int to = -1;
+        QByteArray buffer;
+        bool endOfStream = false;
+        bool shutDown = false;
+        QSocketNotifier* readable = nullptr;
+        QSocketNotifier* writable = nullptr;
+    };
+
+    void setUp(Direction& direction, int from, int to);
+    void readFrom(Direction& direction);
+    void flush(Direction& direction);
+    void finishIfDone();
+    void closeAll();
+
+    Direction forward_;   // first -> second
+    Direction backward_;  // second -> first
+    bool closed_ = false;
+};
+
+}  // namespace sim

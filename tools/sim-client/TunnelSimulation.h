@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ClientConfig.h"
+#include "NoticeWriter.h"
+#include "ServerCandidates.h"
+#include "SimBehaviour.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace sim {
+
+class HttpProxyServer;
+
+// The pretend client's life: start-up notices, connection attempts, the tunnel coming up (the
+// proxy then serves), falling back to connecting and reconnecting, and the scripted exit, crash
+// or panic. Notices of the script follow each other at the configured pacing.
+class TunnelSimulation : public QObject {
+    Q_OBJECT
+  public:
+    TunnelSimulation(NoticeWriter& notices, HttpProxyServer& proxy, SimBehaviour behaviour,
+                     ClientConfig config, QObject* parent = nullptr);
+
+    void start();
+
+  signals:
+    // The script says the client ends now, with this exit code.
+    void exitRequested(int exitCode);
+
+  private:
+    enum class Phase { Starting, Connecting, Up, FallenBack };
+
+    void enqueue(std::function<void()> step);
+    void runNextStep();
+
+    void startUp();
+    void attempt();
+    bool attemptSucceeds() const;
+    void comeUp(const ServerCandidate& server);
+    void fallBack();
+    void floodTick();
+
+    QJsonObject serverData(const ServerCandidate& server) const;
+    QString addressOf(const ServerCandidate& server) const;
+    QString warningType() const;
+
+    NoticeWriter& notices_;
+    HttpProxyServer& proxy_;
+    SimBehaviour behaviour_;
+    ClientConfig config_;
+    ServerCandidates servers_;
+
+    std::deque<std::function<void()>> steps_;
+    QTimer pace_;
+    bool insideStep_ = false;
+
+    Phase phase_ = Phase::Starting;
+    int attemptsInPhase_ = 0;
+    bool reconnectDue_ = false;
+    bool everUp_ = false;
+
+    QTimer fallbackTimer_;
+    QTimer reconnectTimer_;
+    QTimer exitTimer_;
+    QTimer crashTimer_;
+    QTimer panicTimer_;
+    QTimer floodTimer_;
+    QElapsedTimer floodClock_;
+    qint64 floodWritten_ = 0;
+};
+
+}  // namespace sim
