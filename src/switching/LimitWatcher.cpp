@@ -1,0 +1,68 @@
+#include "switching/LimitWatcher.h"
+
+#include <QLocale>
+
+#include "core/InstanceStarter.h"
+#include "core/InstanceStatus.h"
+#include "core/OrvaneError.h"
+#include "core/RuntimeState.h"
+#include "core/UserInputs.h"
+
+namespace switching {
+
+LimitWatcher::LimitWatcher(core::RuntimeState& state, const core::UserInputs& inputs,
+                           core::InstanceStarter& starter)
+    : m_state(state), m_inputs(inputs), m_starter(starter) {}
+
+std::optional<double> LimitWatcher::parseLimit(const QString& text) {
+    QLocale locale;  // the user's number format
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void LimitWatcher::limitWatcherTimer() {
+    const QString text = m_inputs.limitText();
+    if (text.isEmpty()) {
+        m_reportedBadText.reset();
+        return;
+    }
+    const std::optional<double> limit = parseLimit(text);
+    if (!limit) {
+        // The timer keeps running while the text stays wrong; one report per text is
+        // enough, and a changed text that is still wrong is reported again.
+        if (m_reportedBadText == text) {
+            return;
+        }
+        m_reportedBadText = text;
+        throw core::OrvaneError(
+            QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
+    m_reportedBadText.reset();
+    for (int line = 1; line <= core::kLineCount; ++line) {
+        resetIfOver(line, *limit);
+    }
+}
+
+void LimitWatcher::resetIfOver(int line, double limitMB) {
+    const relay::LineCounters& counters = m_state.lineCounters(line);
+    const std::uint64_t up = counters.upBytes.load();
+    const std::uint64_t down = counters.downBytes.load();
+    const double usedMB = static_cast<double>(up + down) / core::RuntimeState::kBytesPerMB;
+    if (!(usedMB > limitMB)) {
+        return;
+    }
+    // Only the bytes that were tested are taken back: whatever the relay threads count
+    // between the test and here stays on the line and counts towards the next limit.
+    m_state.subtractLineBytes(line, up, down);
+    const int instance = core::instanceFromTag(m_state.lineInstance(line));
+    if (instance != 0) {
+        m_starter.startInstance(instance);
+    }
+}
+
+}  // namespace switching

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace core {
+class InstanceStarter;
+class RuntimeState;
+class UserInputs;
+}  // namespace core
+
+namespace switching {
+
+// The auto reset limit: restarts the instance behind a line once the line's upload plus
+// download has passed the number of MiB the user typed, and starts that line's count again.
+class LimitWatcher {
+  public:
+    LimitWatcher(core::RuntimeState& state, const core::UserInputs& inputs,
+                 core::InstanceStarter& starter);
+
+    // Tick of the limit timer (500 ms). An empty limit does nothing. A limit that is not a
+    // number in the user's format throws core::OrvaneError naming the text, once per such
+    // text: while the text stays the same the following ticks end quietly, and neither line
+    // is tested on any substitute value.
+    void limitWatcherTimer();
+
+    // The limit text as a number in the user's locale (its decimal separator, no group
+    // separators); nothing when it is not one.
+    static std::optional<double> parseLimit(const QString& text);
+
+  private:
+    void resetIfOver(int line, double limitMB);
+
+    core::RuntimeState& m_state;
+    const core::UserInputs& m_inputs;
+    core::InstanceStarter& m_starter;
+    std::optional<QString> m_reportedBadText;
+};
+
+}  // namespace switching
