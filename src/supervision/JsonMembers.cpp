@@ -1,0 +1,100 @@
+#include "supervision/JsonMembers.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+namespace supervision {
+
+struct JsonMembers::Document {
+    QByteArray utf8;  // the parsed values point into it
+    rapidjson::Document json;
+    QString error;  // empty when the text holds a JSON object
+};
+
+namespace {
+
+const rapidjson::Value& objectMember(const rapidjson::Value& object, const QByteArray& name,
+                                     bool& found) {
+    static const rapidjson::Value none;
+    const auto it = object.FindMember(rapidjson::Value(
+        rapidjson::StringRef(name.constData(), static_cast<rapidjson::SizeType>(name.size()))));
+    found = it != object.MemberEnd();
+    return found ? it->value : none;
+}
+
+QString stringMember(const rapidjson::Value& object, const QString& name) {
+    bool found = false;
+    const rapidjson::Value& value = objectMember(object, name.toUtf8(), found);
+    if (!found) {
+        return {};
+    }
+    if (!value.IsString()) {
+        throw JsonReadError(QStringLiteral("The JSON member \"%1\" is not a string").arg(name));
+    }
+    return QString::fromUtf8(value.GetString(), static_cast<qsizetype>(value.GetStringLength()));
+}
+
+}  // namespace
+
+JsonMembers::JsonMembers(const QString& text) : m_document(std::make_unique<Document>()) {
+    m_document->utf8 = text.toUtf8();
+    auto& json = m_document->json;
+    json.Parse<rapidjson::kParseStopWhenDoneFlag>(
+        m_document->utf8.constData(), static_cast<std::size_t>(m_document->utf8.size()));
+    if (json.HasParseError()) {
+        m_document->error =
+            QStringLiteral("The text is not valid JSON (%1 at offset %2)")
+                .arg(QString::fromUtf8(rapidjson::GetParseError_En(json.GetParseError())))
+                .arg(json.GetErrorOffset());
+    } else if (!json.IsObject()) {
+        m_document->error = QStringLiteral("The JSON text is not an object");
+    }
+}
+
+JsonMembers::~JsonMembers() = default;
+
+QString JsonMembers::text(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    return stringMember(m_document->json, name);
+}
+
+namespace {
+
+const rapidjson::Value& dataObject(const rapidjson::Value& root) {
+    bool found = false;
+    const rapidjson::Value& data = objectMember(root, QByteArrayLiteral("data"), found);
+    if (!found || !data.IsObject()) {
+        throw JsonReadError(QStringLiteral("The JSON object has no object member \"data\""));
+    }
+    return data;
+}
+
+}  // namespace
+
+QString JsonMembers::dataText(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    return stringMember(dataObject(m_document->json), name);
+}
+
+bool JsonMembers::hasDataMember(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    bool found = false;
+    objectMember(dataObject(m_document->json), name.toUtf8(), found);
+    return found;
+}
+
+QString getJsTxt(const QString& text, const QString& name) {
+    return JsonMembers(text).text(name);
+}
+
+QString getConStat(const QString& text, const QString& name) {
+    return JsonMembers(text).dataText(name);
+}
+
+}  // namespace supervision

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "core/InstanceStarter.h"
+#include "core/InstanceStatus.h"
+
+namespace core {
+class MessageSink;
+class Pause;
+class RuntimeState;
+}  // namespace core
+
+namespace platform {
+class ProcessTable;
+}
+
+namespace supervision {
+
+class ProcessRunner;
+
+// (Re)starts the four client instances, each in its folder under the base directory.
+class Launcher : public core::InstanceStarter {
+  public:
+    using Runners = std::array<ProcessRunner*, core::kInstanceCount>;
+
+    Launcher(core::RuntimeState& state, Runners runners, platform::ProcessTable& processes,
+             core::Pause& pause, core::MessageSink& messages);
+
+    // Ends every copy of the instance's executable, stops its runner, moves the process's
+    // current directory to the instance's folder (and leaves it there), starts the client
+    // when its executable is there, then pauses the window thread for 300 ms.
+    // A client that exists but cannot be started is reported and the pause still follows;
+    // an empty command line throws core::OrvaneError and skips the pause.
+    void startP1() { startInstance(1); }
+    void startP2() { startInstance(2); }
+    void startP3() { startInstance(3); }
+    void startP4() { startInstance(4); }
+    void startInstance(int instance) override;
+
+    // Stops the instance's runner; its client, if still running, is killed.
+    void stopInstance(int instance);
+
+    ProcessRunner& runner(int instance) const;
+
+    // "orvx1.exe" .. "orvx4.exe".
+    static QString executableName(int instance);
+    // baseDir followed by Resources/PsiphonN, with the platform's separator.
+    static QString instanceFolder(const QString& baseDir, int instance);
+
+  private:
+    core::RuntimeState& m_state;
+    Runners m_runners;
+    platform::ProcessTable& m_processes;
+    core::Pause& m_pause;
+    core::MessageSink& m_messages;
+};
+
+}  // namespace supervision

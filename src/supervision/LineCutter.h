@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <vector>
+
+namespace supervision {
+
+// One line of a child's output, without its line break.
+struct OutputLine {
+    enum Type : int { Whole = 0, Beginning = 1 };
+
+    QString text;
+    int type = Whole;
+
+    bool operator==(const OutputLine&) const = default;
+};
+
+// Cuts a child's output, read in blocks, into lines. Every CR and every LF ends a line; an
+// LF right after a CR only completes that line break, also when the pair is split across two
+// blocks. NUL bytes are dropped. A block that ends inside a line hands out the line as read
+// so far as a beginning of a line; the line comes again whole once its break arrives.
+//
+// Lines are cut on bytes and each line is decoded as a whole (UTF-8 on Linux, the ANSI code
+// page on Windows), so a multi-byte character split across two blocks stays intact. CR, LF
+// and NUL never occur inside a multi-byte character in those encodings.
+class LineCutter {
+  public:
+    LineCutter();
+
+    // The lines that one block completes, in order, followed by the unfinished rest if any.
+    std::vector<OutputLine> feed(const QByteArray& block);
+
+    // The unfinished last line when the output has ended, as a whole line; empty if none.
+    std::vector<OutputLine> finish();
+
+  private:
+    QString decodeWhole(const QByteArray& bytes);
+    QString decodeBeginning(const QByteArray& bytes);
+
+    QByteArray m_pending;
+    bool m_afterCarriageReturn = false;
+};
+
+}  // namespace supervision

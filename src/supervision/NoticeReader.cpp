@@ -1,0 +1,56 @@
+#include "supervision/NoticeReader.h"
+
+#include "core/InstanceStatus.h"
+#include "core/RuntimeState.h"
+#include "supervision/JsonMembers.h"
+#include "supervision/LineCutter.h"
+
+namespace supervision {
+
+NoticeReader::NoticeReader(core::RuntimeState& state) : m_state(state) {}
+
+void NoticeReader::handleLine(int instance, const QString& text, int outputType) {
+    if (outputType != OutputLine::Whole) {
+        return;
+    }
+    try {
+        readNotice(instance, text);
+    } catch (const JsonReadError&) {
+        // Not a notice, or not one we can read: this line ends here.
+    }
+}
+
+void NoticeReader::readNotice(int instance, const QString& text) {
+    const QString tag = core::instanceTag(instance) + QStringLiteral(": ");
+    const JsonMembers notice(text);
+
+    if (text.contains(QStringLiteral("starting"))) {
+        m_state.appendLog(tag + notice.dataText(QStringLiteral("message")));
+    }
+
+    // Client builds up to 2.0.6 name the server in "ipAddress"; later builds redact the
+    // address and put "diagnosticID" in its place.
+    const QString address = notice.hasDataMember(QStringLiteral("ipAddress"))
+                                ? notice.dataText(QStringLiteral("ipAddress"))
+                                : notice.dataText(QStringLiteral("diagnosticID"));
+    if (!address.isEmpty()) {
+        m_state.appendLog(tag + notice.text(QStringLiteral("noticeType")) + QLatin1Char(' ') +
+                          address);
+        const int count = m_state.ipNoticeCount(instance) + 1;
+        if (count >= kAddressNoticesPerConnecting) {
+            m_state.setInstanceStatus(instance, core::InstanceStatus::Connecting);
+            m_state.setKickStartShown(instance, true);
+            m_state.setIpNoticeCount(instance, 0);
+        } else {
+            m_state.setIpNoticeCount(instance, count);
+        }
+    }
+
+    if (notice.text(QStringLiteral("noticeType")) == QStringLiteral("ActiveTunnel")) {
+        m_state.setInstanceStatus(instance, core::InstanceStatus::Connected);
+        m_state.setKickStartShown(instance, false);
+        m_state.setIpNoticeCount(instance, 0);
+    }
+}
+
+}  // namespace supervision

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class RuntimeState;
+}
+
+namespace supervision {
+
+// Turns the notice lines that the clients print into the log, the instance statuses and the
+// KickStart watch flags of the run-time state.
+//
+// A client announces its status through JSON notices, one per line: after every fifth
+// notice that names a server the instance counts as "Connecting" (and is watched by the
+// kickstart watcher); an "ActiveTunnel" notice makes it "Connected". A line that is not a
+// notice (plain text, a crash trace, a member of the wrong type) ends its own handling
+// quietly, keeping what was done before the failing read: a client in trouble must not
+// bury the user in message boxes.
+class NoticeReader {
+  public:
+    explicit NoticeReader(core::RuntimeState& state);
+
+    // One line of instance 1..4, in output order, on the window thread. Only whole lines
+    // (output type 0) are read: the beginning of a line comes again whole, and reading both
+    // would count one notice twice.
+    void handleLine(int instance, const QString& text, int outputType);
+
+    void DosCommand1NewLine(const QString& text, int outputType) {
+        handleLine(1, text, outputType);
+    }
+    void DosCommand2NewLine(const QString& text, int outputType) {
+        handleLine(2, text, outputType);
+    }
+    void DosCommand3NewLine(const QString& text, int outputType) {
+        handleLine(3, text, outputType);
+    }
+    void DosCommand4NewLine(const QString& text, int outputType) {
+        handleLine(4, text, outputType);
+    }
+
+    // Address notices after which an instance without a tunnel counts as connecting again.
+    static constexpr int kAddressNoticesPerConnecting = 5;
+
+  private:
+    void readNotice(int instance, const QString& text);
+
+    core::RuntimeState& m_state;
+};
+
+}  // namespace supervision

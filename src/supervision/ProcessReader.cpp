@@ -1,0 +1,87 @@
+#include "supervision/ProcessReader.h"
+
+#include <QProcess>
+
+#include "supervision/ChildLifetime.h"
+
+namespace supervision {
+
+ProcessReader::ProcessReader(Delivery deliver) : m_deliver(std::move(deliver)) {}
+
+ProcessReader::StartResult ProcessReader::startRun(quint64 runId, const QString& program,
+                                                   const QStringList& arguments,
+                                                   const QString& workingDirectory) {
+    discardProcess();
+    m_runId = runId;
+    m_cutter = LineCutter();
+
+    auto* process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setWorkingDirectory(workingDirectory);
+    childLifetime::prepare(*process);
+    connect(process, &QProcess::readyReadStandardOutput, this, &ProcessReader::readAvailable);
+    connect(process, &QProcess::finished, this, &ProcessReader::childFinished);
+
+    // Standard input stays an open pipe that nobody writes to.
+    process->start(QIODevice::ReadWrite);
+    if (!process->waitForStarted(-1)) {
+        StartResult failed{false, process->errorString()};
+        process->disconnect(this);
+        delete process;
+        return failed;
+    }
+    childLifetime::adopt(*process);
+    m_process = process;
+    return {true, {}};
+}
+
+void ProcessReader::readAvailable() {
+    if (m_process == nullptr) {
+        return;
+    }
+    std::vector<OutputLine> lines;
+    while (m_process->bytesAvailable() > 0) {
+        const QByteArray block = m_process->read(kBlockSize);
+        if (block.isEmpty()) {
+            break;
+        }
+        auto blockLines = m_cutter.feed(block);
+        lines.insert(lines.end(), std::make_move_iterator(blockLines.begin()),
+                     std::make_move_iterator(blockLines.end()));
+    }
+    if (!lines.empty()) {
+        m_deliver(m_runId, std::move(lines), false);
+    }
+}
+
+void ProcessReader::childFinished() {
+    readAvailable();
+    m_deliver(m_runId, m_cutter.finish(), true);
+    m_process->disconnect(this);
+    m_process->deleteLater();
+    m_process = nullptr;
+}
+
+void ProcessReader::stopRun() {
+    if (m_process == nullptr) {
+        return;
+    }
+    m_process->disconnect(this);
+    if (m_process->state() != QProcess::NotRunning) {
+        childLifetime::terminate(*m_process);
+        m_process->waitForFinished(-1);
+    }
+    discardProcess();
+}
+
+void ProcessReader::discardProcess() {
+    if (m_process != nullptr) {
+        m_process->disconnect(this);
+        delete m_process;
+        m_process = nullptr;
+    }
+}
+
+}  // namespace supervision

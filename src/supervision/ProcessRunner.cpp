@@ -1,0 +1,111 @@
+#include "supervision/ProcessRunner.h"
+
+#include <QDir>
+
+#include "platform/CommandLineSplitter.h"
+#include "supervision/ProcessReader.h"
+
+namespace supervision {
+
+ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {
+    m_reader = new ProcessReader([this](quint64 runId, std::vector<OutputLine> lines, bool ended) {
+        // Runs on the reader thread; the call is queued to this runner's thread. Queued calls
+        // from one thread to one receiver run in the order they were posted.
+        QMetaObject::invokeMethod(
+            this, [this, runId, lines = std::move(lines), ended] { receive(runId, lines, ended); },
+            Qt::QueuedConnection);
+    });
+    m_thread.setObjectName(QStringLiteral("ProcessRunner reader"));
+    m_reader->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+ProcessRunner::~ProcessRunner() {
+    stop();
+    m_thread.quit();
+    m_thread.wait();
+    delete m_reader;
+}
+
+void ProcessRunner::start(const QString& commandLine, const QString& workingDirectory) {
+    if (m_holdsRun) {
+        throw core::OrvaneError(
+            QStringLiteral("The process runner is still running \"%1\"").arg(commandLine));
+    }
+    const auto words = platform::splitWindowsCommandLine(commandLine.toStdString());
+    if (words.empty()) {
+        throw core::OrvaneError(QStringLiteral("The command line of the client is empty"));
+    }
+    const QString program =
+        QDir(workingDirectory).absoluteFilePath(QString::fromStdString(words.front()));
+    QStringList arguments;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        arguments.append(QString::fromStdString(words[i]));
+    }
+
+    const quint64 runId = ++m_runId;
+    ProcessReader::StartResult result;
+    QMetaObject::invokeMethod(
+        m_reader, [&] { result = m_reader->startRun(runId, program, arguments, workingDirectory); },
+        Qt::BlockingQueuedConnection);
+    if (!result.started) {
+        throw ProcessStartFailure(
+            QStringLiteral("Cannot run \"%1\": %2").arg(commandLine, result.reason));
+    }
+    m_pending.clear();
+    m_runEnded = false;
+    m_holdsRun = true;
+}
+
+void ProcessRunner::stop() {
+    if (!m_holdsRun) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        m_reader, [this] { m_reader->stopRun(); }, Qt::BlockingQueuedConnection);
+    // Lines of the stopped run still on their way carry the old run number and are ignored.
+    ++m_runId;
+    m_pending.clear();
+    m_runEnded = false;
+    m_holdsRun = false;
+}
+
+void ProcessRunner::receive(quint64 runId, std::vector<OutputLine> lines, bool ended) {
+    if (runId != m_runId || !m_holdsRun) {
+        return;
+    }
+    m_pending.insert(m_pending.end(), std::make_move_iterator(lines.begin()),
+                     std::make_move_iterator(lines.end()));
+    m_runEnded = m_runEnded || ended;
+    drain();
+}
+
+void ProcessRunner::drain() {
+    // A handler may open a nested event loop (a modal report) in which more lines arrive;
+    // those only join the queue, so the outer loop keeps delivering them in order.
+    if (m_draining) {
+        return;
+    }
+    m_draining = true;
+    try {
+        while (!m_pending.empty()) {
+            const OutputLine line = std::move(m_pending.front());
+            m_pending.pop_front();
+            emit newLine(line.text, line.type);
+        }
+    } catch (...) {
+        // The error ends this handler only: the lines after it are delivered next time the
+        // event loop turns.
+        m_draining = false;
+        QMetaObject::invokeMethod(
+            this, [this] { drain(); }, Qt::QueuedConnection);
+        throw;
+    }
+    m_draining = false;
+    if (m_runEnded && m_holdsRun) {
+        m_runEnded = false;
+        m_holdsRun = false;
+    }
+}
+
+}  // namespace supervision

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <deque>
+#include <vector>
+
+#include "core/OrvaneError.h"
+#include "supervision/LineCutter.h"
+
+namespace supervision {
+
+class ProcessReader;
+
+// A client that exists but could not be started; the message names the command line and
+// the system's reason.
+class ProcessStartFailure : public core::OrvaneError {
+  public:
+    using core::OrvaneError::OrvaneError;
+};
+
+// Runs one client at a time as a child process with its standard output and standard
+// error merged, and raises `newLine` for every line it prints: on the thread that owns the
+// runner (the window thread), in output order. The output is read on a thread of the
+// runner's own, so a busy window thread never stalls the client; lines wait until the
+// window thread is free.
+class ProcessRunner : public QObject {
+    Q_OBJECT
+  public:
+    explicit ProcessRunner(QObject* parent = nullptr);
+    ~ProcessRunner() override;
+
+    // Starts `commandLine` (its first word is the program, looked up in `workingDirectory`;
+    // the rest are its arguments, split by the Windows command-line rules) with
+    // `workingDirectory` as the child's current directory.
+    // Throws core::OrvaneError while a run is held or when the command line is empty, and
+    // ProcessStartFailure when the program cannot be started.
+    void start(const QString& commandLine, const QString& workingDirectory);
+
+    // Kills the child if it still runs, waits until its reading has ended and drops every
+    // line of the run not delivered yet. The runner is idle afterwards; an idle runner is
+    // left alone.
+    void stop();
+
+    // True from a successful start until stop() or until a child that ended by itself has
+    // had all of its output delivered.
+    bool isRunning() const { return m_holdsRun; }
+
+  signals:
+    // `outputType` is 0 for a whole line and 1 for the beginning of a line (the read block
+    // ended inside it; the whole line follows).
+    void newLine(const QString& text, int outputType);
+
+  private:
+    void receive(quint64 runId, std::vector<OutputLine> lines, bool ended);
+    void drain();
+
+    QThread m_thread;
+    ProcessReader* m_reader = nullptr;
+    quint64 m_runId = 0;
+    bool m_holdsRun = false;
+    bool m_runEnded = false;
+    bool m_draining = false;
+    std::deque<OutputLine> m_pending;
+};
+
+}  // namespace supervision

@@ -1,0 +1,59 @@
+#include "supervision/Supervisor.h"
+
+#include "core/Watchers.h"
+
+namespace supervision {
+
+namespace {
+
+std::array<std::unique_ptr<ProcessRunner>, core::kInstanceCount> makeRunners() {
+    std::array<std::unique_ptr<ProcessRunner>, core::kInstanceCount> runners;
+    for (auto& runner : runners) {
+        runner = std::make_unique<ProcessRunner>();
+    }
+    return runners;
+}
+
+}  // namespace
+
+Launcher::Runners Supervisor::runnerPointers(
+    const std::array<std::unique_ptr<ProcessRunner>, core::kInstanceCount>& runners) {
+    Launcher::Runners pointers{};
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+        pointers[i] = runners[i].get();
+    }
+    return pointers;
+}
+
+Supervisor::Supervisor(core::RuntimeState& state, core::RelayLines& lines, core::Watchers& watchers,
+                       const core::UserInputs& inputs, platform::ProcessTable& processes,
+                       core::Pause& pause, core::MessageSink& messages, QObject* parent)
+    : QObject(parent),
+      m_runners(makeRunners()),
+      m_noticeReader(state),
+      m_launcher(state, runnerPointers(m_runners), processes, pause, messages),
+      m_startStop(state, m_launcher, lines, watchers, inputs, processes),
+      m_kickstart(state, m_launcher, inputs, watchers) {
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        connect(&runner(n), &ProcessRunner::newLine, this,
+                [this, n](const QString& text, int outputType) {
+                    m_noticeReader.handleLine(n, text, outputType);
+                });
+    }
+    connect(&watchers.kickStartWatcher, &QTimer::timeout, this,
+            [this] { m_kickstart.kickStartWatcherTimer(); });
+}
+
+Supervisor::~Supervisor() {
+    // Clients end with Orvane: stop every runner before the state they report into goes.
+    for (auto& runner : m_runners) {
+        runner->stop();
+    }
+}
+
+ProcessRunner& Supervisor::runner(int instance) const {
+    Q_ASSERT(instance >= 1 && instance <= core::kInstanceCount);
+    return *m_runners[static_cast<std::size_t>(instance - 1)];
+}
+
+}  // namespace supervision
