@@ -28,6 +28,9 @@ void RuntimeState::resetForCreation() {
     for (int line = 1; line <= kLineCount; ++line) {
         zeroLineCounters(line);
     }
+}
+
+void RuntimeState::setDefaultCommandLines() {
     for (int n = 1; n <= kInstanceCount; ++n) {
         setCommandLine(n, defaultCommandLine(n));
     }

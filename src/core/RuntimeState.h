@@ -24,9 +24,11 @@ public:
 
     explicit RuntimeState(QObject* parent = nullptr);
 
-    // Puts every value to what window creation sets (counters to 0, tags empty, the four
-    // command lines). `totalMB` is only ever zeroed here.
+    // Puts every value to what window creation sets: counters to 0, tags empty, tools not
+    // started. `totalMB` is only ever zeroed here.
     void resetForCreation();
+    // Gives the four instances their command lines ("orvxN.exe -config psiphonN.config").
+    void setDefaultCommandLines();
 
     // Paths and command lines.
     const QString& baseDir() const { return m_baseDir; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Shell;
+}
+
+namespace app {
+
+// The two addresses the window links to. Both are build settings (ORVANE_WEBSITE_URL and
+// ORVANE_SOCIAL_URL in CMake) so that a distributor changes them in one place.
+class Links {
+public:
+    static QString websiteUrl();
+    static QString socialUrl();
+
+    // Open the address in the default browser. Whether that worked is not examined: a
+    // missing browser or network is not the window's business.
+    static void openWebsite(platform::Shell& shell);
+    static void openSocialPage(platform::Shell& shell);
+};
+
+}  // namespace app

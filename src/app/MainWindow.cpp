@@ -1,0 +1,319 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+
+#include "app/ErrorReport.h"
+#include "core/MessageSink.h"
+#include "core/OrvaneError.h"
+#include "platform/ComputerName.h"
+
+namespace app {
+namespace {
+
+QFont pixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int x, int y, int w, int h) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services),
+      m_lines(m_state, services.linePorts) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orvane XE"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvane/icon.png")));
+    setFixedSize(341, 341);
+    setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    buildControls();
+    mirrorState();
+
+    ipWatcher.setObjectName(QStringLiteral("ipWatcher"));
+    ipWatcher.setInterval(1000);
+    ipWatcher.start();
+
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    Image1 = place(new QLabel(this), "Image1", 72, 8, 89, 62);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/orvane/logo.png")));
+    Image1->setScaledContents(true);
+    startBtn = place(new QPushButton(QStringLiteral("Start"), this), "startBtn", 249, 8, 75, 30);
+    hideBtn = place(new QPushButton(QStringLiteral("Hide"), this), "hideBtn", 249, 44, 75, 30);
+
+    PageControl1 = place(new QTabWidget(this), "PageControl1", 2, 76, 329, 241);
+    PageControl1->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    buildMainPage();
+    buildSettingsPage();
+    buildTunnelPage();
+    buildLogPage();
+    buildAboutPage();
+    PageControl1->setCurrentIndex(0);
+
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setGeometry(0, 322, 341, 19);
+    StatusBar1->setPanelText(2, m_state.totalText());
+    StatusBar1->setPanelText(3, QStringLiteral("Orvane team"));
+}
+
+void MainWindow::buildMainPage() {
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
+    constexpr std::array<int, core::kInstanceCount> labelRows{16, 47, 77, 110};
+    constexpr std::array<int, core::kInstanceCount> buttonRows{15, 46, 77, 108};
+    for (int i = 0; i < core::kInstanceCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const QByteArray labelName = "Label" + QByteArray::number(i + 1);
+        const QByteArray statusName = "lblPp" + QByteArray::number(i + 1);
+        const QByteArray buttonName = "btnKs" + QByteArray::number(i + 1);
+        Label1to4[at] = place(new QLabel(QStringLiteral("Psiphon %1 is").arg(i + 1), TabSheet1),
+                              labelName.constData(), 35, labelRows[at], 84, 21);
+        Label1to4[at]->setFont(pixelFont(QStringLiteral("Segoe UI"), 16));
+        lblPp[at] = place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 100, 21);
+        QFont statusFont = pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true);
+        lblPp[at]->setFont(statusFont);
+        btnKs[at] = place(new QPushButton(QStringLiteral("KickStart"), TabSheet1),
+                          buttonName.constData(), 252, buttonRows[at], 66, 25);
+        btnKs[at]->setVisible(false);
+    }
+    lblCon1 = place(new QLabel(TabSheet1), "lblCon1", 0, 155, 318, 21);
+    lblCon2 = place(new QLabel(TabSheet1), "lblCon2", 0, 182, 318, 21);
+    for (QLabel* label : {lblCon1, lblCon2}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    }
+}
+
+void MainWindow::buildSettingsPage() {
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("O-Settings"));
+
+    GroupBox1 = place(new QGroupBox(QStringLiteral("Psiphon Settings"), TabSheet2), "GroupBox1", 3,
+                      -4, 315, 78);
+    lblppst = makeLabel(GroupBox1, "lblppst", QStringLiteral("Server Region"), 8, 20);
+    wrkSvr = place(new QComboBox(GroupBox1), "wrkSvr", 127, 16, 185, 24);
+    wrkSvr->addItems({QStringLiteral("Best Performance"), QStringLiteral("Canada"),
+                      QStringLiteral("Germany"), QStringLiteral("United Kingdom"),
+                      QStringLiteral("Japan"), QStringLiteral("Netherlands"),
+                      QStringLiteral("Singapore"), QStringLiteral("United States")});
+    wrkSvr->setCurrentIndex(0);
+    CheckBox1 = place(new QCheckBox(QStringLiteral("Upstream Proxy"), GroupBox1), "CheckBox1", 8,
+                      46, 113, 17);
+    prxHost = place(new QLineEdit(GroupBox1), "prxHost", 127, 46, 98, 24);
+    prxPort = place(new QLineEdit(GroupBox1), "prxPort", 231, 46, 42, 24);
+    Button1 = place(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1", 279, 46, 33, 25);
+
+    GroupBox2 = place(new QGroupBox(QStringLiteral("Orvane Settings"), TabSheet2), "GroupBox2", 3,
+                      80, 315, 127);
+    chkLimit = place(new QCheckBox(QStringLiteral("Auto Reset Limit Every"), GroupBox2), "chkLimit",
+                     8, 24, 229, 17);
+    chkLimit->setChecked(true);
+    lmz = place(new QLineEdit(QStringLiteral("12"), GroupBox2), "lmz", 243, 17, 41, 24);
+    Label7 = makeLabel(GroupBox2, "Label7", QStringLiteral("MiB"), 290, 25);
+    chkKckSt = place(new QCheckBox(QStringLiteral("Auto Kickstart Psiphon Every"), GroupBox2),
+                     "chkKckSt", 8, 47, 229, 18);
+    chkKckSt->setChecked(true);
+    lmt = place(new QLineEdit(QStringLiteral("20"), GroupBox2), "lmt", 243, 41, 41, 24);
+    Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 47);
+    Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 71);
+    tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 69, 199, 24);
+    tunMode->addItems({QStringLiteral("Listen Only 1997"), QStringLiteral("1 line + Proxifier"),
+                       QStringLiteral("Single BV + Proxifier"),
+                       QStringLiteral("Listen Only 1997 & 1998"),
+                       QStringLiteral("2 line + Proxifier"),
+                       QStringLiteral("Double BV + Proxifier")});
+    tunMode->setCurrentIndex(0);
+    Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 100);
+    skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 99, 199, 24);
+}
+
+void MainWindow::buildTunnelPage() {
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("O-Tunnel"));
+    GroupBox3 = place(new QGroupBox(QStringLiteral("Secure Shell Settings"), TabSheet3), "GroupBox3",
+                      3, 0, 315, 121);
+    Label9 = makeLabel(GroupBox3, "Label9", QStringLiteral("Host"), 11, 26);
+    Label10 = makeLabel(GroupBox3, "Label10", QStringLiteral("Username"), 11, 56);
+    Label11 = makeLabel(GroupBox3, "Label11", QStringLiteral("Password"), 11, 85);
+    host = place(new QLineEdit(GroupBox3), "host", 96, 24, 209, 24);
+    uname = place(new QLineEdit(GroupBox3), "uname", 96, 54, 209, 24);
+    pass = place(new QLineEdit(GroupBox3), "pass", 96, 84, 209, 24);
+    pass->setEchoMode(QLineEdit::Password);
+}
+
+void MainWindow::buildLogPage() {
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("O-Log"));
+    klog = place(new QPlainTextEdit(TabSheet4), "klog", 8, 3, 310, 204);
+    klog->setReadOnly(true);
+    klog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    klog->setFont(pixelFont(QStringLiteral("Consolas"), 11));
+}
+
+void MainWindow::buildAboutPage() {
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    PageControl1->addTab(TabSheet5, QStringLiteral("About"));
+    Label5 = place(new QLabel(QStringLiteral("Orvane XE Beyond Limits"), TabSheet5), "Label5", 3, 0,
+                   315, 21);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setFont(pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true));
+    const QString about = QStringLiteral(
+        "Multi Psiphon Manager with Auto Reset Limit\n"
+        "Version 1.2 XE\n"
+        "\n"
+        "LinkHop\u2122 Algorithm Version 1.1\n"
+        "\n"
+        "Made by the Orvane team\n"
+        "for everyone who needs an open line\n"
+        "\n"
+        "Manual Listen Port : 1997 & 1998");
+    lblAbout = place(new QLabel(about, TabSheet5), "lblAbout", 3, 27, 315, 134);
+    lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblAbout->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
+    Label13 = place(new QLabel(QStringLiteral("Orvane Official Website"), TabSheet5), "Label13", 3,
+                    158, 318, 16);
+    Label13->setAlignment(Qt::AlignCenter);
+    QFont linkFont = pixelFont(QStringLiteral("Tahoma"), 13, true);
+    linkFont.setUnderline(true);
+    Label13->setFont(linkFont);
+    Label13->setCursor(Qt::PointingHandCursor);
+    Button2 = place(new QPushButton(QStringLiteral("Read Me"), TabSheet5), "Button2", 3, 180, 152, 25);
+    Button3 = place(new QPushButton(QStringLiteral("Help and Features"), TabSheet5), "Button3", 161,
+                    180, 152, 25);
+}
+
+void MainWindow::mirrorState() {
+    auto showRunning = [this] { startBtn->setText(m_state.startButtonCaption()); };
+    showRunning();
+    connect(&m_state, &core::RuntimeState::runningChanged, this, showRunning);
+
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const auto at = static_cast<std::size_t>(n - 1);
+        lblPp[at]->setText(core::statusCaption(m_state.instanceStatus(n)));
+        btnKs[at]->setVisible(m_state.isKickStartShown(n));
+    }
+    connect(&m_state, &core::RuntimeState::instanceStatusChanged, this,
+            [this](int n, core::InstanceStatus status) {
+                lblPp[static_cast<std::size_t>(n - 1)]->setText(core::statusCaption(status));
+            });
+    connect(&m_state, &core::RuntimeState::kickStartShownChanged, this, [this](int n, bool shown) {
+        btnKs[static_cast<std::size_t>(n - 1)]->setVisible(shown);
+    });
+
+    lblCon1->setText(m_state.lineText(1));
+    lblCon2->setText(m_state.lineText(2));
+    connect(&m_state, &core::RuntimeState::lineTextChanged, this,
+            [this](int line, const QString& text) { (line == 1 ? lblCon1 : lblCon2)->setText(text); });
+    connect(&m_state, &core::RuntimeState::totalTextChanged, this,
+            [this](const QString& text) { StatusBar1->setPanelText(2, text); });
+    connect(&m_state, &core::RuntimeState::settingsLockedChanged, this,
+            [this](bool locked) { enDis(locked ? 3 : 4); });
+    connect(&m_state, &core::RuntimeState::logAppended, klog, &QPlainTextEdit::appendPlainText);
+    connect(&m_state, &core::RuntimeState::logCleared, klog, &QPlainTextEdit::clear);
+}
+
+void MainWindow::FormCreate() {
+    try {
+        m_state.setBaseDir(QDir::toNativeSeparators(QDir::currentPath()));
+        loadFirstClientConfig();
+        StatusBar1->setPanelText(0, QString::fromStdString(platform::computerName()));
+        m_state.resetForCreation();
+        m_state.setDefaultCommandLines();
+    } catch (const std::exception& error) {
+        m_services.errors.report(QString::fromUtf8(error.what()));
+    }
+}
+
+void MainWindow::loadFirstClientConfig() {
+    const QString path = QDir(m_state.baseDir()).filePath(QStringLiteral("Resources/Psiphon1/psiphon1.config"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw core::OrvaneError(QStringLiteral("Cannot open file \"%1\". %2")
+                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+}
+
+bool MainWindow::FormClose() {
+    if (m_state.isRunning()) {
+        m_services.messages.showPlain(QStringLiteral("Orvane must be stopped first!"));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        if (FormClose()) {
+            event->accept();
+            return;
+        }
+    } catch (const std::exception& error) {
+        m_services.errors.report(QString::fromUtf8(error.what()));
+    }
+    event->ignore();
+}
+
+void MainWindow::enDis(int n) {
+    switch (n) {
+        case 1:
+            for (QLineEdit* edit : {prxHost, prxPort}) {
+                edit->clear();
+                edit->setEnabled(false);
+            }
+            break;
+        case 2:
+            prxHost->setEnabled(true);
+            prxPort->setEnabled(true);
+            break;
+        case 3:
+        case 4:
+            for (QWidget* widget : std::initializer_list<QWidget*>{host, uname, pass, tunMode, GroupBox1}) {
+                widget->setEnabled(n == 4);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+QString MainWindow::limitText() const { return lmz->text(); }
+bool MainWindow::limitEnabled() const { return chkLimit->isChecked(); }
+QString MainWindow::kickstartLimitText() const { return lmt->text(); }
+bool MainWindow::kickstartEnabled() const { return chkKckSt->isChecked(); }
+int MainWindow::workingMode() const { return tunMode->currentIndex(); }
+QString MainWindow::sshHost() const { return host->text(); }
+QString MainWindow::sshUser() const { return uname->text(); }
+QString MainWindow::sshPassword() const { return pass->text(); }
+
+}  // namespace app

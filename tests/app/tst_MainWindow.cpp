@@ -1,0 +1,302 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void controlTable_data();
+    void controlTable();
+    void lists();
+    void enDis_data();
+    void enDis();
+    void closeRefusedWhileRunning();
+    void closeAllowedWhenIdle();
+    void startWithoutClientConfig();
+    void baseDirIsTheCurrentDirectory();
+    void stateIsMirrored();
+};
+
+void MainWindowTest::window() {
+    WindowFixture f;
+    auto& w = *f.window;
+    QCOMPARE(w.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Orvane XE"));
+    QCOMPARE(w.size(), QSize(341, 341));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.PageControl1->count(), 5);
+    const QStringList pages{"Main", "O-Settings", "O-Tunnel", "O-Log", "About"};
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(w.PageControl1->tabText(i), pages[i]);
+    }
+    QCOMPARE(w.PageControl1->currentIndex(), 0);
+    QVERIFY(w.ipWatcher.isActive());
+    QCOMPARE(w.ipWatcher.interval(), 1000);
+    QVERIFY(!w.watchers().cntdWatcher.isActive());
+    QVERIFY(!w.watchers().cntgWatcher.isActive());
+    QVERIFY(!w.watchers().limitWatcher.isActive());
+    QVERIFY(!w.watchers().kickStartWatcher.isActive());
+    QCOMPARE(w.StatusBar1->geometry(), QRect(0, 322, 341, 19));
+    QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("0,00 MB"));
+    QCOMPARE(w.StatusBar1->panel(0)->width(), 90);
+    QCOMPARE(w.StatusBar1->panel(1)->width(), 90);
+    QCOMPARE(w.StatusBar1->panel(2)->width(), 65);
+    QCOMPARE(w.StatusBar1->panel(3)->width(), 50);
+}
+
+// One row per control: its kind, place in its parent, caption and initial state.
+// A width or height of 0 means the control sizes itself to its caption.
+void MainWindowTest::controlTable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("checked");  // -1 not a check box
+
+    auto row = [](const char* name, const char* kind, QRect place, const QString& caption,
+                  bool shown = true, bool enabled = true, int checked = -1) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << place << caption << shown << enabled
+                            << checked;
+    };
+    row("Image1", "QLabel", {72, 8, 89, 62}, "");
+    row("startBtn", "QPushButton", {249, 8, 75, 30}, "Start");
+    row("hideBtn", "QPushButton", {249, 44, 75, 30}, "Hide");
+    row("PageControl1", "QTabWidget", {2, 76, 329, 241}, "");
+    const int labelRows[] = {16, 47, 77, 110};
+    const int buttonRows[] = {15, 46, 77, 108};
+    for (int n = 1; n <= 4; ++n) {
+        row(qPrintable(QStringLiteral("Label%1").arg(n)), "QLabel", {35, labelRows[n - 1], 84, 21},
+            QStringLiteral("Psiphon %1 is").arg(n));
+        row(qPrintable(QStringLiteral("lblPp%1").arg(n)), "QLabel", {125, labelRows[n - 1], 100, 21},
+            "Disconnected");
+        row(qPrintable(QStringLiteral("btnKs%1").arg(n)), "QPushButton",
+            {252, buttonRows[n - 1], 66, 25}, "KickStart", false);
+    }
+    row("lblCon1", "QLabel", {0, 155, 318, 21}, "Disconnected");
+    row("lblCon2", "QLabel", {0, 182, 318, 21}, "Disconnected");
+    row("GroupBox1", "QGroupBox", {3, -4, 315, 78}, "Psiphon Settings");
+    row("lblppst", "QLabel", {8, 20, 0, 0}, "Server Region");
+    row("wrkSvr", "QComboBox", {127, 16, 185, 24}, "Best Performance");
+    row("CheckBox1", "QCheckBox", {8, 46, 113, 17}, "Upstream Proxy", true, true, 0);
+    row("prxHost", "QLineEdit", {127, 46, 98, 24}, "");
+    row("prxPort", "QLineEdit", {231, 46, 42, 24}, "");
+    row("Button1", "QPushButton", {279, 46, 33, 25}, "OK");
+    row("GroupBox2", "QGroupBox", {3, 80, 315, 127}, "Orvane Settings");
+    row("chkLimit", "QCheckBox", {8, 24, 229, 17}, "Auto Reset Limit Every", true, true, 1);
+    row("lmz", "QLineEdit", {243, 17, 41, 24}, "12");
+    row("Label7", "QLabel", {290, 25, 0, 0}, "MiB");
+    row("chkKckSt", "QCheckBox", {8, 47, 229, 18}, "Auto Kickstart Psiphon Every", true, true, 1);
+    row("lmt", "QLineEdit", {243, 41, 41, 24}, "20");
+    row("Label8", "QLabel", {290, 47, 0, 0}, "Sec");
+    row("Label12", "QLabel", {8, 71, 0, 0}, "Working Mode");
+    row("tunMode", "QComboBox", {113, 69, 199, 24}, "Listen Only 1997");
+    row("Label6", "QLabel", {8, 100, 0, 0}, "Skin");
+    row("skinBox", "QComboBox", {113, 99, 199, 24}, QString());
+    row("GroupBox3", "QGroupBox", {3, 0, 315, 121}, "Secure Shell Settings");
+    row("Label9", "QLabel", {11, 26, 0, 0}, "Host");
+    row("Label10", "QLabel", {11, 56, 0, 0}, "Username");
+    row("Label11", "QLabel", {11, 85, 0, 0}, "Password");
+    row("host", "QLineEdit", {96, 24, 209, 24}, "");
+    row("uname", "QLineEdit", {96, 54, 209, 24}, "");
+    row("pass", "QLineEdit", {96, 84, 209, 24}, "");
+    row("klog", "QPlainTextEdit", {8, 3, 310, 204}, "");
+    row("Label5", "QLabel", {3, 0, 315, 21}, "Orvane XE Beyond Limits");
+    row("Label13", "QLabel", {3, 158, 318, 16}, "Orvane Official Website");
+    row("Button2", "QPushButton", {3, 180, 152, 25}, "Read Me");
+    row("Button3", "QPushButton", {161, 180, 152, 25}, "Help and Features");
+}
+
+static QString captionOf(QWidget* widget) {
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+        return b->text();
+    }
+    if (auto* l = qobject_cast<QLabel*>(widget)) {
+        return l->text();
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        return e->text();
+    }
+    if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        return c->currentText();
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(widget)) {
+        return g->title();
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
+        return p->toPlainText();
+    }
+    return QString();
+}
+
+void MainWindowTest::controlTable() {
+    QFETCH(QString, kind);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    QFETCH(int, checked);
+
+    WindowFixture f;
+    auto* widget = f.window->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY2(widget, "control missing");
+    QVERIFY2(widget->inherits(kind.toLatin1()), qPrintable(widget->metaObject()->className()));
+    QCOMPARE(widget->pos(), place.topLeft());
+    if (place.width() > 0) {
+        QCOMPARE(widget->size(), place.size());
+    }
+    QCOMPARE(captionOf(widget), caption);
+    QCOMPARE(!widget->isHidden(), shown);
+    QCOMPARE(widget->isEnabled(), enabled);
+    if (checked >= 0) {
+        QCOMPARE(qobject_cast<QCheckBox*>(widget)->isChecked(), checked == 1);
+    }
+}
+
+void MainWindowTest::lists() {
+    WindowFixture f;
+    auto items = [](QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i) {
+            list << box->itemText(i);
+        }
+        return list;
+    };
+    QCOMPARE(items(f.window->wrkSvr),
+             QStringList({"Best Performance", "Canada", "Germany", "United Kingdom", "Japan",
+                          "Netherlands", "Singapore", "United States"}));
+    QCOMPARE(items(f.window->tunMode),
+             QStringList({"Listen Only 1997", "1 line + Proxifier", "Single BV + Proxifier",
+                          "Listen Only 1997 & 1998", "2 line + Proxifier", "Double BV + Proxifier"}));
+    for (QComboBox* box : {f.window->wrkSvr, f.window->tunMode, f.window->skinBox}) {
+        QVERIFY(!box->isEditable());
+    }
+    QCOMPARE(f.window->pass->echoMode(), QLineEdit::Password);
+    QVERIFY(f.window->klog->isReadOnly());
+}
+
+void MainWindowTest::enDis_data() {
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<bool>("proxyEnabled");
+    QTest::addColumn<bool>("proxyTextKept");
+    QTest::addColumn<bool>("lockedEnabled");
+    // Starting point for every row: proxy fields disabled with text, locked group disabled.
+    QTest::newRow("1 empties and disables the proxy") << 1 << false << false << false;
+    QTest::newRow("2 enables the proxy, text kept") << 2 << true << true << false;
+    QTest::newRow("3 locks the settings") << 3 << false << true << false;
+    QTest::newRow("4 unlocks the settings") << 4 << false << true << true;
+    QTest::newRow("unknown selector changes nothing") << 7 << false << true << false;
+}
+
+void MainWindowTest::enDis() {
+    QFETCH(int, selector);
+    QFETCH(bool, proxyEnabled);
+    QFETCH(bool, proxyTextKept);
+    QFETCH(bool, lockedEnabled);
+
+    WindowFixture f;
+    auto& w = *f.window;
+    w.prxHost->setText(QStringLiteral("10.0.0.1"));
+    w.prxPort->setText(QStringLiteral("3128"));
+    w.prxHost->setEnabled(false);
+    w.prxPort->setEnabled(false);
+    const QList<QWidget*> locked{w.host, w.uname, w.pass, w.tunMode, w.GroupBox1};
+    for (QWidget* widget : locked) {
+        widget->setEnabled(false);
+    }
+
+    w.enDis(selector);
+
+    // The proxy fields sit inside the group, so their own state is read relative to it.
+    QCOMPARE(w.prxHost->isEnabledTo(w.GroupBox1), proxyEnabled);
+    QCOMPARE(w.prxPort->isEnabledTo(w.GroupBox1), proxyEnabled);
+    QCOMPARE(w.prxHost->text().isEmpty(), !proxyTextKept);
+    QCOMPARE(w.prxPort->text().isEmpty(), !proxyTextKept);
+    for (QWidget* widget : locked) {
+        QCOMPARE(widget->isEnabled(), lockedEnabled);
+    }
+    // The rest of the "Orvane Settings" group stays usable in every case.
+    for (QWidget* widget : {static_cast<QWidget*>(w.chkLimit), static_cast<QWidget*>(w.lmz),
+                            static_cast<QWidget*>(w.chkKckSt), static_cast<QWidget*>(w.lmt),
+                            static_cast<QWidget*>(w.skinBox)}) {
+        QVERIFY(widget->isEnabled());
+    }
+}
+
+void MainWindowTest::closeRefusedWhileRunning() {
+    WindowFixture f;
+    f.window->show();
+    f.window->state().setRunning(true);
+    QCOMPARE(f.window->startBtn->text(), QStringLiteral("Stop"));
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
+}
+
+void MainWindowTest::closeAllowedWhenIdle() {
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(f.window->close());
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void MainWindowTest::startWithoutClientConfig() {
+    WindowFixture f(false);
+    auto& w = *f.window;
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString expected = QStringLiteral("error: Cannot open file \"%1\".")
+                                 .arg(QDir::toNativeSeparators(
+                                     f.baseDir.filePath("Resources/Psiphon1/psiphon1.config")));
+    QVERIFY2(f.messages.shown.first().startsWith(expected), qPrintable(f.messages.shown.first()));
+    QVERIFY(f.messages.shown.first().endsWith(QLatin1Char('.')));
+    // The steps after the failed load did not run: no computer name, no command lines.
+    QVERIFY(w.StatusBar1->panelText(0).isEmpty());
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(w.state().commandLine(n).isEmpty());
+    }
+    QCOMPARE(w.state().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
+}
+
+void MainWindowTest::baseDirIsTheCurrentDirectory() {
+    // The test executable lies in the build tree; the base directory follows the current
+    // directory instead.
+    WindowFixture f;
+    auto& w = *f.window;
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(w.state().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
+    QVERIFY(QDir(QCoreApplication::applicationDirPath()) != QDir(f.baseDir.path()));
+    QCOMPARE(w.state().commandLine(1), QStringLiteral("orvx1.exe -config psiphon1.config"));
+    QCOMPARE(w.state().commandLine(4), QStringLiteral("orvx4.exe -config psiphon4.config"));
+}
+
+void MainWindowTest::stateIsMirrored() {
+    WindowFixture f;
+    auto& w = *f.window;
+    auto& s = w.state();
+    s.setInstanceStatus(3, core::InstanceStatus::Connected);
+    s.setKickStartShown(2, true);
+    s.setLineText(1, QStringLiteral("Waiting Psiphon Ready..."));
+    s.setTotalText(QStringLiteral("1.5 GB"));
+    s.appendLog(QStringLiteral("P1: starting"));
+    QCOMPARE(w.lblPp[2]->text(), QStringLiteral("Connected"));
+    QVERIFY(!w.btnKs[1]->isHidden());
+    QCOMPARE(w.lblCon1->text(), QStringLiteral("Waiting Psiphon Ready..."));
+    QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("1.5 GB"));
+    QTRY_VERIFY(w.klog->toPlainText().contains(QStringLiteral("P1: starting")));
+    s.setSettingsLocked(true);
+    QVERIFY(!w.GroupBox1->isEnabled());
+    s.setSettingsLocked(false);
+    QVERIFY(w.GroupBox1->isEnabled());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_MainWindow.moc"
