@@ -1,0 +1,296 @@
+#include "relay/Connection.h"
+
+#include <asio/connect.hpp>
+#include <asio/post.hpp>
+#include <cstring>
+#include <utility>
+
+#include "relay/ConnectionSet.h"
+
+// The benchmark builds the library once more with counting compiled out, to show its cost.
+#ifndef ORVANE_RELAY_COUNTING
+#define ORVANE_RELAY_COUNTING 1
+#endif
+
+namespace relay {
+
+namespace {
+
+// A read takes up to this much; a read that fills it shows a bulk transfer, which then goes
+// through the zero-copy pipe where there is one.
+constexpr std::size_t kBlockSize = 64 * 1024;
+// Blocks moved in one turn before the thread serves other connections.
+constexpr int kBlocksPerTurn = 16;
+
+char* scratchBuffer() {
+    thread_local const std::unique_ptr<char[]> buffer(new char[kBlockSize]);
+    return buffer.get();
+}
+
+}  // namespace
+
+Connection::Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set,
+                       bool zeroCopy)
+    : m_client(std::move(client)),
+      m_target(m_client.get_executor()),
+      m_total(traffic.total),
+      m_upload{m_client, m_target, traffic.up},
+      m_download{m_target, m_client, traffic.down},
+      m_set(std::move(set)),
+      m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()) {}
+
+Connection::~Connection() {
+    m_set->remove(*this);
+}
+
+void Connection::start(std::shared_ptr<Connection> connection, Target target) {
+    connection->m_set->add(*connection);
+    Connection& self = *connection;
+    asio::post(self.m_client.get_executor(),
+               [connection = std::move(connection), target = std::move(target)] {
+                   connection->connect(target);
+               });
+}
+
+void Connection::abortLater(std::shared_ptr<Connection> connection) {
+    Connection& self = *connection;
+    asio::post(self.m_client.get_executor(),
+               [connection = std::move(connection)] { connection->abort(); });
+}
+
+void Connection::connect(const Target& target) {
+    if (m_closed) {
+        return;
+    }
+    asio::error_code ec;
+    const asio::ip::address address = asio::ip::make_address(target.host, ec);
+    if (!ec) {
+        m_target.async_connect({address, target.port},
+                               [self = shared_from_this()](const asio::error_code& error) {
+                                   self->onConnected(error);
+                               });
+        return;
+    }
+    // A host name: resolved off the data path, then the first address that answers is used.
+    m_resolver =
+        std::make_unique<asio::ip::basic_resolver<asio::ip::tcp, Strand>>(m_client.get_executor());
+    m_resolver->async_resolve(
+        target.host, std::to_string(target.port),
+        [self = shared_from_this()](const asio::error_code& error,
+                                    const asio::ip::tcp::resolver::results_type& results) {
+            if (error || self->m_closed) {
+                self->abort();
+                return;
+            }
+            asio::async_connect(
+                self->m_target, results,
+                [self](const asio::error_code& connectError, const asio::ip::tcp::endpoint&) {
+                    self->onConnected(connectError);
+                });
+        });
+}
+
+void Connection::onConnected(const asio::error_code& ec) {
+    m_resolver.reset();
+    if (m_closed) {
+        return;
+    }
+    if (ec) {
+        // Nothing listens at the target, or it cannot be reached: the client is let go.
+        abort();
+        return;
+    }
+    asio::error_code optionError;
+    for (Socket* socket : {&m_client, &m_target}) {
+        // Blocks are written on as they come; the relay adds no delay of its own.
+        socket->set_option(asio::ip::tcp::no_delay(true), optionError);
+        socket->non_blocking(true, optionError);
+        if (optionError) {
+            abort();
+            return;
+        }
+    }
+    awaitReadable(m_upload);
+    awaitReadable(m_download);
+}
+
+void Connection::awaitReadable(Direction& direction) {
+    direction.from.async_wait(asio::socket_base::wait_read,
+                              [self = shared_from_this(), &direction](const asio::error_code& ec) {
+                                  if (self->m_closed) {
+                                      return;
+                                  }
+                                  if (ec) {
+                                      self->abort();
+                                      return;
+                                  }
+                                  self->transfer(direction);
+                              });
+}
+
+void Connection::awaitWritable(Direction& direction) {
+    direction.to.async_wait(asio::socket_base::wait_write,
+                            [self = shared_from_this(), &direction](const asio::error_code& ec) {
+                                if (self->m_closed) {
+                                    return;
+                                }
+                                if (ec) {
+                                    self->abort();
+                                    return;
+                                }
+                                self->onWritable(direction);
+                            });
+}
+
+void Connection::transfer(Direction& direction) {
+    char* const scratch = scratchBuffer();
+    for (int block = 0; block < kBlocksPerTurn; ++block) {
+        asio::error_code ec;
+        std::size_t received = 0;
+        if (direction.zeroCopy) {
+            received = direction.pipe.fill(direction.from.native_handle(), kBlockSize, ec);
+            if (!ec && received == 0) {
+                ec = asio::error::eof;
+            } else if (ec && direction.pipe.held() == 0 && ec != asio::error::would_block) {
+                // No pipe to be had (out of descriptors, say): copy instead.
+                direction.zeroCopy = false;
+                continue;
+            }
+        } else {
+            received = direction.from.read_some(asio::buffer(scratch, kBlockSize), ec);
+        }
+        if (ec == asio::error::would_block) {
+            direction.pipe.release();
+            awaitReadable(direction);
+            return;
+        }
+        if (ec == asio::error::eof) {
+            endSending(direction);
+            return;
+        }
+        if (ec) {
+            abort();
+            return;
+        }
+        count(direction, received);
+        if (!forward(direction, scratch, received)) {
+            return;
+        }
+        if (!direction.zeroCopy && received < kBlockSize) {
+            // The socket is most likely drained; waiting re-arms it, and reports it at once
+            // if more has arrived meanwhile. (A pipe may fill before the socket is drained,
+            // so the zero-copy path reads on until the socket has nothing more.)
+            direction.pipe.release();
+            awaitReadable(direction);
+            return;
+        }
+        if (m_zeroCopyAllowed) {
+            direction.zeroCopy = true;
+        }
+    }
+    asio::post(m_client.get_executor(), [self = shared_from_this(), &direction] {
+        if (!self->m_closed) {
+            self->transfer(direction);
+        }
+    });
+}
+
+bool Connection::forward(Direction& direction, const char* data, std::size_t size) {
+    asio::error_code ec;
+    if (direction.zeroCopy) {
+        direction.pipe.drain(direction.to.native_handle(), ec);
+        if (ec && ec != asio::error::would_block) {
+            abort();
+            return false;
+        }
+        if (direction.pipe.held() > 0) {
+            awaitWritable(direction);
+            return false;
+        }
+        return true;
+    }
+    std::size_t sent = 0;
+    while (sent < size && !ec) {
+        sent += direction.to.write_some(asio::buffer(data + sent, size - sent), ec);
+    }
+    if (sent == size) {
+        return true;
+    }
+    if (ec != asio::error::would_block) {
+        abort();
+        return false;
+    }
+    // The other side is slow: keep the rest until it can take more, and read nothing meanwhile.
+    const std::size_t rest = size - sent;
+    direction.pending.reset(new char[rest]);
+    std::memcpy(direction.pending.get(), data + sent, rest);
+    direction.pendingBegin = 0;
+    direction.pendingEnd = rest;
+    awaitWritable(direction);
+    return false;
+}
+
+void Connection::onWritable(Direction& direction) {
+    if (direction.zeroCopy) {
+        if (forward(direction, nullptr, 0)) {
+            transfer(direction);
+        }
+        return;
+    }
+    asio::error_code ec;
+    while (direction.pendingBegin < direction.pendingEnd && !ec) {
+        direction.pendingBegin +=
+            direction.to.write_some(asio::buffer(direction.pending.get() + direction.pendingBegin,
+                                                 direction.pendingEnd - direction.pendingBegin),
+                                    ec);
+    }
+    if (direction.pendingBegin == direction.pendingEnd) {
+        direction.pending.reset();
+        transfer(direction);
+    } else if (ec == asio::error::would_block) {
+        awaitWritable(direction);
+    } else {
+        abort();
+    }
+}
+
+void Connection::endSending(Direction& direction) {
+    direction.ended = true;
+    direction.pipe.release();
+    const Direction& opposite = &direction == &m_upload ? m_download : m_upload;
+    if (opposite.ended) {
+        abort();
+        return;
+    }
+    // Pass the half-close on, so that the other side still answers and its answer arrives.
+    asio::error_code ec;
+    direction.to.shutdown(asio::socket_base::shutdown_send, ec);
+    if (ec) {
+        abort();
+    }
+}
+
+void Connection::count(Direction& direction, std::size_t size) {
+#if ORVANE_RELAY_COUNTING
+    direction.counter.fetch_add(size);
+    m_total.fetch_add(size);
+#else
+    (void)direction;
+    (void)size;
+#endif
+}
+
+void Connection::abort() {
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    asio::error_code ignored;
+    m_client.close(ignored);
+    m_target.close(ignored);
+    if (m_resolver) {
+        m_resolver->cancel();
+    }
+}
+
+}  // namespace relay

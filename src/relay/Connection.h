@@ -1,0 +1,90 @@
+#pragma once
+
+#include <asio/ip/tcp.hpp>
+#include <asio/strand.hpp>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "relay/IoPool.h"
+#include "relay/Target.h"
+#include "relay/ZeroCopyPipe.h"
+
+namespace relay {
+
+class ConnectionSet;
+
+// Where a connection's blocks are counted: its line's counter for each direction, and the
+// total that every line shares.
+struct Traffic {
+    std::atomic<std::uint64_t>& up;
+    std::atomic<std::uint64_t>& down;
+    std::atomic<std::uint64_t>& total;
+};
+
+// One client of a line joined to the line's target. Every block is counted after it is read
+// and before it is written on. When one side ends its sending, the other side is told so and
+// the opposite direction goes on until it ends too; a reset or an error closes both sides.
+//
+// All of a connection's work runs on its own strand. While idle it holds no buffer: each
+// direction waits for its socket to become readable and only then reads.
+class Connection : public std::enable_shared_from_this<Connection> {
+  public:
+    using Strand = asio::strand<IoPool::Executor>;
+    using Socket = asio::basic_stream_socket<asio::ip::tcp, Strand>;
+
+    Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set, bool zeroCopy);
+    ~Connection();
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Registers the connection with its line and connects to `target`; the client is closed
+    // at once when the target cannot be reached.
+    static void start(std::shared_ptr<Connection> connection, Target target);
+
+    // Closes both sides from any thread; the work is done on the connection's strand.
+    static void abortLater(std::shared_ptr<Connection> connection);
+
+  private:
+    struct Direction {
+        Direction(Socket& from, Socket& to, std::atomic<std::uint64_t>& counter)
+            : from(from), to(to), counter(counter) {}
+
+        Socket& from;
+        Socket& to;
+        std::atomic<std::uint64_t>& counter;
+        // Bytes read but not yet accepted by `to` (copying mode only).
+        std::unique_ptr<char[]> pending;
+        std::size_t pendingBegin = 0;
+        std::size_t pendingEnd = 0;
+        ZeroCopyPipe pipe;
+        bool zeroCopy = false;
+        bool ended = false;
+    };
+
+    void connect(const Target& target);
+    void onConnected(const asio::error_code& ec);
+    void awaitReadable(Direction& direction);
+    void awaitWritable(Direction& direction);
+    void transfer(Direction& direction);
+    void onWritable(Direction& direction);
+    // Hands `size` bytes on to the other side; false when the direction must stop for now.
+    bool forward(Direction& direction, const char* data, std::size_t size);
+    void endSending(Direction& direction);
+    void count(Direction& direction, std::size_t size);
+    void abort();
+
+    Socket m_client;
+    Socket m_target;
+    std::atomic<std::uint64_t>& m_total;
+    Direction m_upload;
+    Direction m_download;
+    std::shared_ptr<ConnectionSet> m_set;
+    std::unique_ptr<asio::ip::basic_resolver<asio::ip::tcp, Strand>> m_resolver;
+    bool m_zeroCopyAllowed;
+    bool m_closed = false;
+};
+
+}  // namespace relay

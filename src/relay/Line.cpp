@@ -1,0 +1,62 @@
+#include "relay/Line.h"
+
+#include <utility>
+
+#include "relay/ConnectionSet.h"
+#include "relay/Listener.h"
+
+namespace relay {
+
+Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& totalBytes,
+           LineOptions options)
+    : m_pool(pool),
+      m_counters(counters),
+      m_totalBytes(totalBytes),
+      m_options(options),
+      m_connections(std::make_shared<ConnectionSet>()) {}
+
+Line::~Line() {
+    close();
+}
+
+void Line::open(std::uint16_t port, ListenScope scope) {
+    if (m_listener) {
+        return;
+    }
+    auto listener = std::make_shared<Listener>(
+        m_pool.executor(), [this] { return target(); },
+        Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections, m_options);
+    listener->open(port, scope);
+    m_listener = std::move(listener);
+}
+
+void Line::close() {
+    if (!m_listener) {
+        return;
+    }
+    // First no new client, then none of the open ones.
+    m_listener->close();
+    m_listener.reset();
+    m_connections->abortAll();
+    m_connections->waitUntilEmpty();
+}
+
+std::uint16_t Line::localPort() const {
+    return m_listener ? m_listener->localPort() : 0;
+}
+
+void Line::setTarget(std::string host, std::uint16_t port) {
+    std::lock_guard lock(m_targetMutex);
+    m_target = Target{std::move(host), port};
+}
+
+Target Line::target() const {
+    std::lock_guard lock(m_targetMutex);
+    return m_target;
+}
+
+std::size_t Line::connectionCount() const {
+    return m_connections->size();
+}
+
+}  // namespace relay

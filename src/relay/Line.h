@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "relay/IoPool.h"
+#include "relay/LineCounters.h"
+#include "relay/LineError.h"
+#include "relay/LineOptions.h"
+#include "relay/ListenScope.h"
+#include "relay/Target.h"
+
+namespace relay {
+
+class ConnectionSet;
+class Listener;
+
+// A local TCP relay: every client that connects to the line's port is joined, byte for byte,
+// to a connection that the line opens to its target at that moment. Each block is counted
+// into the line's upload or download counter and into the shared total before it is passed
+// on; the counters belong to the caller and must outlive the line.
+//
+// open, close and setTarget are meant for one controlling thread; the connections are served
+// on the pool's threads, as many at once as descriptors allow.
+class Line {
+  public:
+    Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& totalBytes,
+         LineOptions options = {});
+    ~Line();
+
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    // Starts listening on `port` (0: a free port the system picks, see localPort()).
+    // Throws LineError, with the text for the user, when the port cannot be had. Opening an
+    // open line changes nothing.
+    void open(std::uint16_t port, ListenScope scope = ListenScope::Loopback);
+    // Stops listening, ends every connection of the line (both sides) and forgets the
+    // listening address, so that the next open starts afresh. Returns when all are gone.
+    void close();
+    bool isOpen() const { return m_listener != nullptr; }
+    // The port listened on while open, 0 while closed.
+    std::uint16_t localPort() const;
+
+    // Read once by each connection when its client connects; connections already open keep
+    // the target they have.
+    void setTarget(std::string host, std::uint16_t port);
+    Target target() const;
+
+    // Connections of the line that are open now (connecting or relaying).
+    std::size_t connectionCount() const;
+
+  private:
+    IoPool& m_pool;
+    LineCounters& m_counters;
+    std::atomic<std::uint64_t>& m_totalBytes;
+    LineOptions m_options;
+    mutable std::mutex m_targetMutex;
+    Target m_target;
+    std::shared_ptr<ConnectionSet> m_connections;
+    std::shared_ptr<Listener> m_listener;
+};
+
+}  // namespace relay

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+
+namespace relay {
+
+// How a line behaves where the defaults suit the program and tests or benchmarks need
+// another choice.
+struct LineOptions {
+    // Pause before accepting again after an accept error (for example, no descriptor left),
+    // so that the listener neither spins nor stops.
+    std::chrono::milliseconds acceptRetryDelay{100};
+    // Forward bulk transfers through a kernel pipe where the system offers one.
+    bool zeroCopy = true;
+};
+
+}  // namespace relay

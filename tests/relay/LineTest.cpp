@@ -1,0 +1,444 @@
+// The relay line from the outside: real sockets on loopback, a test server as the target.
+// Run as `relay_line_test CASE`; each case is one CTest test.
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "relay/IoPool.h"
+#include "relay/Line.h"
+#include "relay/TestPeers.h"
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using namespace relaytest;
+
+constexpr std::uint64_t kMiB = 1048576;
+
+relay::LineOptions options(bool zeroCopy = true) {
+    relay::LineOptions result;
+    result.acceptRetryDelay = std::chrono::milliseconds(1);
+    result.zeroCopy = zeroCopy;
+    return result;
+}
+
+// A line on a free loopback port with its counters, and a context for the test's clients.
+struct LineFixture {
+    explicit LineFixture(relay::LineOptions lineOptions = options())
+        : line(pool, counters, total, lineOptions) {}
+
+    void openTo(std::uint16_t targetPort) {
+        line.setTarget("127.0.0.1", targetPort);
+        line.open(0);
+    }
+    tcp::socket connect() { return connectTo(client, line.localPort()); }
+    // Waits until every connection of the line has ended, so that its counts are final.
+    void waitForIdle() {
+        RELAY_CHECK(eventually([&] { return line.connectionCount() == 0; }));
+    }
+
+    relay::IoPool pool{2};
+    relay::LineCounters counters;
+    std::atomic<std::uint64_t> total{0};
+    relay::Line line;
+    asio::io_context client;
+};
+
+// Random data both ways at once, each side ending its sending when done: both arrive intact
+// and each direction is counted to the byte, in the line and in the total.
+void bulkBothWays() {
+    for (const bool zeroCopy : {true, false}) {
+        const std::vector<char> upload = randomBytes(32 * kMiB, 1);
+        const std::vector<char> download = randomBytes(32 * kMiB, 2);
+        std::vector<char> arrivedAtTarget;
+        std::atomic<bool> targetDone{false};
+        TestServer target([&](tcp::socket& socket) {
+            std::thread writer([&] {
+                asio::write(socket, asio::buffer(download));
+                socket.shutdown(tcp::socket::shutdown_send);
+            });
+            asio::error_code ec;
+            std::vector<char> chunk(64 * 1024);
+            while (!ec) {
+                const std::size_t size = socket.read_some(asio::buffer(chunk), ec);
+                arrivedAtTarget.insert(arrivedAtTarget.end(), chunk.begin(),
+                                       chunk.begin() + static_cast<long>(size));
+            }
+            writer.join();
+            targetDone = true;
+        });
+        LineFixture fixture(options(zeroCopy));
+        fixture.openTo(target.port());
+
+        tcp::socket socket = fixture.connect();
+        bool uploaded = false;
+        asio::async_write(socket, asio::buffer(upload),
+                          [&](const asio::error_code& ec, std::size_t) {
+                              RELAY_CHECK(!ec);
+                              socket.shutdown(tcp::socket::shutdown_send);
+                              uploaded = true;
+                          });
+        const std::vector<char> arrivedAtClient = readToEnd(socket, 60000);
+        // The download may end first; the upload still has to be driven to its end.
+        fixture.client.restart();
+        while (!uploaded && fixture.client.run_one_for(std::chrono::seconds(60)) > 0) {
+        }
+        RELAY_CHECK(uploaded);
+        fixture.waitForIdle();
+        RELAY_CHECK(eventually([&] { return targetDone.load(); }));
+
+        RELAY_CHECK_EQ(arrivedAtClient.size(), download.size());
+        RELAY_CHECK_EQ(arrivedAtTarget.size(), upload.size());
+        RELAY_CHECK(arrivedAtClient == download);
+        RELAY_CHECK(arrivedAtTarget == upload);
+        RELAY_CHECK_EQ(fixture.counters.upBytes.load(), 32 * kMiB);
+        RELAY_CHECK_EQ(fixture.counters.downBytes.load(), 32 * kMiB);
+        RELAY_CHECK_EQ(fixture.total.load(), 64 * kMiB);
+    }
+}
+
+// Every byte counts one whatever its value: 1 MiB of all 256 values adds exactly 1 MB in
+// each direction, and 300 bytes of 0xFF add 300 bytes more.
+void bytesOfEveryValue() {
+    TestServer target(TestServer::echo);
+    LineFixture fixture;
+    fixture.openTo(target.port());
+    tcp::socket socket = fixture.connect();
+
+    std::vector<char> everyValue(kMiB);
+    for (std::size_t i = 0; i < everyValue.size(); ++i) {
+        everyValue[i] = static_cast<char>(i % 256);
+    }
+    RELAY_CHECK(roundTrip(socket, everyValue) == everyValue);
+    RELAY_CHECK(eventually([&] { return fixture.counters.downBytes.load() == kMiB; }));
+    RELAY_CHECK_EQ(static_cast<double>(fixture.counters.upBytes.load()) / 1048576.0, 1.0);
+    RELAY_CHECK_EQ(fixture.total.load(), 2 * kMiB);
+
+    const std::vector<char> allOnes(300, static_cast<char>(0xFF));
+    RELAY_CHECK(roundTrip(socket, allOnes) == allOnes);
+    socket.close();
+    fixture.waitForIdle();
+    RELAY_CHECK_EQ(fixture.counters.upBytes.load(), kMiB + 300);
+    RELAY_CHECK_EQ(fixture.counters.downBytes.load(), kMiB + 300);
+    RELAY_CHECK_EQ(fixture.total.load(), 2 * (kMiB + 300));
+}
+
+// Before the line's first target a client is closed at once; what it sent is not counted.
+void noTargetClosesClient() {
+    LineFixture fixture;
+    fixture.line.open(0);
+    RELAY_CHECK(fixture.line.target().host.empty());
+    tcp::socket socket = fixture.connect();
+    asio::error_code ignored;
+    asio::write(socket, asio::buffer(std::string("CONNECT example:443 HTTP/1.1\r\n\r\n")), ignored);
+    RELAY_CHECK(closedByPeer(socket));
+    fixture.waitForIdle();
+    RELAY_CHECK_EQ(fixture.counters.upBytes.load(), 0u);
+    RELAY_CHECK_EQ(fixture.total.load(), 0u);
+
+    // A port without host is no target either.
+    fixture.line.setTarget("", 2001);
+    tcp::socket second = fixture.connect();
+    RELAY_CHECK(closedByPeer(second));
+}
+
+// A target where nothing listens: the client is closed at once, nothing counted.
+void refusedTargetClosesClient() {
+    LineFixture fixture;
+    fixture.openTo(unusedPort());
+    tcp::socket socket = fixture.connect();
+    asio::error_code ignored;
+    asio::write(socket, asio::buffer(std::string("GET / HTTP/1.1\r\n\r\n")), ignored);
+    RELAY_CHECK(closedByPeer(socket));
+    fixture.waitForIdle();
+    RELAY_CHECK_EQ(fixture.total.load(), 0u);
+}
+
+// close() ends every open connection, frees the port, and a later open serves again with
+// the target the line had.
+void closeEndsConnections() {
+    TestServer target(TestServer::echo);
+    LineFixture fixture;
+    fixture.openTo(target.port());
+    const std::uint16_t port = fixture.line.localPort();
+
+    std::vector<tcp::socket> clients;
+    const std::vector<char> hello = randomBytes(100, 3);
+    for (int i = 0; i < 5; ++i) {
+        clients.push_back(fixture.connect());
+        RELAY_CHECK(roundTrip(clients.back(), hello) == hello);
+    }
+    RELAY_CHECK_EQ(fixture.line.connectionCount(), 5u);
+
+    fixture.line.close();
+    RELAY_CHECK(!fixture.line.isOpen());
+    RELAY_CHECK_EQ(fixture.line.connectionCount(), 0u);
+    for (tcp::socket& client : clients) {
+        RELAY_CHECK(closedByPeer(client));
+    }
+    {
+        asio::io_context context;
+        tcp::acceptor sameSpot(context);
+        sameSpot.open(tcp::v4());
+        sameSpot.set_option(asio::socket_base::reuse_address(true));
+        sameSpot.bind({asio::ip::address_v4::loopback(), port});
+    }
+
+    fixture.line.open(port);
+    tcp::socket again = fixture.connect();
+    RELAY_CHECK(roundTrip(again, hello) == hello);
+    RELAY_CHECK_EQ(target.accepted(), 6);
+}
+
+// A server that first names itself with one byte, then echoes.
+TestServer::Serve namedEcho(char name) {
+    return [name](tcp::socket& socket) {
+        asio::write(socket, asio::buffer(&name, 1));
+        TestServer::echo(socket);
+    };
+}
+
+char readName(tcp::socket& socket) {
+    char name = 0;
+    asio::read(socket, asio::buffer(&name, 1));
+    return name;
+}
+
+// A connection opened before a new target keeps its old target and keeps counting into the
+// same line, whose counters were zeroed in between (as a release does).
+void retargetKeepsOpenConnections() {
+    TestServer first(namedEcho('A'));
+    TestServer second(namedEcho('B'));
+    LineFixture fixture;
+    fixture.openTo(first.port());
+    tcp::socket early = fixture.connect();
+    RELAY_CHECK_EQ(readName(early), 'A');
+
+    fixture.line.setTarget("127.0.0.1", second.port());
+    fixture.counters.upBytes.store(0);
+    fixture.counters.downBytes.store(0);
+    tcp::socket late = fixture.connect();
+    RELAY_CHECK_EQ(readName(late), 'B');
+
+    const std::vector<char> data = randomBytes(1000, 4);
+    RELAY_CHECK(roundTrip(early, data) == data);
+    early.close();
+    late.close();
+    fixture.waitForIdle();
+    RELAY_CHECK_EQ(fixture.counters.upBytes.load(), 1000u);
+    RELAY_CHECK_EQ(fixture.counters.downBytes.load(), 1001u);
+    RELAY_CHECK_EQ(fixture.total.load(), 2u + 2000u);
+    RELAY_CHECK_EQ(first.accepted(), 1);
+    RELAY_CHECK_EQ(second.accepted(), 1);
+}
+
+// 200 connections carrying data at the same time are all relayed and counted in full.
+void concurrentConnections() {
+    constexpr int kConnections = 200;
+    constexpr std::size_t kSize = 64 * 1024;
+    TestServer target(TestServer::echo);
+    LineFixture fixture;
+    fixture.openTo(target.port());
+
+    struct Client {
+        tcp::socket socket;
+        std::vector<char> sent;
+        std::vector<char> received;
+    };
+    std::vector<std::unique_ptr<Client>> clients;
+    int finished = 0;
+    for (int i = 0; i < kConnections; ++i) {
+        auto client = std::make_unique<Client>(
+            Client{fixture.connect(), randomBytes(kSize, static_cast<std::uint32_t>(100 + i)),
+                   std::vector<char>(kSize)});
+        asio::async_write(client->socket, asio::buffer(client->sent),
+                          [](const asio::error_code& ec, std::size_t) { RELAY_CHECK(!ec); });
+        asio::async_read(client->socket, asio::buffer(client->received),
+                         [&finished](const asio::error_code& ec, std::size_t) {
+                             RELAY_CHECK(!ec);
+                             ++finished;
+                         });
+        clients.push_back(std::move(client));
+    }
+    fixture.client.run_for(std::chrono::seconds(60));
+    RELAY_CHECK_EQ(finished, kConnections);
+    RELAY_CHECK_EQ(fixture.line.connectionCount(), static_cast<std::size_t>(kConnections));
+    for (const auto& client : clients) {
+        RELAY_CHECK(client->received == client->sent);
+        client->socket.close();
+    }
+    fixture.waitForIdle();
+    RELAY_CHECK_EQ(fixture.counters.upBytes.load(), kConnections * kSize);
+    RELAY_CHECK_EQ(fixture.counters.downBytes.load(), kConnections * kSize);
+    RELAY_CHECK_EQ(fixture.total.load(), 2 * kConnections * kSize);
+}
+
+// Another program holds the port: open fails with the text the user sees.
+void portInUse() {
+    asio::io_context context;
+    tcp::acceptor holder(context, {asio::ip::address_v4::loopback(), 0});
+    LineFixture fixture;
+    try {
+        fixture.line.open(holder.local_endpoint().port());
+        RELAY_CHECK(!"open succeeded on a port in use");
+    } catch (const relay::LineError& error) {
+        RELAY_CHECK_EQ(std::string(error.what()),
+                       std::string("Could not bind socket. Address and port are already in use."));
+    }
+    RELAY_CHECK(!fixture.line.isOpen());
+    RELAY_CHECK_EQ(fixture.line.localPort(), 0);
+}
+
+// A client that ends its sending after the request still receives the whole answer, which
+// the target sends only once it has seen the end of the request.
+void halfCloseDeliversResponse() {
+    for (const bool zeroCopy : {true, false}) {
+        const std::string request = "GET /large HTTP/1.0\r\n\r\n";
+        const std::vector<char> response = randomBytes(4 * kMiB, 5);
+        std::string requestSeen;
+        std::atomic<bool> targetDone{false};
+        TestServer target([&](tcp::socket& socket) {
+            asio::error_code ec;
+            char chunk[256];
+            while (!ec) {
+                const std::size_t size = socket.read_some(asio::buffer(chunk), ec);
+                requestSeen.append(chunk, size);
+            }
+            RELAY_CHECK(ec == asio::error::eof);
+            asio::write(socket, asio::buffer(response));
+            socket.close();
+            targetDone = true;
+        });
+        LineFixture fixture(options(zeroCopy));
+        fixture.openTo(target.port());
+        tcp::socket socket = fixture.connect();
+        asio::write(socket, asio::buffer(request));
+        socket.shutdown(tcp::socket::shutdown_send);
+        RELAY_CHECK(readToEnd(socket) == response);
+        fixture.waitForIdle();
+        RELAY_CHECK(eventually([&] { return targetDone.load(); }));
+        RELAY_CHECK_EQ(requestSeen, request);
+        RELAY_CHECK_EQ(fixture.counters.downBytes.load(), response.size());
+    }
+}
+
+#if defined(__unix__)
+// With no descriptor left the line cannot accept; open connections go on being served, and
+// once descriptors are free again the waiting client is served too.
+void descriptorExhaustionRecovers() {
+    TestServer target(TestServer::echo);
+    LineFixture fixture;
+    fixture.openTo(target.port());
+    const std::vector<char> data = randomBytes(200 * 1024, 6);
+    tcp::socket before = fixture.connect();
+    RELAY_CHECK(roundTrip(before, data) == data);
+
+    rlimit saved{};
+    RELAY_CHECK(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 512;
+    RELAY_CHECK(::setrlimit(RLIMIT_NOFILE, &lowered) == 0);
+    std::vector<int> spent;
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+        spent.push_back(fd);
+    }
+    RELAY_CHECK(errno == EMFILE);
+    // One descriptor for the waiting client; none is left for the line.
+    ::close(spent.back());
+    spent.pop_back();
+    tcp::socket waiting = fixture.connect();
+    asio::write(waiting, asio::buffer(data));
+
+    RELAY_CHECK(roundTrip(before, data) == data);
+    bool echoedEarly = false;
+    char probe = 0;
+    waiting.async_read_some(asio::buffer(&probe, 1),
+                            [&](const asio::error_code&, std::size_t) { echoedEarly = true; });
+    fixture.client.restart();
+    fixture.client.run_for(std::chrono::milliseconds(50));
+    RELAY_CHECK(!echoedEarly);
+    waiting.cancel();
+    fixture.client.restart();
+    fixture.client.run();
+
+    for (int fd : spent) {
+        ::close(fd);
+    }
+    RELAY_CHECK(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
+    std::vector<char> echoed(data.size());
+    bool done = false;
+    asio::async_read(waiting, asio::buffer(echoed), [&](const asio::error_code& ec, std::size_t) {
+        RELAY_CHECK(!ec);
+        done = true;
+    });
+    fixture.client.restart();
+    fixture.client.run_for(std::chrono::seconds(20));
+    RELAY_CHECK(done);
+    RELAY_CHECK(echoed == data);
+
+    tcp::socket after = fixture.connect();
+    RELAY_CHECK(roundTrip(after, data) == data);
+}
+#endif
+
+// Loopback by default: another local address is not served. Every IPv4 interface on request.
+void listenScope() {
+    TestServer target(TestServer::echo);
+    const std::vector<char> data = randomBytes(10, 7);
+    const auto otherLocalAddress = asio::ip::make_address("127.0.0.2");
+    for (const auto scope : {relay::ListenScope::Loopback, relay::ListenScope::AnyIPv4}) {
+        LineFixture fixture;
+        fixture.line.setTarget("127.0.0.1", target.port());
+        fixture.line.open(0, scope);
+        tcp::socket viaLoopback = fixture.connect();
+        RELAY_CHECK(roundTrip(viaLoopback, data) == data);
+
+        tcp::socket viaOther(fixture.client);
+        asio::error_code ec;
+        viaOther.connect({otherLocalAddress, fixture.line.localPort()}, ec);
+        if (scope == relay::ListenScope::Loopback) {
+            RELAY_CHECK(ec == asio::error::connection_refused);
+        } else {
+            RELAY_CHECK(!ec);
+            RELAY_CHECK(roundTrip(viaOther, data) == data);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::map<std::string, void (*)()> cases {
+        {"bulk_both_ways", bulkBothWays}, {"bytes_of_every_value", bytesOfEveryValue},
+            {"no_target_closes_client", noTargetClosesClient},
+            {"refused_target_closes_client", refusedTargetClosesClient},
+            {"close_ends_connections", closeEndsConnections},
+            {"retarget_keeps_open_connections", retargetKeepsOpenConnections},
+            {"concurrent_connections", concurrentConnections}, {"port_in_use", portInUse},
+            {"half_close_delivers_response", halfCloseDeliversResponse},
+#if defined(__unix__)
+            {"descriptor_exhaustion_recovers", descriptorExhaustionRecovers},
+#endif
+            {"listen_scope", listenScope},
+    };
+    const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
+    if (found == cases.end()) {
+        std::fprintf(stderr, "usage: relay_line_test CASE\n");
+        return 2;
+    }
+    try {
+        found->second();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "FAIL %s: %s\n", argv[1], error.what());
+        return 1;
+    }
+    std::printf("PASS %s\n", argv[1]);
+    return 0;
+}
