@@ -1,4 +1,4 @@
-#include "TerminationSignals.h"
+#include "ProcessSignals.h"
 
 #include <QSocketNotifier>
 
@@ -15,31 +15,36 @@ int pipeEnds[2] = {-1, -1};
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+ProcessSignals::ProcessSignals(QObject* parent) : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
         return;
     }
     ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
     ::fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
     notifier_ = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
+    connect(notifier_, &QSocketNotifier::activated, this, &ProcessSignals::readPipe);
     struct sigaction action {};
-    action.sa_handler = &TerminationSignals::onSignal;
+    action.sa_handler = &ProcessSignals::onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGUSR1, &action, nullptr);
 }
 
-void TerminationSignals::onSignal(int signalNumber) {
+void ProcessSignals::onSignal(int signalNumber) {
     const char byte = static_cast<char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[0], &byte, 1);
 }
 
-void TerminationSignals::readPipe() {
+void ProcessSignals::readPipe() {
     char byte = 0;
-    if (::read(pipeEnds[1], &byte, 1) == 1) {
-        emit terminationRequested(byte);
+    while (::read(pipeEnds[1], &byte, 1) == 1) {
+        if (byte == SIGUSR1) {
+            emit fallbackRequested();
+        } else {
+            emit terminationRequested();
+        }
     }
 }
 

@@ -6,15 +6,17 @@ class QSocketNotifier;
 
 namespace sim {
 
-// Turns SIGTERM and SIGINT into a Qt signal on the event loop, so that the program can end
-// cleanly instead of dying inside a handler.
-class TerminationSignals : public QObject {
+// Turns process signals into Qt signals on the event loop: SIGTERM and SIGINT end the program
+// cleanly instead of inside a handler; SIGUSR1 makes the pretend tunnel fail now, so that a test
+// can choose the moment of a fallback.
+class ProcessSignals : public QObject {
     Q_OBJECT
   public:
-    explicit TerminationSignals(QObject* parent = nullptr);
+    explicit ProcessSignals(QObject* parent = nullptr);
 
   signals:
-    void terminationRequested(int signalNumber);
+    void terminationRequested();
+    void fallbackRequested();
 
   private:
     static void onSignal(int signalNumber);

@@ -166,6 +166,13 @@ void TunnelSimulation::startUp() {
     });
 }
 
+void TunnelSimulation::fallBackNow() {
+    if (phase_ == Phase::Up) {
+        fallbackTimer_.stop();
+        enqueue([this] { fallBack(); });
+    }
+}
+
 bool TunnelSimulation::attemptSucceeds() const {
     if (phase_ == Phase::FallenBack) {
         return behaviour_.reconnectAfterSeconds.has_value() && reconnectDue_ &&
@@ -227,6 +234,9 @@ void TunnelSimulation::comeUp(const ServerCandidate& server) {
 }
 
 void TunnelSimulation::fallBack() {
+    if (phase_ != Phase::Up) {
+        return;
+    }
     proxy_.setServing(false);
     phase_ = Phase::FallenBack;
     attemptsInPhase_ = 0;

@@ -27,6 +27,9 @@ class TunnelSimulation : public QObject {
 
     void start();
 
+    // Lets the tunnel fail at once when it is up (a fallback at a moment of the caller's choice).
+    void fallBackNow();
+
   signals:
     // The script says the client ends now, with this exit code.
     void exitRequested(int exitCode);

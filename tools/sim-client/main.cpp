@@ -4,8 +4,8 @@
 #include "ClientConfig.h"
 #include "HttpProxyServer.h"
 #include "NoticeWriter.h"
+#include "ProcessSignals.h"
 #include "SimBehaviour.h"
-#include "TerminationSignals.h"
 #include "TunnelSimulation.h"
 
 #include <QCoreApplication>
@@ -84,11 +84,12 @@ int main(int argc, char** argv) {
     const int instance = behaviour->instance.value_or(port - 2000);
     proxy.setInstanceText(QStringLiteral("instance %1 port %2\n").arg(instance).arg(port).toUtf8());
 
-    sim::TerminationSignals termination;
-    QObject::connect(&termination, &sim::TerminationSignals::terminationRequested, &app,
-                     [] { QCoreApplication::exit(0); });
-
     sim::TunnelSimulation simulation(notices, proxy, *behaviour, *config);
+    sim::ProcessSignals processSignals;
+    QObject::connect(&processSignals, &sim::ProcessSignals::terminationRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+    QObject::connect(&processSignals, &sim::ProcessSignals::fallbackRequested, &simulation,
+                     &sim::TunnelSimulation::fallBackNow);
     QObject::connect(&simulation, &sim::TunnelSimulation::exitRequested, &app,
                      [](int code) { QCoreApplication::exit(code); });
     simulation.start();

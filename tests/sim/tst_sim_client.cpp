@@ -1,0 +1,639 @@
+// The simulated console client, run as a real process: the notice lines it prints, its proxy
+// port before and after its pretend tunnel comes up, and the scripted behaviours of sim.json.
+
+#include "BlockingSocket.h"
+#include "LoopbackOrigin.h"
+#include "SimClientProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString kActiveTunnel = QStringLiteral("ActiveTunnel");
+const QString kConnectingServer = QStringLiteral("ConnectingServer");
+const QString kTunnels = QStringLiteral("Tunnels");
+
+QJsonObject baseConfig(bool diagnostics = true) {
+    return QJsonObject{{QStringLiteral("EgressRegion"), QString()},
+                       {QStringLiteral("EmitDiagnosticNotices"), diagnostics},
+                       {QStringLiteral("LocalHttpProxyPort"), 0},
+                       {QStringLiteral("LocalSocksProxyPort"), 6161},
+                       {QStringLiteral("SponsorId"), QStringLiteral("3E19C2F0A57D8E26")}};
+}
+
+QJsonObject dataOf(const QJsonObject& notice) {
+    return notice.value(QStringLiteral("data")).toObject();
+}
+
+QString typeOf(const QByteArray& line) {
+    return QJsonDocument::fromJson(line).object().value(QStringLiteral("noticeType")).toString();
+}
+
+// The index of the first line at or after from whose notice type is type, or -1.
+qsizetype indexOfType(const QList<QByteArray>& lines, const QString& type, qsizetype from = 0) {
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        if (typeOf(lines[i]) == type) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The line with every JSON string taken out, so that what remains is the encoder's own layout.
+QString withoutStrings(const QByteArray& line) {
+    static const QRegularExpression jsonString(QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*\""));
+    return QString::fromUtf8(line).remove(jsonString);
+}
+
+// A port on which nothing listens.
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// Waits until the client's tunnel is up and its proxy port known.
+bool bringUp(SimClientProcess& client) {
+    return client.waitForNotices(kTunnels) && client.httpProxyPort() != 0;
+}
+
+}  // namespace
+
+class SimClientTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void noticeLines_data();
+    void noticeLines();
+    void diagnosticNoticesNeedTheFlag_data();
+    void diagnosticNoticesNeedTheFlag();
+    void acceptedConfigurations_data();
+    void acceptedConfigurations();
+    void badInputEndsWithAnError_data();
+    void badInputEndsWithAnError();
+    void busyPortIsReported();
+    void proxyClosesConnectionsWhileDown();
+    void connectRelaysBothWaysWithHalfClose_data();
+    void connectRelaysBothWaysWithHalfClose();
+    void absoluteUriIsForwarded_data();
+    void absoluteUriIsForwarded();
+    void instanceHostNamesTheInstance_data();
+    void instanceHostNamesTheInstance();
+    void refusedRequests_data();
+    void refusedRequests();
+    void fallbackStopsTheProxy_data();
+    void fallbackStopsTheProxy();
+    void reconnectsAfterFallback();
+    void scriptedEndings_data();
+    void scriptedEndings();
+    void strayOutput_data();
+    void strayOutput();
+};
+
+void SimClientTest::noticeLines_data() {
+    QTest::addColumn<QByteArray>("simJson");
+    QTest::addColumn<QString>("configGeneration");
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("legacy by default") << QByteArray() << QString() << true;
+    QTest::newRow("current from sim.json")
+        << QByteArray(R"({"noticeGeneration":"current"})") << QString() << false;
+    QTest::newRow("current from the configuration")
+        << QByteArray() << QStringLiteral("current") << false;
+}
+
+void SimClientTest::noticeLines() {
+    QFETCH(QByteArray, simJson);
+    QFETCH(QString, configGeneration);
+    QFETCH(bool, legacy);
+    QJsonObject settings = QJsonDocument::fromJson(simJson.isEmpty() ? "{}" : simJson).object();
+    settings.insert(QStringLiteral("linePacingMs"), 2);
+    settings.insert(QStringLiteral("addressesBeforeTunnel"), 3);
+    QJsonObject config = baseConfig();
+    if (!configGeneration.isEmpty()) {
+        config.insert(QStringLiteral("noticeGeneration"), configGeneration);
+    }
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact), config);
+    QVERIFY(client.start());
+    QVERIFY(client.waitForNotices(QStringLiteral("ClientRegion")));
+
+    // The client's encoder: compact, keys sorted, a UTC timestamp with milliseconds.
+    const QRegularExpression form(
+        legacy
+            ? QStringLiteral(
+                  R"(^\{"data":\{.*\},"noticeType":"[A-Za-z]+",)"
+                  R"("showUser":(true|false),"timestamp":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z"\}$)")
+            : QStringLiteral(R"(^\{"data":\{.*\},"noticeType":"[A-Za-z]+",)"
+                             R"("timestamp":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z"\}$)"));
+    const QList<QByteArray> lines = client.lines();
+    for (const QByteArray& line : lines) {
+        QVERIFY2(form.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+        QVERIFY2(!withoutStrings(line).contains(QLatin1Char(' ')), line.constData());
+        const QStringList keys = dataOf(QJsonDocument::fromJson(line).object()).keys();
+        qsizetype previous = -1;
+        for (const QString& key : keys) {  // sorted by QJsonObject; the line must agree
+            const qsizetype at = line.indexOf('"' + key.toUtf8() + "\":");
+            QVERIFY2(at > previous, line.constData());
+            previous = at;
+        }
+    }
+    QVERIFY(client.standardOutput().isEmpty());
+
+    const QString addressKey =
+        legacy ? QStringLiteral("ipAddress") : QStringLiteral("diagnosticID");
+    const QString otherKey = legacy ? QStringLiteral("diagnosticID") : QStringLiteral("ipAddress");
+    const qsizetype firstAttempt = indexOfType(lines, kConnectingServer);
+    QVERIFY(firstAttempt > 0);
+    QVERIFY2(lines.first(firstAttempt).join('\n').contains("starting"),
+             "start-up messages come before the first attempt");
+    const QList<QJsonObject> attempts = client.notices(kConnectingServer);
+    QCOMPARE(attempts.size(), 3);
+    for (const QJsonObject& attempt : attempts) {
+        QVERIFY(!dataOf(attempt).value(addressKey).toString().isEmpty());
+        QVERIFY(!dataOf(attempt).contains(otherKey));
+        QVERIFY(!dataOf(attempt).value(QStringLiteral("protocol")).toString().isEmpty());
+    }
+    if (legacy) {
+        QVERIFY(QRegularExpression(QStringLiteral(R"(^\d+\.\d+\.\d+\.\d+$)"))
+                    .match(dataOf(attempts[0]).value(addressKey).toString())
+                    .hasMatch());
+    }
+    QCOMPARE(client.count(legacy ? QStringLiteral("Alert") : QStringLiteral("Warning")), 2);
+    QCOMPARE(client.count(legacy ? QStringLiteral("Warning") : QStringLiteral("Alert")), 0);
+
+    const qsizetype active = indexOfType(lines, kActiveTunnel);
+    QVERIFY(active > firstAttempt);
+    const QString address =
+        dataOf(QJsonDocument::fromJson(lines[active]).object()).value(addressKey).toString();
+    QCOMPARE(dataOf(QJsonDocument::fromJson(lines[active - 1]).object())
+                 .value(QStringLiteral("message"))
+                 .toString(),
+             QStringLiteral("starting server context for ") + address);
+    QCOMPARE(dataOf(attempts.last()).value(addressKey).toString(), address);
+    const qsizetype tunnels = indexOfType(lines, kTunnels);
+    QVERIFY(tunnels > active);
+    QCOMPARE(dataOf(QJsonDocument::fromJson(lines[tunnels]).object())
+                 .value(QStringLiteral("count"))
+                 .toInt(),
+             1);
+}
+
+void SimClientTest::diagnosticNoticesNeedTheFlag_data() {
+    QTest::addColumn<QJsonValue>("flag");
+    QTest::newRow("false") << QJsonValue(false);
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+}
+
+void SimClientTest::diagnosticNoticesNeedTheFlag() {
+    QFETCH(QJsonValue, flag);
+    QJsonObject config = baseConfig();
+    config.remove(QStringLiteral("EmitDiagnosticNotices"));
+    if (!flag.isUndefined()) {
+        config.insert(QStringLiteral("EmitDiagnosticNotices"), flag);
+    }
+    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":6})", config);
+    QVERIFY(client.start());
+    QVERIFY(client.waitForNotices(QStringLiteral("ClientRegion")));
+    QStringList types;
+    for (const QByteArray& line : client.lines()) {
+        types.append(typeOf(line));
+    }
+    for (const char* diagnostic : {"Info", "Alert", "CandidateServers", "ConnectingServer",
+                                   "ConnectedServer", "ActiveTunnel"}) {
+        QVERIFY2(!types.contains(QLatin1String(diagnostic)), diagnostic);
+    }
+    for (const char* always : {"BuildInfo", "SessionId", "ListeningHttpProxyPort",
+                               "ListeningSocksProxyPort", "Tunnels"}) {
+        QVERIFY2(types.contains(QLatin1String(always)), always);
+    }
+}
+
+void SimClientTest::acceptedConfigurations_data() {
+    QTest::addColumn<QByteArray>("configText");
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF{\"EmitDiagnosticNotices\":true,\"LocalHttpProxyPort\":0}");
+    QTest::newRow("spread over lines, other members") << QByteArray(
+        "{\r\n  \"ClientVersion\": \"168\",\r\n  \"LocalHttpProxyPort\": 0,\r\n"
+        "  \"UpstreamProxyUrl\": \"http://10.0.0.1:3128\"\r\n}\r\n");
+}
+
+void SimClientTest::acceptedConfigurations() {
+    QFETCH(QByteArray, configText);
+    SimClientProcess client(R"({"linePacingMs":1})", {});
+    QVERIFY(client.start(configText));
+    QVERIFY(client.waitForNotices(kTunnels));
+    QVERIFY(client.httpProxyPort() != 0);
+}
+
+void SimClientTest::badInputEndsWithAnError_data() {
+    QTest::addColumn<QByteArray>("simJson");
+    QTest::addColumn<QByteArray>("configText");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("messagePart");
+    const QStringList normal{QStringLiteral("-config"), QStringLiteral("psiphon.config")};
+    const QByteArray fine = R"({"LocalHttpProxyPort":0})";
+    QTest::newRow("no -config") << QByteArray() << fine << QStringList{QStringLiteral("-x")}
+                                << QStringLiteral("-config FILE");
+    QTest::newRow("missing file") << QByteArray() << fine
+                                  << QStringList{QStringLiteral("-config"),
+                                                 QStringLiteral("nope.config")}
+                                  << QStringLiteral("cannot read config file nope.config");
+    QTest::newRow("not JSON") << QByteArray() << QByteArray("{\"LocalHttpProxyPort\":") << normal
+                              << QStringLiteral("is not valid JSON");
+    QTest::newRow("an array") << QByteArray() << QByteArray("[1,2]") << normal
+                              << QStringLiteral("does not hold a JSON object");
+    QTest::newRow("port as text") << QByteArray() << QByteArray(R"({"LocalHttpProxyPort":"2001"})")
+                                  << normal << QStringLiteral("LocalHttpProxyPort must be");
+    QTest::newRow("port too large") << QByteArray() << QByteArray(R"({"LocalHttpProxyPort":70000})")
+                                    << normal << QStringLiteral("LocalHttpProxyPort must be");
+    QTest::newRow("flag as text") << QByteArray()
+                                  << QByteArray(R"({"EmitDiagnosticNotices":"yes"})") << normal
+                                  << QStringLiteral("EmitDiagnosticNotices must be true or false");
+    QTest::newRow("unknown generation in config")
+        << QByteArray() << QByteArray(R"({"noticeGeneration":"future"})") << normal
+        << QStringLiteral("noticeGeneration must be");
+    QTest::newRow("misspelt sim.json key")
+        << QByteArray(R"({"fallbackAfterSecond":3})") << fine << normal
+        << QStringLiteral("unknown key \"fallbackAfterSecond\"");
+    QTest::newRow("negative pacing") << QByteArray(R"({"linePacingMs":-1})") << fine << normal
+                                     << QStringLiteral("\"linePacingMs\" must be a whole number");
+    QTest::newRow("sim.json not JSON")
+        << QByteArray("{oops") << fine << normal << QStringLiteral("sim.json is not valid JSON");
+}
+
+void SimClientTest::badInputEndsWithAnError() {
+    QFETCH(QByteArray, simJson);
+    QFETCH(QByteArray, configText);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, messagePart);
+    SimClientProcess client(simJson, {});
+    QFile config(client.folder() + QStringLiteral("/psiphon.config"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(configText);
+    config.close();
+    QVERIFY(client.start(arguments));
+    QVERIFY(client.waitForEnd());
+    QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client.process().exitCode(), 1);
+    const QList<QJsonObject> errors = client.notices(QStringLiteral("Error"));
+    QCOMPARE(errors.size(), 1);
+    const QString message = dataOf(errors[0]).value(QStringLiteral("message")).toString();
+    QVERIFY2(message.contains(messagePart), qPrintable(message));
+    QCOMPARE(client.lines().size(), 1);
+}
+
+void SimClientTest::busyPortIsReported() {
+    QTcpServer occupant;
+    QVERIFY(occupant.listen(QHostAddress::LocalHost));
+    QJsonObject config = baseConfig();
+    config.insert(QStringLiteral("LocalHttpProxyPort"), occupant.serverPort());
+    SimClientProcess client({}, config);
+    QVERIFY(client.start());
+    QVERIFY(client.waitForEnd());
+    QCOMPARE(client.process().exitCode(), 1);
+    const QList<QJsonObject> inUse = client.notices(QStringLiteral("HttpProxyPortInUse"));
+    QCOMPARE(inUse.size(), 1);
+    QCOMPARE(dataOf(inUse[0]).value(QStringLiteral("port")).toInt(), occupant.serverPort());
+    QCOMPARE(inUse[0].value(QStringLiteral("showUser")).toBool(), true);
+    QCOMPARE(client.count(QStringLiteral("Error")), 1);
+}
+
+void SimClientTest::proxyClosesConnectionsWhileDown() {
+    SimClientProcess client(R"({"linePacingMs":2,"neverConnect":true})", baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(client.waitForNotices(kConnectingServer, 6));
+    BlockingSocket socket(client.httpProxyPort());
+    QVERIFY(socket.isConnected());
+    socket.sendAll("CONNECT 127.0.0.1:9 HTTP/1.1\r\n\r\n");
+    bool ended = false;
+    QCOMPARE(socket.readToEnd(&ended), QByteArray());
+    QVERIFY(ended);
+    QCOMPARE(client.count(kActiveTunnel), 0);
+}
+
+void SimClientTest::connectRelaysBothWaysWithHalfClose_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("sentWithHead");
+    QTest::newRow("a few bytes") << 5 << false;
+    QTest::newRow("bytes in the same packet as the head") << 5 << true;
+    QTest::newRow("4 MiB, more than the relay buffers") << 4 * 1024 * 1024 << false;
+}
+
+void SimClientTest::connectRelaysBothWaysWithHalfClose() {
+    QFETCH(int, size);
+    QFETCH(bool, sentWithHead);
+    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":1})", baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+
+    QByteArray payload(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i) {
+        payload[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    }
+    BlockingSocket socket(client.httpProxyPort());
+    QVERIFY(socket.isConnected());
+    const QByteArray head = "CONNECT 127.0.0.1:" + QByteArray::number(origin.port()) +
+                            " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (sentWithHead) {
+        QVERIFY(socket.sendAll(head + payload));
+        QCOMPARE(socket.readUntil("\r\n\r\n"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
+    } else {
+        QVERIFY(socket.sendAll(head));
+        QCOMPARE(socket.readUntil("\r\n\r\n"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
+        QVERIFY(socket.sendAll(payload));
+    }
+    // The origin answers only after our end of stream: the way back must stay open meanwhile.
+    socket.shutdownWrite();
+    bool ended = false;
+    const QByteArray echoed = socket.readToEnd(&ended);
+    QVERIFY(ended);
+    QCOMPARE(echoed.size(), payload.size());
+    QVERIFY(echoed == payload);
+}
+
+void SimClientTest::absoluteUriIsForwarded_data() {
+    QTest::addColumn<QByteArray>("host");
+    QTest::newRow("IPv4 loopback") << QByteArray("127.0.0.1");
+    QTest::newRow("localhost") << QByteArray("LocalHost");
+}
+
+void SimClientTest::absoluteUriIsForwarded() {
+    QFETCH(QByteArray, host);
+    LoopbackOrigin origin(LoopbackOrigin::Mode::HttpAnswer);
+    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":0})", baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    QCOMPARE(client.count(kConnectingServer), 0);
+
+    BlockingSocket socket(client.httpProxyPort());
+    const QByteArray authority = host + ':' + QByteArray::number(origin.port());
+    QVERIFY(socket.sendAll("GET http://" + authority +
+                           "/page?x=1#part HTTP/1.1\r\nHost: " + authority +
+                           "\r\nProxy-Connection: keep-alive\r\nUser-Agent: probe\r\n\r\n"));
+    bool ended = false;
+    const QByteArray answer = socket.readToEnd(&ended);
+    QVERIFY(ended);
+    QVERIFY2(answer.startsWith("HTTP/1.0 200 OK\r\n"), answer.constData());
+    QVERIFY(answer.endsWith("\r\n\r\n" + LoopbackOrigin::answerBody()));
+    const QByteArray forwarded = origin.lastRequestHead();
+    QVERIFY2(forwarded.startsWith("GET /page?x=1 HTTP/1.1\r\n"), forwarded.constData());
+    QVERIFY(forwarded.contains("\r\nHost: " + authority + "\r\n"));
+    QVERIFY(forwarded.contains("\r\nUser-Agent: probe\r\n"));
+    QVERIFY(forwarded.contains("\r\nConnection: close\r\n"));
+    QVERIFY(!forwarded.contains("Proxy-Connection"));
+}
+
+void SimClientTest::instanceHostNamesTheInstance_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("instance");  // 0: none in sim.json, so the port decides
+    QTest::newRow("CONNECT, instance from sim.json")
+        << QByteArray("CONNECT orvane-instance.test:443 HTTP/1.1\r\n\r\n") << 3;
+    QTest::newRow("GET, instance from sim.json")
+        << QByteArray("GET http://orvane-instance.test/ HTTP/1.1\r\n\r\n") << 3;
+    QTest::newRow("GET in capitals, instance from the port")
+        << QByteArray("GET http://ORVANE-INSTANCE.TEST:80/x HTTP/1.1\r\n\r\n") << 0;
+}
+
+void SimClientTest::instanceHostNamesTheInstance() {
+    QFETCH(QByteArray, request);
+    QFETCH(int, instance);
+    const QByteArray simJson =
+        instance > 0 ? "{\"linePacingMs\":1,\"instance\":" + QByteArray::number(instance) + '}'
+                     : QByteArray(R"({"linePacingMs":1})");
+    SimClientProcess client(simJson, baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    const quint16 port = client.httpProxyPort();
+    BlockingSocket socket(port);
+    QVERIFY(socket.sendAll(request));
+    const QByteArray answer = socket.readToEnd();
+    const QByteArray body = "instance " +
+                            QByteArray::number(instance > 0 ? instance : port - 2000) + " port " +
+                            QByteArray::number(port) + '\n';
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
+    QVERIFY(answer.contains("\r\nContent-Type: text/plain\r\n"));
+    QVERIFY2(answer.endsWith("\r\n\r\n" + body), answer.constData());
+}
+
+void SimClientTest::refusedRequests_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("bodyPart");
+    QTest::newRow("outside host")
+        << QByteArray("GET http://example.com/ HTTP/1.1\r\nHost: example.com\r\n\r\n")
+        << QByteArray("403 Forbidden") << QByteArray("\"example.com\" is not one");
+    QTest::newRow("outside address by CONNECT")
+        << QByteArray("CONNECT 10.1.2.3:443 HTTP/1.1\r\n\r\n") << QByteArray("403 Forbidden")
+        << QByteArray("loopback");
+    QTest::newRow("nothing listens")
+        << "CONNECT 127.0.0.1:" + QByteArray::number(closedPort()) + " HTTP/1.1\r\n\r\n"
+        << QByteArray("502 Bad Gateway") << QByteArray("cannot reach 127.0.0.1:");
+    QTest::newRow("not a proxy request")
+        << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << QByteArray("400 Bad Request")
+        << QByteArray("absolute http:// URI");
+    QTest::newRow("CONNECT without port")
+        << QByteArray("CONNECT 127.0.0.1 HTTP/1.1\r\n\r\n") << QByteArray("400 Bad Request")
+        << QByteArray("CONNECT needs host:port");
+    QTest::newRow("garbage") << QByteArray("hello\r\n\r\n") << QByteArray("400 Bad Request")
+                             << QByteArray("malformed request line");
+}
+
+void SimClientTest::refusedRequests() {
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, bodyPart);
+    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":0})", baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    BlockingSocket socket(client.httpProxyPort());
+    QVERIFY(socket.sendAll(request));
+    bool ended = false;
+    const QByteArray answer = socket.readToEnd(&ended);
+    QVERIFY(ended);
+    QVERIFY2(answer.startsWith("HTTP/1.1 " + status + "\r\n"), answer.constData());
+    QVERIFY(answer.contains("\r\nContent-Type: text/plain\r\n"));
+    QVERIFY2(answer.mid(answer.indexOf("\r\n\r\n")).contains(bodyPart), answer.constData());
+}
+
+void SimClientTest::fallbackStopsTheProxy_data() {
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("SIGUSR1, with a connection being served") << true;
+    QTest::newRow("fallbackAfterSeconds") << false;
+}
+
+void SimClientTest::fallbackStopsTheProxy() {
+    QFETCH(bool, bySignal);
+    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    const QByteArray simJson =
+        bySignal ? QByteArray(R"({"linePacingMs":1,"addressesBeforeTunnel":1})")
+                 : QByteArray(R"({"linePacingMs":1,"addressesBeforeTunnel":1,)"
+                              R"("fallbackAfterSeconds":0.03,"fallbackAddresses":5})");
+    SimClientProcess client(simJson, baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+
+    std::unique_ptr<BlockingSocket> served;
+    if (bySignal) {
+        served = std::make_unique<BlockingSocket>(client.httpProxyPort());
+        QVERIFY(served->sendAll("CONNECT 127.0.0.1:" + QByteArray::number(origin.port()) +
+                                " HTTP/1.1\r\n\r\n"));
+        QCOMPARE(served->readUntil("\r\n\r\n"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
+        ::kill(static_cast<pid_t>(client.process().processId()), SIGUSR1);
+    }
+    QVERIFY(client.waitForNotices(kTunnels, 2));
+    if (served) {
+        bool ended = false;
+        QCOMPARE(served->readToEnd(&ended), QByteArray());
+        QVERIFY2(ended, "the connection served before the fallback is closed");
+    }
+    const QList<QJsonObject> tunnels = client.notices(kTunnels);
+    QCOMPARE(dataOf(tunnels[1]).value(QStringLiteral("count")).toInt(), 0);
+
+    // Enough address notices for the manager to show "Connecting", and no tunnel again.
+    QVERIFY(client.waitForNotices(kConnectingServer, 1 + 6));
+    const QList<QByteArray> lines = client.lines();
+    const qsizetype down = indexOfType(lines, kTunnels, indexOfType(lines, kTunnels) + 1);
+    qsizetype addressesAfter = 0;
+    for (qsizetype i = down; i < lines.size(); ++i) {
+        addressesAfter += typeOf(lines[i]) == kConnectingServer ? 1 : 0;
+    }
+    QVERIFY(addressesAfter >= 5);
+    QCOMPARE(client.count(kActiveTunnel), 1);
+
+    BlockingSocket later(client.httpProxyPort());
+    QVERIFY(later.isConnected());
+    later.sendAll("GET http://orvane-instance.test/ HTTP/1.1\r\n\r\n");
+    bool ended = false;
+    QCOMPARE(later.readToEnd(&ended), QByteArray());
+    QVERIFY(ended);
+}
+
+void SimClientTest::reconnectsAfterFallback() {
+    SimClientProcess client(
+        R"({"linePacingMs":1,"addressesBeforeTunnel":1,"fallbackAfterSeconds":0.02,)"
+        R"("fallbackAddresses":5,"reconnectAfterSeconds":0.02,"instance":4})",
+        baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(client.waitForNotices(kActiveTunnel, 2));
+    QVERIFY(client.waitForNotices(kTunnels, 3));
+    const QList<QByteArray> lines = client.lines();
+    const qsizetype first = indexOfType(lines, kActiveTunnel);
+    const qsizetype second = indexOfType(lines, kActiveTunnel, first + 1);
+    qsizetype attempts = 0;
+    for (qsizetype i = first; i < second; ++i) {
+        attempts += typeOf(lines[i]) == kConnectingServer ? 1 : 0;
+    }
+    QVERIFY(attempts >= 5);
+    QList<int> counts;
+    for (const QJsonObject& notice : client.notices(kTunnels)) {
+        counts.append(dataOf(notice).value(QStringLiteral("count")).toInt());
+    }
+    QCOMPARE(counts.first(3), (QList<int>{1, 0, 1}));
+    QVERIFY2(counts.size() == 3, "without repeatFallback the tunnel stays up");
+
+    BlockingSocket socket(client.httpProxyPort());
+    QVERIFY(socket.sendAll("CONNECT orvane-instance.test:443 HTTP/1.1\r\n\r\n"));
+    QVERIFY(socket.readToEnd().endsWith("instance 4 port " +
+                                        QByteArray::number(client.httpProxyPort()) + '\n'));
+}
+
+void SimClientTest::scriptedEndings_data() {
+    QTest::addColumn<QByteArray>("simJson");
+    QTest::addColumn<bool>("terminate");
+    QTest::addColumn<QProcess::ExitStatus>("status");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("lastLinePart");
+    QTest::newRow("exit") << QByteArray(R"({"exitAfterSeconds":0.02,"exitCode":3})") << false
+                          << QProcess::NormalExit << 3 << QByteArray("\"noticeType\":\"Exiting\"");
+    QTest::newRow("crash") << QByteArray(R"({"crashAfterSeconds":0.02})") << false
+                           << QProcess::CrashExit << -1 << QByteArray();
+    QTest::newRow("Go panic") << QByteArray(R"({"panicAfterSeconds":0.02})") << false
+                              << QProcess::NormalExit << 2 << QByteArray("tunnel.go:262");
+    QTest::newRow("SIGTERM") << QByteArray(R"({"linePacingMs":1})") << true << QProcess::NormalExit
+                             << 0 << QByteArray();
+}
+
+void SimClientTest::scriptedEndings() {
+    QFETCH(QByteArray, simJson);
+    QFETCH(bool, terminate);
+    QFETCH(QProcess::ExitStatus, status);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, lastLinePart);
+    SimClientProcess client(simJson, baseConfig());
+    QVERIFY(client.start());
+    if (terminate) {
+        QVERIFY(client.waitForNotices(kTunnels));
+        client.process().terminate();
+    }
+    QVERIFY(client.waitForEnd());
+    QCOMPARE(client.process().exitStatus(), status);
+    if (status == QProcess::NormalExit) {
+        QCOMPARE(client.process().exitCode(), exitCode);
+    }
+    if (!lastLinePart.isEmpty()) {
+        QVERIFY(!client.lines().isEmpty());
+        QVERIFY2(client.lines().last().contains(lastLinePart),
+                 client.lines().join('\n').constData());
+    }
+    if (exitCode == 2) {
+        QVERIFY(client.lines().join('\n').contains(
+            "panic: runtime error: invalid memory address or nil pointer dereference\n"));
+        QVERIFY(client.lines().join('\n').contains("\ngoroutine 37 [running]:\n"));
+    }
+}
+
+void SimClientTest::strayOutput_data() {
+    QTest::addColumn<QByteArray>("simJson");
+    QTest::addColumn<bool>("notices");
+    QTest::newRow("text flood")
+        << QByteArray(R"({"floodLinesPerSecond":20000,"neverConnect":true,"linePacingMs":50})")
+        << false;
+    QTest::newRow("notice flood, printed without the diagnostics flag")
+        << QByteArray(R"({"floodLinesPerSecond":20000,"floodKind":"notice","neverConnect":true})")
+        << true;
+}
+
+void SimClientTest::strayOutput() {
+    QFETCH(QByteArray, simJson);
+    QFETCH(bool, notices);
+    QJsonObject settings = QJsonDocument::fromJson(simJson).object();
+    settings.insert(QStringLiteral("nonJsonLine"), QStringLiteral("plain text, not a notice"));
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact),
+                            baseConfig(false));
+    QVERIFY(client.start());
+    const auto floodLines = [&client] {
+        qsizetype n = 0;
+        for (const QByteArray& line : client.lines()) {
+            n += line.contains("flood ") ? 1 : 0;
+        }
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(floodLines() >= 2000, 20000);
+    QVERIFY(client.waitForNotices(QStringLiteral("ListeningHttpProxyPort")));
+    QTRY_VERIFY_WITH_TIMEOUT(client.lines().contains("plain text, not a notice"), 10000);
+    qsizetype expected = 1;
+    for (const QByteArray& line : client.lines()) {
+        if (!line.contains("flood ")) {
+            continue;
+        }
+        if (notices) {
+            const QJsonObject notice = QJsonDocument::fromJson(line).object();
+            QCOMPARE(notice.value(QStringLiteral("noticeType")).toString(), QStringLiteral("Info"));
+            QCOMPARE(dataOf(notice).value(QStringLiteral("message")).toString(),
+                     QStringLiteral("flood notice %1").arg(expected));
+        } else {
+            QCOMPARE(line,
+                     "flood line " + QByteArray::number(expected) + " of the simulated client");
+        }
+        ++expected;
+    }
+}
+
+QTEST_GUILESS_MAIN(SimClientTest)
+#include "tst_sim_client.moc"
