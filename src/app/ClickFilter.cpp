@@ -5,9 +5,13 @@
 
 namespace app {
 
-ClickFilter::ClickFilter(QWidget* target) : QObject(target) { target->installEventFilter(this); }
+ClickFilter::ClickFilter(QWidget* target) : QObject(target) {
+    target->installEventFilter(this);
+}
 
-ClickFilter* ClickFilter::install(QWidget* target) { return new ClickFilter(target); }
+ClickFilter* ClickFilter::install(QWidget* target) {
+    return new ClickFilter(target);
+}
 
 bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -8,17 +8,17 @@ namespace app {
 // widget after a press on it, as a click on a button is counted.
 class ClickFilter : public QObject {
     Q_OBJECT
-public:
+  public:
     // Watches `target`; the filter is owned by it.
     static ClickFilter* install(QWidget* target);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     explicit ClickFilter(QWidget* target);
     bool m_pressed = false;
 };

@@ -7,7 +7,9 @@
 namespace app {
 namespace {
 
-QString lines(const QStringList& list) { return list.join(QLatin1Char('\n')); }
+QString lines(const QStringList& list) {
+    return list.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -50,9 +52,11 @@ QString InfoTexts::notices() {
         QStringLiteral("4. Ingin mendukung tim Orvane (donasi dan lain-lain)? Hubungi kami di"),
         QStringLiteral("    halaman media sosial: klik status bar di bagian bawah."),
         QStringLiteral("5. Mohon maaf atas kekurangan dan kesalahan yang masih ada."),
-        QStringLiteral("6. Pertanyaan lain? Tanyakan di halaman media sosial kami (klik status bar)."),
+        QStringLiteral(
+            "6. Pertanyaan lain? Tanyakan di halaman media sosial kami (klik status bar)."),
         QString(),
-        QStringLiteral("    Bebas dibagikan, asal tidak lewat link berbayar - share freely, not via paid links."),
+        QStringLiteral("    Bebas dibagikan, asal tidak lewat link berbayar - share freely, not "
+                       "via paid links."),
         QStringLiteral("Terima kasih - thank you for using Orvane!"),
     });
 }
@@ -79,6 +83,8 @@ void InfoTexts::showReadMe(core::MessageSink& messages) {
     messages.showPlain(notices());
 }
 
-void InfoTexts::showHelp(core::MessageSink& messages) { messages.showInformation(glossary()); }
+void InfoTexts::showHelp(core::MessageSink& messages) {
+    messages.showInformation(glossary());
+}
 
 }  // namespace app

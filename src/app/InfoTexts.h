@@ -10,7 +10,7 @@ namespace app {
 
 // The three fixed texts of the About page and the two dialogs that show them.
 class InfoTexts {
-public:
+  public:
     // A heading line, a rule of 45 hyphens, then the version sections newest first.
     static QString whatsNew();
     // A heading line, a rule, an empty line, six numbered notices, a closing line and thanks.

@@ -11,12 +11,20 @@
 
 namespace app {
 
-QString Links::websiteUrl() { return QStringLiteral(ORVANE_WEBSITE_URL); }
+QString Links::websiteUrl() {
+    return QStringLiteral(ORVANE_WEBSITE_URL);
+}
 
-QString Links::socialUrl() { return QStringLiteral(ORVANE_SOCIAL_URL); }
+QString Links::socialUrl() {
+    return QStringLiteral(ORVANE_SOCIAL_URL);
+}
 
-void Links::openWebsite(platform::Shell& shell) { shell.openUrl(websiteUrl().toStdString()); }
+void Links::openWebsite(platform::Shell& shell) {
+    shell.openUrl(websiteUrl().toStdString());
+}
 
-void Links::openSocialPage(platform::Shell& shell) { shell.openUrl(socialUrl().toStdString()); }
+void Links::openSocialPage(platform::Shell& shell) {
+    shell.openUrl(socialUrl().toStdString());
+}
 
 }  // namespace app

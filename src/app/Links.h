@@ -11,7 +11,7 @@ namespace app {
 // The two addresses the window links to. Both are build settings (ORVANE_WEBSITE_URL and
 // ORVANE_SOCIAL_URL in CMake) so that a distributor changes them in one place.
 class Links {
-public:
+  public:
     static QString websiteUrl();
     static QString socialUrl();
 

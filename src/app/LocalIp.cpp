@@ -1,5 +1,6 @@
 #include "app/LocalIp.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkInterface>
 
 namespace app {

@@ -11,7 +11,7 @@ namespace app {
 // adapter that is up, running and not the loopback, in the system's adapter order;
 // "127.0.0.1" when there is none.
 class LocalIp {
-public:
+  public:
     struct Address {
         QHostAddress ip;
         bool preferred = true;  // false once its preferred lifetime has run out
@@ -47,7 +47,7 @@ public:
     // a good answer (or the start) is reported.
     QString current();
 
-private:
+  private:
     FailureReport m_reportFailure;
     Query m_query;
     bool m_failureReported = false;

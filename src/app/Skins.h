@@ -42,7 +42,7 @@ struct SkinTextPair {
 // The 36 skins the window offers, in the order of the skin selector. The position in this
 // list is what the settings file stores, so the order is part of the settings format.
 class Skins {
-public:
+  public:
     static constexpr int kCount = 36;
     static constexpr int kDefaultIndex = 16;  // "Light"
 

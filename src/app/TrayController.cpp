@@ -16,7 +16,9 @@ TrayController::TrayController(QWidget& window, bool trayAvailable, QObject* par
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayController::iconActivated);
 }
 
-bool TrayController::systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayController::systemTrayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 QString TrayController::tipFor(Route route) {
     return route == Route::HideButton ? QStringLiteral("Orvane, Smart Multi Psiphon Manager")

@@ -16,7 +16,7 @@ namespace app {
 // both routes leave the window minimized (reachable from the task bar) instead.
 class TrayController : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Route { HideButton, Minimize };
 
     // `trayAvailable` is normally systemTrayAvailable(); tests pass either value.
@@ -42,7 +42,7 @@ public:
     void setDetailLines(const QStringList& lines);
     QString toolTip() const;
 
-private:
+  private:
     void restore();
 
     QWidget& m_window;
