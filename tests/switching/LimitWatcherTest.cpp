@@ -1,0 +1,168 @@
+// The auto reset limit, tick by tick: when a line's traffic passes the limit, which instance
+// restarts, what is left on the counters, and how a limit that is not a number is reported.
+#include <QLocale>
+#include <QtTest>
+
+#include "SwitchingRig.h"
+#include "core/OrvaneError.h"
+
+class LimitWatcherTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void resets_data();
+    void resets();
+    void negativeLimitRestartsAtEveryTick();
+    void badLimitIsReportedOncePerText();
+};
+
+void LimitWatcherTest::resets_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("tag1");
+    QTest::addColumn<qulonglong>("bytes1");
+    QTest::addColumn<QString>("tag2");
+    QTest::addColumn<qulonglong>("bytes2");
+    QTest::addColumn<QStringList>("restarts");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("resetLines");
+
+    const QStringList none;
+    const qulonglong twelve = 12 * kMB;
+    const qulonglong twelvePointOhOne = 12 * kMB + kMB / 100 + 1;
+    QTest::newRow("exactly at the limit stays") << "C"
+                                                << "12"
+                                                << "P1" << twelve << "" << 0ull << none << ""
+                                                << "";
+    QTest::newRow("just over the limit restarts")
+        << "C"
+        << "12"
+        << "P1" << twelvePointOhOne << "" << 0ull << QStringList{"restart P1"} << ""
+        << "1";
+    QTest::newRow("both lines over: line 1 first, each its own instance")
+        << "C"
+        << "12"
+        << "P3" << twelvePointOhOne << "P1" << 13 * kMB << QStringList{"restart P3", "restart P1"}
+        << ""
+        << "12";
+    QTest::newRow("only line 2 over")
+        << "C"
+        << "12"
+        << "P3" << twelve << "P4" << twelvePointOhOne << QStringList{"restart P4"} << ""
+        << "2";
+    QTest::newRow("limit 0 and one byte")
+        << "C"
+        << "0"
+        << "P2" << 1ull << "" << 0ull << QStringList{"restart P2"} << ""
+        << "1";
+    QTest::newRow("limit 0 without traffic") << "C"
+                                             << "0"
+                                             << "P2" << 0ull << "" << 0ull << none << ""
+                                             << "";
+    QTest::newRow("a line without an instance restarts nothing")
+        << "C"
+        << "1"
+        << "" << 2 * kMB << "" << 2 * kMB << none << ""
+        << "12";
+    QTest::newRow("decimal comma where the user writes one")
+        << "de_DE"
+        << "1,5"
+        << "P1" << (kMB + kMB / 2 + 1) << "" << 0ull << QStringList{"restart P1"} << ""
+        << "1";
+    QTest::newRow("empty limit tests nothing") << "C"
+                                               << ""
+                                               << "P1" << twelve << "" << 0ull << none << ""
+                                               << "";
+    QTest::newRow("letters") << "C"
+                             << "abc"
+                             << "P1" << twelve << "P2" << twelve << none
+                             << "'abc' is not a valid floating point value"
+                             << "";
+    QTest::newRow("a point where the user writes a comma")
+        << "de_DE"
+        << "1.5"
+        << "P1" << twelve << "" << 0ull << none << "'1.5' is not a valid floating point value"
+        << "";
+    QTest::newRow("no group separators")
+        << "en_US"
+        << "1,000"
+        << "P1" << twelve << "" << 0ull << none << "'1,000' is not a valid floating point value"
+        << "";
+}
+
+void LimitWatcherTest::resets() {
+    QFETCH(QString, locale);
+    QFETCH(QString, limit);
+    QFETCH(QString, tag1);
+    QFETCH(qulonglong, bytes1);
+    QFETCH(QString, tag2);
+    QFETCH(qulonglong, bytes2);
+    QFETCH(QStringList, restarts);
+    QFETCH(QString, error);
+    QFETCH(QString, resetLines);
+
+    QLocale::setDefault(QLocale(locale));
+    SwitchingRig rig;
+    rig.inputs.limit = limit;
+    rig.state.setLineInstance(1, tag1);
+    rig.state.setLineInstance(2, tag2);
+    // Upload and download both count towards the limit.
+    rig.count(1, bytes1 / 3, bytes1 - bytes1 / 3);
+    rig.count(2, bytes2 / 2, bytes2 - bytes2 / 2);
+
+    QString thrown;
+    try {
+        rig.limit.limitWatcherTimer();
+    } catch (const core::OrvaneError& e) {
+        thrown = e.message();
+    }
+
+    QCOMPARE(thrown, error);
+    QCOMPARE(rig.events, restarts);
+    QCOMPARE(rig.lineBytes(1), resetLines.contains(u'1') ? 0 : bytes1);
+    QCOMPARE(rig.lineBytes(2), resetLines.contains(u'2') ? 0 : bytes2);
+    QCOMPARE(rig.state.totalBytes().load(), bytes1 + bytes2);  // the total is never reset
+    QCOMPARE(rig.state.lineInstance(1), tag1);                 // a reset does not release
+}
+
+void LimitWatcherTest::negativeLimitRestartsAtEveryTick() {
+    SwitchingRig rig;
+    rig.inputs.limit = QStringLiteral("-1");
+    rig.state.setLineInstance(1, QStringLiteral("P2"));
+    rig.limit.limitWatcherTimer();
+    rig.limit.limitWatcherTimer();
+    QCOMPARE(rig.events, (QStringList{"restart P2", "restart P2"}));
+}
+
+void LimitWatcherTest::badLimitIsReportedOncePerText() {
+    SwitchingRig rig;
+    rig.state.setLineInstance(1, QStringLiteral("P1"));
+    rig.count(1, 20 * kMB, 0);
+    auto reportOf = [&](const char* text) -> QString {
+        rig.inputs.limit = QString::fromLatin1(text);
+        try {
+            rig.limit.limitWatcherTimer();
+        } catch (const core::OrvaneError& e) {
+            return e.message();
+        }
+        return QStringLiteral("(quiet)");
+    };
+
+    QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
+    QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
+    QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
+    // No substitute limit was used meanwhile: the line was never tested.
+    QVERIFY(rig.events.isEmpty());
+    QCOMPARE(rig.lineBytes(1), 20 * kMB);
+
+    QCOMPARE(reportOf("abcd"), QStringLiteral("'abcd' is not a valid floating point value"));
+    QCOMPARE(reportOf("100"), QStringLiteral("(quiet)"));
+    QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
+    QCOMPARE(reportOf(""), QStringLiteral("(quiet)"));
+    QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
+}
+
+QTEST_GUILESS_MAIN(LimitWatcherTest)
+#include "LimitWatcherTest.moc"

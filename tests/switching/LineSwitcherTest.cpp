@@ -1,0 +1,508 @@
+// The two line watchers, driven tick by tick: which instance each line picks, when it lets
+// go, which timers run afterwards, and what the line texts and the total read.
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "SwitchingRig.h"
+
+using core::InstanceStatus;
+
+namespace {
+
+struct Expected {
+    QString program;
+    QString parameters;
+};
+
+const QString kSsh = QStringLiteral("Resources\\Tools\\Bitvise\\BvSSH.exe");
+const QString kProxifier = QStringLiteral("Resources\\Tools\\Proxifier\\Proxifier.exe");
+
+QString sshLine(int line) {
+    const QString profile = line == 1 ? QStringLiteral("Wendal") : QStringLiteral("Wendal2");
+    const QString port = line == 1 ? QStringLiteral("1997") : QStringLiteral("1998");
+    return QStringLiteral(
+               "-profile=Resources\\Tools\\Bitvise\\%1.bscp -loginOnStartup "
+               "-hide=main,trayWRC,trayTerm,traySFTP,trayRDP -openTerm=n -openSFTP=n "
+               "-reExecOnReconn=y -host=\"ssh.example.com\" -port=\"443\" -proxy=y "
+               "-proxyType=HTTP -proxyServer=\"127.0.0.1\" -proxyPort=\"%2\" "
+               "-username=\"alice\" -password=\"s3cret")
+        .arg(profile, port);
+}
+
+QString proxifier(const QString& profile) {
+    return QStringLiteral("Resources\\Tools\\Proxifier\\Profiles\\%1.ppx silent-load").arg(profile);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Expected>)
+
+class LineSwitcherTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void picks_data();
+    void picks();
+    void releases_data();
+    void releases();
+    void texts_data();
+    void texts();
+    void limitWatcherFollowsItsCheckBox();
+    void lineTwoWaitsInTheTwoLineModes();
+    void fallbackMovesLineOneToTheNextFreeInstance();
+    void companionStartsPerMode_data();
+    void companionStartsPerMode();
+    void modeFiveStartsLineTwoProgramsAfterItsPause();
+};
+
+void LineSwitcherTest::picks_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("statuses");
+    QTest::addColumn<QString>("held1");
+    QTest::addColumn<QString>("held2");
+    QTest::addColumn<QString>("picked1");
+    QTest::addColumn<QString>("picked2");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList none;
+    const QStringList one{QStringLiteral("pause 300")};
+    const QStringList two{QStringLiteral("pause 300"), QStringLiteral("pause 300")};
+    QTest::newRow("mode 0: P3 is the first to connect") << 0 << "D-CD"
+                                                        << ""
+                                                        << ""
+                                                        << "P3"
+                                                        << "" << one;
+    QTest::newRow("mode 0: line 2 is never switched") << 0 << "CCCC"
+                                                      << ""
+                                                      << ""
+                                                      << "P1"
+                                                      << "" << one;
+    QTest::newRow("mode 2: line 2 is never switched") << 2 << "CCCC"
+                                                      << ""
+                                                      << ""
+                                                      << "P1"
+                                                      << "" << one;
+    QTest::newRow("mode 3: P1 and P2 in one tick") << 3 << "CCDD"
+                                                   << ""
+                                                   << ""
+                                                   << "P1"
+                                                   << "P2" << two;
+    QTest::newRow("mode 3: only P2 connected goes to line 1") << 3 << "DCDD"
+                                                              << ""
+                                                              << ""
+                                                              << "P2"
+                                                              << "" << one;
+    QTest::newRow("mode 4: line 1 never takes line 2's instance") << 4 << "DCDD"
+                                                                  << ""
+                                                                  << "P2"
+                                                                  << ""
+                                                                  << "P2" << none;
+    QTest::newRow("mode 3: line 2 takes the next after line 1's") << 3 << "CCCC"
+                                                                  << "P1"
+                                                                  << ""
+                                                                  << "P1"
+                                                                  << "P2" << one;
+    QTest::newRow("mode 3: line 1 skips line 2's instance") << 3 << "CCCC"
+                                                            << ""
+                                                            << "P1"
+                                                            << "P2"
+                                                            << "P1" << one;
+    QTest::newRow("held instances stay when lower ones connect") << 3 << "CCCC"
+                                                                 << "P3"
+                                                                 << "P4"
+                                                                 << "P3"
+                                                                 << "P4" << none;
+    QTest::newRow("connecting and disconnected do not count") << 0 << "-D-C"
+                                                              << ""
+                                                              << ""
+                                                              << "P4"
+                                                              << "" << one;
+    QTest::newRow("nothing connected") << 3 << "D--D"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "" << none;
+}
+
+void LineSwitcherTest::picks() {
+    QFETCH(int, mode);
+    QFETCH(QString, statuses);
+    QFETCH(QString, held1);
+    QFETCH(QString, held2);
+    QFETCH(QString, picked1);
+    QFETCH(QString, picked2);
+    QFETCH(QStringList, events);
+
+    SwitchingRig rig;
+    rig.inputs.mode = mode;
+    rig.start();
+    rig.state.setLineInstance(1, held1);
+    rig.state.setLineInstance(2, held2);
+    rig.count(1, kMB, kMB);
+    rig.setStatuses(statuses);
+
+    rig.switcher.cntdWatcherTimer();
+
+    QCOMPARE(rig.state.lineInstance(1), picked1);
+    QCOMPARE(rig.state.lineInstance(2), picked2);
+    // Program starts are checked with the working modes; here only the waits count.
+    QCOMPARE(rig.events.filter(QStringLiteral("pause")), events);
+    // A pick points the line at the instance's proxy; a line that did not pick keeps its
+    // old (here: no) target.
+    for (int line = 1; line <= 2; ++line) {
+        const QString before = line == 1 ? held1 : held2;
+        const QString after = line == 1 ? picked1 : picked2;
+        const int expectedPort = after != before ? 2000 + core::instanceFromTag(after) : 0;
+        QCOMPARE(rig.targetPort(line), expectedPort);
+        if (expectedPort != 0) {
+            QCOMPARE(rig.lines.target(line).host, std::string("127.0.0.1"));
+        }
+    }
+    const bool picked = !events.isEmpty();
+    QCOMPARE(rig.watchers.cntdWatcher.isActive(), !picked);
+    QCOMPARE(rig.watchers.cntgWatcher.isActive(), picked);
+    QCOMPARE(rig.lineBytes(1), 2 * kMB);  // a pick leaves the counters alone
+}
+
+void LineSwitcherTest::releases_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("statuses");
+    QTest::addColumn<QString>("held1");
+    QTest::addColumn<QString>("held2");
+    QTest::addColumn<QString>("left1");
+    QTest::addColumn<QString>("left2");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("cntdOn");
+    QTest::addColumn<bool>("cntgOn");
+
+    const QStringList none;
+    const QStringList one{QStringLiteral("pause 200")};
+    QTest::newRow("line 1's instance falls back") << 0 << "DD-D"
+                                                  << "P3"
+                                                  << ""
+                                                  << ""
+                                                  << "" << one << true << false;
+    QTest::newRow("only Connecting releases") << 0 << "DDDD"
+                                              << "P3"
+                                              << ""
+                                              << "P3"
+                                              << "" << none << false << true;
+    QTest::newRow("line 1 goes while line 2 keeps P2") << 3 << "-CDD"
+                                                       << "P1"
+                                                       << "P2"
+                                                       << ""
+                                                       << "P2" << one << true << false;
+    QTest::newRow("line 2 goes while line 1 keeps P1") << 5 << "C-DD"
+                                                       << "P1"
+                                                       << "P2"
+                                                       << "P1"
+                                                       << "" << one << true << false;
+    QTest::newRow("both lines fall back in one tick") << 3 << "--CC"
+                                                      << "P1"
+                                                      << "P2"
+                                                      << ""
+                                                      << "" << (one + one) << true << false;
+    QTest::newRow("line 2 is not watched in a one-line mode") << 1 << "C-DD"
+                                                              << "P1"
+                                                              << "P2"
+                                                              << "P1"
+                                                              << "P2" << none << false << true;
+    QTest::newRow("mode 3: a waiting line 2 wakes the picking watcher")
+        << 3 << "CDDD"
+        << "P1"
+        << ""
+        << "P1"
+        << "" << none << true << true;
+}
+
+void LineSwitcherTest::releases() {
+    QFETCH(int, mode);
+    QFETCH(QString, statuses);
+    QFETCH(QString, held1);
+    QFETCH(QString, held2);
+    QFETCH(QString, left1);
+    QFETCH(QString, left2);
+    QFETCH(QStringList, events);
+    QFETCH(bool, cntdOn);
+    QFETCH(bool, cntgOn);
+
+    SwitchingRig rig;
+    rig.inputs.mode = mode;
+    rig.watchers.cntgWatcher.start();  // as after a pick
+    const QString held[] = {held1, held2};
+    for (int line = 1; line <= 2; ++line) {
+        rig.state.setLineInstance(line, held[line - 1]);
+        if (!held[line - 1].isEmpty()) {
+            rig.lines.setTarget(line, QStringLiteral("127.0.0.1"),
+                                2000 + core::instanceFromTag(held[line - 1]));
+        }
+        rig.count(line, kMB, 3 * kMB);
+    }
+    rig.setStatuses(statuses);
+
+    rig.switcher.cntgWatcherTimer();
+
+    QCOMPARE(rig.state.lineInstance(1), left1);
+    QCOMPARE(rig.state.lineInstance(2), left2);
+    QCOMPARE(rig.events, events);
+    QCOMPARE(rig.watchers.cntdWatcher.isActive(), cntdOn);
+    QCOMPARE(rig.watchers.cntgWatcher.isActive(), cntgOn);
+    const QString left[] = {left1, left2};
+    for (int line = 1; line <= 2; ++line) {
+        const bool released = left[line - 1] != held[line - 1];
+        QCOMPARE(rig.lineBytes(line), released ? 0 : 4 * kMB);
+        // The target outlives a release: open connections and the next pick decide.
+        const int port =
+            held[line - 1].isEmpty() ? 0 : 2000 + core::instanceFromTag(held[line - 1]);
+        QCOMPARE(rig.targetPort(line), port);
+    }
+    QCOMPARE(rig.state.totalBytes().load(), 8 * kMB);
+}
+
+void LineSwitcherTest::texts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("held2");
+    QTest::addColumn<qulonglong>("up1");
+    QTest::addColumn<qulonglong>("down1");
+    QTest::addColumn<qulonglong>("down2");
+    QTest::addColumn<qulonglong>("total");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("totalText");
+
+    const QString idle = QStringLiteral("Disconnected");
+    QTest::newRow("quarter and a half")
+        << "C" << 0 << "" << qulonglong(kMB / 4) << qulonglong(4 * kMB + kMB / 2) << qulonglong(0)
+        << qulonglong(0) << "#1 via P2, U: 0.25MB, D: 4.5MB T: 4.75MB" << idle << "0 MB";
+    QTest::newRow("nothing yet") << "C" << 0 << "" << qulonglong(0) << qulonglong(0)
+                                 << qulonglong(0) << qulonglong(0)
+                                 << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "0 MB";
+    // 0.004 MB each way rounds to 0, the sum 0.008 to 0.01: the sum is not of rounded parts.
+    QTest::newRow("sum before rounding")
+        << "C" << 0 << "" << qulonglong(4194) << qulonglong(4194) << qulonglong(0)
+        << qulonglong(3294157) << "#1 via P2, U: 0MB, D: 0MB T: 0.01MB" << idle << "3.14 MB";
+    QTest::newRow("comma as decimal separator")
+        << "de_DE" << 0 << "" << qulonglong(kMB + kMB / 2) << qulonglong(0) << qulonglong(0)
+        << qulonglong(1536 * kMB) << "#1 via P2, U: 1,5MB, D: 0MB T: 1,5MB" << idle << "1,5 GB";
+    QTest::newRow("just below a gigabyte")
+        << "C" << 0 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0)
+        << qulonglong(1073731010) << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "1023.99 MB";
+    QTest::newRow("one gigabyte") << "C" << 0 << "" << qulonglong(0) << qulonglong(0)
+                                  << qulonglong(0) << qulonglong(1024 * kMB)
+                                  << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "1 GB";
+    QTest::newRow("one and a half gigabytes")
+        << "C" << 0 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0)
+        << qulonglong(1536 * kMB) << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "1.5 GB";
+    QTest::newRow("no thousands separator")
+        << "en_US" << 0 << "" << qulonglong(2000 * kMB) << qulonglong(0) << qulonglong(0)
+        << qulonglong(1234567 * kMB) << "#1 via P2, U: 2000MB, D: 0MB T: 2000MB" << idle
+        << "1205.63 GB";
+    QTest::newRow("two-line mode, line 2 waits")
+        << "C" << 3 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0) << qulonglong(0)
+        << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
+        << "Waiting Psiphon Ready..."
+        << "0 MB";
+    QTest::newRow("two-line mode, line 2 served")
+        << "C" << 4 << "P4" << qulonglong(0) << qulonglong(0) << qulonglong(2 * kMB)
+        << qulonglong(2 * kMB) << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
+        << "#2 via P4, U: 0MB, D: 2MB T: 2MB"
+        << "2 MB";
+}
+
+void LineSwitcherTest::texts() {
+    QFETCH(QString, locale);
+    QFETCH(int, mode);
+    QFETCH(QString, held2);
+    QFETCH(qulonglong, up1);
+    QFETCH(qulonglong, down1);
+    QFETCH(qulonglong, down2);
+    QFETCH(qulonglong, total);
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, totalText);
+
+    QLocale::setDefault(QLocale(locale));
+    SwitchingRig rig;
+    rig.inputs.mode = mode;
+    QCOMPARE(rig.state.totalText(), QStringLiteral("0,00 MB"));
+    rig.setStatuses(QStringLiteral("CCCC"));
+    rig.state.setLineInstance(1, QStringLiteral("P2"));
+    rig.state.setLineInstance(2, held2);
+    rig.state.lineCounters(1).upBytes = up1;
+    rig.state.lineCounters(1).downBytes = down1;
+    rig.state.lineCounters(2).downBytes = down2;
+    rig.state.totalBytes() = total;
+
+    rig.switcher.cntgWatcherTimer();
+
+    QCOMPARE(rig.state.lineText(1), text1);
+    QCOMPARE(rig.state.lineText(2), text2);
+    QCOMPARE(rig.state.totalText(), totalText);
+}
+
+void LineSwitcherTest::limitWatcherFollowsItsCheckBox() {
+    SwitchingRig rig;
+    rig.state.setLineInstance(1, QStringLiteral("P1"));
+    rig.setStatuses(QStringLiteral("CDDD"));
+
+    rig.inputs.limitTicked = true;
+    rig.switcher.cntgWatcherTimer();
+    QVERIFY(rig.watchers.limitWatcher.isActive());
+
+    rig.inputs.limitTicked = false;
+    rig.switcher.cntgWatcherTimer();
+    QVERIFY(!rig.watchers.limitWatcher.isActive());
+}
+
+void LineSwitcherTest::lineTwoWaitsInTheTwoLineModes() {
+    SwitchingRig rig;
+    rig.inputs.mode = 3;
+    rig.start();
+    rig.setStatuses(QStringLiteral("DCDD"));
+
+    rig.switcher.cntdWatcherTimer();
+    QCOMPARE(rig.state.lineInstance(1), QStringLiteral("P2"));
+    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+
+    rig.switcher.cntgWatcherTimer();
+    QCOMPARE(rig.state.lineText(2), QStringLiteral("Waiting Psiphon Ready..."));
+    QVERIFY(rig.watchers.cntdWatcher.isActive());
+    QVERIFY(rig.watchers.cntgWatcher.isActive());
+
+    rig.switcher.cntdWatcherTimer();  // still nobody for line 2
+    QVERIFY(rig.state.lineInstance(2).isEmpty());
+
+    rig.state.setInstanceStatus(4, InstanceStatus::Connected);
+    rig.switcher.cntdWatcherTimer();
+    QCOMPARE(rig.state.lineInstance(2), QStringLiteral("P4"));
+    QCOMPARE(rig.targetPort(2), 2004);
+    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+
+    rig.count(2, 0, kMB);
+    rig.switcher.cntgWatcherTimer();
+    QCOMPARE(rig.state.lineText(2), QStringLiteral("#2 via P4, U: 0MB, D: 1MB T: 1MB"));
+    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+}
+
+void LineSwitcherTest::fallbackMovesLineOneToTheNextFreeInstance() {
+    SwitchingRig rig;
+    rig.inputs.mode = 3;
+    rig.start();
+    rig.setStatuses(QStringLiteral("DDCD"));
+    rig.switcher.cntdWatcherTimer();
+    rig.setStatuses(QStringLiteral("CDCD"));
+    rig.switcher.cntgWatcherTimer();
+    rig.switcher.cntdWatcherTimer();
+    QCOMPARE(rig.state.lineInstance(1), QStringLiteral("P3"));
+    QCOMPARE(rig.state.lineInstance(2), QStringLiteral("P1"));
+
+    rig.count(1, kMB / 2, kMB);
+    rig.setStatuses(QStringLiteral("CC-C"));
+    rig.switcher.cntgWatcherTimer();
+    QVERIFY(rig.state.lineInstance(1).isEmpty());
+    QCOMPARE(rig.lineBytes(1), 0ull);
+    // The text keeps naming the instance that went, with its figures from before the release.
+    QCOMPARE(rig.state.lineText(1), QStringLiteral("#1 via P3, U: 0.5MB, D: 1MB T: 1.5MB"));
+    QVERIFY(!rig.watchers.cntgWatcher.isActive());
+
+    rig.switcher.cntdWatcherTimer();
+    QCOMPARE(rig.state.lineInstance(1), QStringLiteral("P2"));
+    QCOMPARE(rig.targetPort(1), 2002);
+    QCOMPARE(rig.state.lineInstance(2), QStringLiteral("P1"));
+
+    rig.switcher.cntgWatcherTimer();
+    QCOMPARE(rig.state.lineText(1), QStringLiteral("#1 via P2, U: 0MB, D: 0MB T: 0MB"));
+}
+
+void LineSwitcherTest::companionStartsPerMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<Expected>>("starts");
+    QTest::addColumn<bool>("toolsStarted");
+
+    QTest::newRow("0 Listen Only 1997") << 0 << QList<Expected>{} << false;
+    QTest::newRow("1 line + Proxifier")
+        << 1 << QList<Expected>{{kProxifier, proxifier(QStringLiteral("WD1997"))}} << true;
+    QTest::newRow("Single BV + Proxifier")
+        << 2
+        << QList<Expected>{{kSsh, sshLine(1)}, {kProxifier, proxifier(QStringLiteral("Wendal"))}}
+        << true;
+    QTest::newRow("Listen Only 1997 & 1998") << 3 << QList<Expected>{} << false;
+    QTest::newRow("2 line + Proxifier")
+        << 4 << QList<Expected>{{kProxifier, proxifier(QStringLiteral("WD9798"))}} << true;
+    // Every pick of line 1 before line 2's first one brings up one more SSH client.
+    QTest::newRow("Double BV + Proxifier")
+        << 5
+        << QList<Expected>{{kSsh, sshLine(1)},
+                           {kSsh, sshLine(1)},
+                           {kSsh, sshLine(2)},
+                           {kProxifier, proxifier(QStringLiteral("WendalX2"))}}
+        << true;
+}
+
+void LineSwitcherTest::companionStartsPerMode() {
+    QFETCH(int, mode);
+    QFETCH(QList<Expected>, starts);
+    QFETCH(bool, toolsStarted);
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString instanceDir = base.path() + QStringLiteral("/Resources/Psiphon3");
+    QVERIFY(QDir().mkpath(instanceDir));
+    const QString previousDir = QDir::currentPath();
+
+    SwitchingRig rig;
+    rig.state.setBaseDir(base.path());
+    rig.inputs.mode = mode;
+    rig.start();
+    auto tick = [&](const char* statuses, bool picking) {
+        rig.setStatuses(QString::fromLatin1(statuses));
+        QDir::setCurrent(instanceDir);  // where an instance restart leaves the process
+        if (picking) {
+            rig.switcher.cntdWatcherTimer();
+        } else {
+            rig.switcher.cntgWatcherTimer();
+        }
+    };
+    tick("CDDD", true);   // line 1 picks P1
+    tick("-DDD", false);  // and lets it go
+    tick("CDDD", true);   // line 1 picks P1 again
+    tick("CCDD", false);  // two-line modes: line 2 waits
+    tick("CCDD", true);   // line 2 picks P2
+    tick("C-DD", false);  // line 2 lets go
+    tick("CCDD", true);   // and picks again
+    QDir::setCurrent(previousDir);
+
+    QCOMPARE(rig.state.toolsStarted(), toolsStarted);
+    QCOMPARE(rig.shell.starts.size(), std::size_t(starts.size()));
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        const ProgramStart& actual = rig.shell.starts[std::size_t(i)];
+        QCOMPARE(actual.program, nativePath(starts[i].program));
+        QCOMPARE(actual.parameters, nativePath(starts[i].parameters));
+        QCOMPARE(actual.workingDir, base.path());
+        QCOMPARE(actual.currentDir, base.path());
+    }
+}
+
+void LineSwitcherTest::modeFiveStartsLineTwoProgramsAfterItsPause() {
+    SwitchingRig rig;
+    rig.inputs.mode = 5;
+    rig.start();
+    rig.setStatuses(QStringLiteral("CCDD"));
+
+    rig.switcher.cntdWatcherTimer();
+
+    const QString ssh = QStringLiteral("open ") + nativePath(kSsh);
+    const QStringList expected{QStringLiteral("pause 300"), ssh, QStringLiteral("pause 300"), ssh,
+                               QStringLiteral("open ") + nativePath(kProxifier)};
+    QCOMPARE(rig.events, expected);
+    QCOMPARE(rig.shell.starts.at(0).parameters, nativePath(sshLine(1)));
+    QCOMPARE(rig.shell.starts.at(1).parameters, nativePath(sshLine(2)));
+    QVERIFY(rig.state.toolsStarted());
+}
+
+QTEST_GUILESS_MAIN(LineSwitcherTest)
+#include "LineSwitcherTest.moc"
