@@ -1,0 +1,141 @@
+#include "settings/ClientConfigFiles.h"
+
+#include <QDir>
+#include <QStringList>
+#include <chrono>
+
+#include "core/MessageSink.h"
+#include "core/Pause.h"
+#include "settings/RegionTable.h"
+#include "settings/SplitDelimited.h"
+#include "settings/UpstreamProxyCheck.h"
+#include "supervision/JsonMembers.h"
+
+namespace settings {
+namespace {
+
+constexpr int kInstanceCount = 4;
+constexpr std::chrono::milliseconds kAfterFirstFile{200};
+
+QString regionMember(const QString& code) {
+    return QStringLiteral("\"EgressRegion\":\"") + code + u'"';
+}
+
+QString proxyMember(const QString& url) {
+    return QStringLiteral("\"UpstreamProxyUrl\":\"") + url + u'"';
+}
+
+QString sponsorMember() {
+    return QStringLiteral("\"SponsorId\":\"") + QLatin1String(ClientConfigFiles::kSponsorId) + u'"';
+}
+
+QString proxyUrl(const PsiphonPageValues& values) {
+    return QStringLiteral("http://") + values.proxyHost + u':' + values.proxyPort;
+}
+
+// The run of instance N's two port members, which tells the four files apart.
+QString portRun(int instance) {
+    return QStringLiteral(",\"LocalHttpProxyPort\":%1,\"LocalSocksProxyPort\":%2,")
+        .arg(2000 + instance)
+        .arg(6160 + instance);
+}
+
+}  // namespace
+
+ClientConfigFiles::ClientConfigFiles(QString baseDir, core::MessageSink& sink, core::Pause& pause)
+    : m_baseDir(std::move(baseDir)), m_sink(sink), m_pause(pause) {}
+
+QString ClientConfigFiles::configPath(int instance) const {
+    return QDir(m_baseDir).filePath(
+        QStringLiteral("Resources/Psiphon%1/psiphon%1.config").arg(instance));
+}
+
+void ClientConfigFiles::loadWorkingText() {
+    m_workingText = ConfigText::readFile(configPath(1));
+}
+
+PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
+    const QString text = ConfigText::readFile(configPath(1)).text();
+    PsiphonPageValues page = current;
+
+    const QString region = supervision::getJsTxt(text, QStringLiteral("EgressRegion"));
+    if (region.isEmpty()) {
+        page.regionIndex = 0;
+    }
+    if (const int index = RegionTable::indexOf(region); index >= 0) {
+        page.regionIndex = index;
+    }
+    m_configRegion = region;
+
+    const QString url = supervision::getJsTxt(text, QStringLiteral("UpstreamProxyUrl"));
+    if (!url.isEmpty()) {
+        QString stripped = url;
+        stripped.remove(QStringLiteral("http://"), Qt::CaseSensitive);
+        QStringList segments;
+        splitDelimited(u':', stripped, segments);
+        // A value without a port (or with nothing but blanks) shows what there is; the
+        // check at the next "OK" asks for the missing part.
+        page.proxyHost = segments.value(0);
+        page.proxyPort = segments.value(1);
+        m_configProxyUrl = url;
+        page.upstreamProxy = true;
+    }
+    if (!page.upstreamProxy) {
+        // What unticking does to the two fields.
+        page.proxyHost.clear();
+        page.proxyPort.clear();
+    }
+    return page;
+}
+
+QString ClientConfigFiles::editedForPage(const QString& text,
+                                         const PsiphonPageValues& values) const {
+    QString edited = text;
+    edited.replace(regionMember(m_configRegion),
+                   regionMember(RegionTable::codeAt(values.regionIndex)), Qt::CaseSensitive);
+
+    if (values.upstreamProxy && !m_configProxyUrl.isEmpty()) {
+        edited.replace(proxyMember(m_configProxyUrl), proxyMember(proxyUrl(values)),
+                       Qt::CaseSensitive);
+    } else if (values.upstreamProxy) {
+        edited.replace(sponsorMember(), sponsorMember() + u',' + proxyMember(proxyUrl(values)),
+                       Qt::CaseSensitive);
+    } else {
+        edited.remove(u',' + proxyMember(m_configProxyUrl), Qt::CaseSensitive);
+    }
+    return edited;
+}
+
+QString ClientConfigFiles::withPorts(const QString& file1Text, int instance) {
+    // Each file's text comes from the one before, so the chain rests on file 1's run.
+    QString text = file1Text;
+    for (int next = 2; next <= instance; ++next) {
+        text.replace(portRun(next - 1), portRun(next), Qt::CaseSensitive);
+    }
+    return text;
+}
+
+void ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
+    if (values.upstreamProxy) {
+        UpstreamProxyCheck::check(values.proxyHost, values.proxyPort);
+    }
+
+    // The edits work on a copy: a failing write leaves the working text as it was.
+    ConfigText text = m_workingText;
+    text.setText(editedForPage(m_workingText.text(), values));
+    const QString file1Text = text.text();
+    text.writeFile(configPath(1));
+    m_pause.pause(kAfterFirstFile);
+    for (int instance = 2; instance <= kInstanceCount; ++instance) {
+        text.setText(withPorts(file1Text, instance));
+        text.writeFile(configPath(instance));
+    }
+
+    m_sink.showPlain(QString::fromLatin1(kSavedMessage));
+
+    m_configRegion = RegionTable::codeAt(values.regionIndex);
+    m_configProxyUrl = values.upstreamProxy ? proxyUrl(values) : QString();
+    m_workingText = ConfigText::readFile(configPath(1));
+}
+
+}  // namespace settings

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace settings {
+
+// An INI file read and written the way the Windows profile-string routines see it: section
+// and key names match regardless of case; a value comes back without its leading and
+// trailing blanks and without one pair of enclosing double quotes, cut to 2047 characters;
+// an integer is decimal or, after "0x", hexadecimal; a missing key or a value that is no
+// integer gives the caller's default.
+//
+// The file is UTF-8, so that any text survives. A file that is not valid UTF-8 (written in
+// the system's legacy code page) is read in that code page.
+class IniProfile {
+  public:
+    static constexpr int kMaxValueLength = 2047;
+
+    IniProfile();
+    ~IniProfile();
+    IniProfile(IniProfile&&) noexcept;
+    IniProfile& operator=(IniProfile&&) noexcept;
+
+    // The profile held by `path`; empty when the file is missing or cannot be read.
+    static IniProfile load(const QString& path);
+
+    bool contains(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void remove(const QString& section, const QString& key);
+
+    // Writes the whole profile to `path` through a temporary file beside it that then
+    // replaces it, so the file is always either the old or the new one. False on failure.
+    bool save(const QString& path) const;
+
+    // An integer as the profile routines read one: an optional sign, then decimal digits or
+    // "0x"/"0X" and hexadecimal digits (up to 32 bits, taken as a signed number).
+    static std::optional<int> parseInteger(const QString& text);
+
+  private:
+    struct Document;
+    std::unique_ptr<Document> m_ini;
+};
+
+}  // namespace settings

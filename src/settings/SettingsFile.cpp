@@ -1,0 +1,147 @@
+#include "settings/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "core/MessageSink.h"
+#include "core/OrvaneError.h"
+#include "settings/CredentialStore.h"
+#include "settings/IniProfile.h"
+
+namespace settings {
+namespace {
+
+const QString kSectionName = QString::fromLatin1(SettingsFile::kSection);
+
+// Whether a new file can be made in `folder`: tried for real, since permission bits say
+// nothing about read-only mounts, access lists or a folder that does not exist.
+bool canCreateFileIn(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        return false;
+    }
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("config.kfg.XXXXXX")));
+    return probe.open();
+}
+
+// "auto" and "tos": 1 ticks the box, 0 clears it, anything else keeps the window's default.
+std::optional<bool> readFlag(const IniProfile& ini, const QString& key) {
+    switch (ini.readInteger(kSectionName, key, -1)) {
+        case 0:
+            return false;
+        case 1:
+            return true;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(QString path, CredentialStore& store, core::MessageSink& sink)
+    : m_path(std::move(path)), m_store(store), m_sink(sink) {}
+
+QString SettingsFile::locate(const QString& programDir, const QString& userConfigDir) {
+    const QString fileName = QString::fromLatin1(kFileName);
+    const QString besideProgram = QDir(programDir).filePath(fileName);
+    const QString perUser = QDir(userConfigDir).filePath(fileName);
+    if (QFileInfo(besideProgram).isFile()) {
+        return besideProgram;
+    }
+    if (QFileInfo(perUser).isFile()) {
+        return perUser;
+    }
+    return canCreateFileIn(programDir) ? besideProgram : perUser;
+}
+
+QString SettingsFile::defaultPath() {
+    return locate(QCoreApplication::applicationDirPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+CredentialStore& SettingsFile::passwordStore() {
+    return m_store.isAvailable() ? m_store : m_sessionStore;
+}
+
+SettingsValues SettingsFile::load() {
+    const IniProfile ini = IniProfile::load(m_path);
+    const auto text = [&](const char* key, const QString& defaultValue) {
+        return ini.readString(kSectionName, QString::fromLatin1(key), defaultValue);
+    };
+
+    SettingsValues values;
+    values.host = text("host", QString());
+    values.user = text("user", QString());
+    values.limit = text("limit", QStringLiteral("10"));
+    values.timeout = text("timeout", QStringLiteral("20"));
+    values.tun = ini.readInteger(kSectionName, QStringLiteral("tun"), 0);
+    values.skin = ini.readInteger(kSectionName, QStringLiteral("skin"), -1);
+    values.autoReset = readFlag(ini, QStringLiteral("auto"));
+    values.kickstart = readFlag(ini, QStringLiteral("tos"));
+
+    // A clear-text password left by an older version wins: it is what the user last saved.
+    // The next save moves it into the store and drops it from the file.
+    const QString legacyPassword = text("pass", QString());
+    const bool systemStore = m_store.isAvailable();
+    const std::optional<QString> stored = passwordStore().readPassword();
+    if (systemStore) {
+        m_storedPassword = stored;
+    }
+    values.pass = legacyPassword.isEmpty() ? stored.value_or(QString()) : legacyPassword;
+    return values;
+}
+
+void SettingsFile::keepPassword(const QString& password) {
+    if (m_store.isAvailable()) {
+        if (m_storedPassword == password) {
+            return;
+        }
+        const bool kept =
+            password.isEmpty() ? m_store.removePassword() : m_store.writePassword(password);
+        if (kept) {
+            m_storedPassword = password;
+            return;
+        }
+    }
+    m_sessionStore.writePassword(password);
+    if (!password.isEmpty() && !m_toldSessionOnly) {
+        m_toldSessionOnly = true;
+        m_sink.showPlain(QStringLiteral(
+            "No credential store of the system is available, so the SSH password is kept for "
+            "this session only and will be empty at the next start."));
+    }
+}
+
+void SettingsFile::save(const SettingsValues& values) {
+    IniProfile ini = IniProfile::load(m_path);
+    const auto text = [&](const char* key, const QString& value) {
+        ini.writeString(kSectionName, QString::fromLatin1(key), value);
+    };
+    text("host", values.host);
+    text("user", values.user);
+    text("limit", values.limit);
+    text("timeout", values.timeout);
+    ini.writeInteger(kSectionName, QStringLiteral("tun"), values.tun);
+    ini.writeInteger(kSectionName, QStringLiteral("skin"), values.skin);
+    if (values.autoReset) {
+        ini.writeInteger(kSectionName, QStringLiteral("auto"), *values.autoReset ? 1 : 0);
+    }
+    if (values.kickstart) {
+        ini.writeInteger(kSectionName, QStringLiteral("tos"), *values.kickstart ? 1 : 0);
+    }
+
+    keepPassword(values.pass);
+    // The password never stays in the file in clear text, also when no store keeps it.
+    ini.remove(kSectionName, QStringLiteral("pass"));
+
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (!ini.save(m_path)) {
+        throw core::OrvaneError(
+            QStringLiteral("Unable to write to %1")
+                .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())));
+    }
+}
+
+}  // namespace settings

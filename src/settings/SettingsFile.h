@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include "settings/MemoryCredentialStore.h"
+#include "settings/SettingsValues.h"
+
+namespace core {
+class MessageSink;
+}
+
+namespace settings {
+
+class CredentialStore;
+
+// The settings file "config.kfg": section "Orvane" with the keys "host", "user", "limit",
+// "timeout", "tun", "skin", "auto" and "tos". The password is not kept in it but in the
+// credential store; a "pass" key left by an older version is read once and moved into the
+// store at the next save.
+class SettingsFile {
+  public:
+    static constexpr const char* kFileName = "config.kfg";
+    static constexpr const char* kSection = "Orvane";
+
+    SettingsFile(QString path, CredentialStore& store, core::MessageSink& sink);
+
+    // Where the settings file lives: beside the executable (`programDir`) when a
+    // config.kfg is already there (a portable installation) or that folder is writable;
+    // otherwise in the user's configuration folder (`userConfigDir`), which is also kept
+    // when it already holds a config.kfg and the program's folder does not.
+    static QString locate(const QString& programDir, const QString& userConfigDir);
+    // The same for the running program: its own folder and the platform's per-user
+    // configuration folder for this application.
+    static QString defaultPath();
+
+    const QString& path() const { return m_path; }
+
+    // `confLoader`: the stored values, with the defaults for a missing file or key.
+    SettingsValues load();
+
+    // `confSaver`: writes all values at once, through a temporary file that replaces the
+    // settings file. Throws core::OrvaneError "Unable to write to <path>" when the file
+    // cannot be written; the file then keeps its earlier content. When no credential store
+    // can be reached, the password is kept for this session only and the user is told so,
+    // once.
+    void save(const SettingsValues& values);
+
+  private:
+    // The store that keeps the password: the system's when it can be reached, otherwise
+    // the session's memory.
+    CredentialStore& passwordStore();
+    void keepPassword(const QString& password);
+
+    QString m_path;
+    CredentialStore& m_store;
+    core::MessageSink& m_sink;
+    MemoryCredentialStore m_sessionStore;
+    // What the system store holds as far as this session knows, so that an unchanged
+    // password is not written again (each write may ask the user to unlock the store).
+    std::optional<QString> m_storedPassword;
+    bool m_toldSessionOnly = false;
+};
+
+}  // namespace settings

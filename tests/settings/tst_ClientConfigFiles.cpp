@@ -1,0 +1,486 @@
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/OrvaneError.h"
+#include "fakes/FakeServices.h"
+#include "fakes/RecordingMessageSink.h"
+#include "settings/ClientConfigFiles.h"
+#include "settings/SplitDelimited.h"
+
+using settings::ClientConfigFiles;
+using settings::ConfigText;
+using settings::PsiphonPageValues;
+
+Q_DECLARE_METATYPE(PsiphonPageValues)
+
+namespace settings {
+// How a failing comparison shows the page.
+char* toString(const PsiphonPageValues& values) {
+    return QTest::toString(
+        QStringLiteral("{region %1, proxy %2, \"%3\", \"%4\"}")
+            .arg(values.regionIndex)
+            .arg(values.upstreamProxy ? "on" : "off", values.proxyHost, values.proxyPort));
+}
+}  // namespace settings
+
+namespace {
+
+// File 1 as the installation ships it, compact, with `region` ("" for no member, else the
+// code) and an upstream proxy member when `proxy` is not empty.
+QString configJson(const QString& region, const QString& proxy = QString(),
+                   bool withRegion = true) {
+    QString json = QStringLiteral("{\"ClientPlatform\":\"Windows\",");
+    if (withRegion) {
+        json += QStringLiteral("\"EgressRegion\":\"%1\",").arg(region);
+    }
+    json += QStringLiteral(
+        "\"LocalHttpProxyPort\":2001,\"LocalSocksProxyPort\":6161,"
+        "\"PropagationChannelId\":\"92AACC5BABE0944C\",\"SponsorId\":\"3E19C2F0A57D8E26\"");
+    if (!proxy.isEmpty()) {
+        json += QStringLiteral(",\"UpstreamProxyUrl\":\"%1\"").arg(proxy);
+    }
+    json += QStringLiteral(",\"UseIndistinguishableTLS\":true}");
+    return json;
+}
+
+// Instance N's copy of a file 1 text made by configJson: only the port pair differs.
+QString forInstance(QString text, int instance) {
+    return text.replace("2001", QString::number(2000 + instance))
+        .replace("6161", QString::number(6160 + instance));
+}
+
+PsiphonPageValues page(int region, bool proxy = false, const QString& host = QString(),
+                       const QString& port = QString()) {
+    return {region, proxy, host, port};
+}
+
+// An installation in a temporary base folder: four client folders, file 1 as given and
+// files 2 to 4 holding something else, as if edited by hand.
+class Installation {
+  public:
+    explicit Installation(const QByteArray& file1) {
+        for (int n = 1; n <= 4; ++n) {
+            QDir().mkpath(m_base.filePath(QStringLiteral("Resources/Psiphon%1").arg(n)));
+            write(n, n == 1 ? file1 : QByteArray("hand-made ") + QByteArray::number(n));
+        }
+    }
+    QString base() const { return m_base.path(); }
+    QString path(int n) const {
+        return m_base.filePath(QStringLiteral("Resources/Psiphon%1/psiphon%1.config").arg(n));
+    }
+    QByteArray read(int n) const {
+        QFile file(path(n));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    void write(int n, const QByteArray& bytes) const {
+        QFile file(path(n));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(bytes);
+        }
+    }
+    QList<QByteArray> readAll() const { return {read(1), read(2), read(3), read(4)}; }
+
+  private:
+    QTemporaryDir m_base;
+};
+
+// The page and the files as the window has them after creation.
+struct Session {
+    explicit Session(const Installation& installation) : files(installation.base(), sink, pause) {
+        files.loadWorkingText();
+        shown = files.getPpSt(page(0));
+    }
+    fakes::RecordingMessageSink sink;
+    fakes::RecordingPause pause;
+    ClientConfigFiles files;
+    PsiphonPageValues shown;
+};
+
+QByteArray crlf(const QString& text) {
+    return (text + "\r\n").toUtf8();
+}
+
+}  // namespace
+
+class ClientConfigFilesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void splitDelimited_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("segments");
+        QTest::newRow("host and port") << "10.0.0.1:3128" << QStringList{"10.0.0.1", "3128"};
+        QTest::newRow("lone colon") << ":" << QStringList{"", ""};
+        QTest::newRow("path after port") << "host:8080/x" << QStringList{"host", "8080/x"};
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("only blanks") << " \t " << QStringList{};
+        QTest::newRow("leading blanks skipped") << " \t a:b" << QStringList{"a", "b"};
+        QTest::newRow("blank separates") << "a b:c" << QStringList{"a", "b", "c"};
+        QTest::newRow("blanks around colon") << "a : b" << QStringList{"a", "b"};
+        QTest::newRow("trailing colon") << "a:" << QStringList{"a", ""};
+        QTest::newRow("colon then blank at end") << "a: " << QStringList{"a"};
+        QTest::newRow("empty middle") << "a::b" << QStringList{"a", "", "b"};
+        QTest::newRow("quoted with colon") << "\"a:b\":80" << QStringList{"a:b", "80"};
+        QTest::newRow("doubled quote") << "\"a\"\"b\"" << QStringList{"a\"b"};
+        QTest::newRow("quoted blanks") << "\" a b \":1" << QStringList{" a b ", "1"};
+        QTest::newRow("text after quote") << "\"ab\"cd:1" << QStringList{"ab", "cd", "1"};
+        QTest::newRow("unclosed quote") << "\"open:1" << QStringList{"open:1"};
+        QTest::newRow("empty quotes") << "\"\":1" << QStringList{"", "1"};
+        QTest::newRow("NUL ends the text")
+            << QString("a:b") + QChar(0) + ":c" << QStringList{"a", "b"};
+    }
+
+    void splitDelimited() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, segments);
+        QStringList list{"left over"};
+        settings::splitDelimited(u':', text, list);
+        QCOMPARE(list, segments);
+    }
+
+    void getPpSt_data() {
+        QTest::addColumn<QString>("file1");
+        QTest::addColumn<int>("regionBefore");
+        QTest::addColumn<PsiphonPageValues>("shown");
+        QTest::addColumn<QString>("configRegion");
+        QTest::addColumn<QString>("configProxyUrl");
+        QTest::newRow("Japan") << configJson("JP") << 0 << page(4) << "JP"
+                               << "";
+        QTest::newRow("best performance") << configJson("") << 6 << page(0) << ""
+                                          << "";
+        QTest::newRow("code not in list") << configJson("FR") << 0 << page(0) << "FR"
+                                          << "";
+        QTest::newRow("code not in list keeps selection")
+            << configJson("FR") << 3 << page(3) << "FR"
+            << "";
+        QTest::newRow("codes match case") << configJson("jp") << 0 << page(0) << "jp"
+                                          << "";
+        QTest::newRow("no region member") << configJson("", "", false) << 5 << page(0) << ""
+                                          << "";
+        QTest::newRow("proxy") << configJson("US", "http://10.0.0.1:3128") << 0
+                               << page(7, true, "10.0.0.1", "3128") << "US"
+                               << "http://10.0.0.1:3128";
+        QTest::newRow("proxy without port")
+            << configJson("", "http://proxyhost") << 0 << page(0, true, "proxyhost", "") << ""
+            << "http://proxyhost";
+        QTest::newRow("proxy of blanks")
+            << configJson("", "http:// ") << 0 << page(0, true, "", "") << ""
+            << "http:// ";
+        QTest::newRow("multi-line file")
+            << configJson("GB").replace(",\"Local", ",\r\n\"Local") << 0 << page(3) << "GB"
+            << "";
+    }
+
+    void getPpSt() {
+        QFETCH(QString, file1);
+        QFETCH(int, regionBefore);
+        QFETCH(PsiphonPageValues, shown);
+        QFETCH(QString, configRegion);
+        QFETCH(QString, configProxyUrl);
+        Installation installation(file1.toUtf8());
+        fakes::RecordingMessageSink sink;
+        fakes::RecordingPause pause;
+        ClientConfigFiles files(installation.base(), sink, pause);
+        QCOMPARE(files.getPpSt(page(regionBefore, false, "typed", "1")), shown);
+        QCOMPARE(files.configRegion(), configRegion);
+        QCOMPARE(files.configProxyUrl(), configProxyUrl);
+    }
+
+    void unreadableFile1_data() {
+        QTest::addColumn<QByteArray>("file1");
+        QTest::newRow("not JSON") << QByteArray("EgressRegion=JP");
+        QTest::newRow("region not a string") << QByteArray("{\"EgressRegion\":7}");
+        QTest::newRow("missing") << QByteArray();
+    }
+
+    void unreadableFile1() {
+        QFETCH(QByteArray, file1);
+        Installation installation(file1);
+        if (file1.isEmpty()) {
+            QFile::remove(installation.path(1));
+        }
+        fakes::RecordingMessageSink sink;
+        fakes::RecordingPause pause;
+        ClientConfigFiles files(installation.base(), sink, pause);
+        QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
+        if (file1.isEmpty()) {
+            try {
+                files.loadWorkingText();
+                QFAIL("a missing file 1 was read");
+            } catch (const core::OrvaneError& error) {
+                QVERIFY2(error.message().contains(QDir::toNativeSeparators(installation.path(1))),
+                         qPrintable(error.message()));
+            }
+        }
+    }
+
+    void ok_data() {
+        QTest::addColumn<QString>("file1");
+        QTest::addColumn<PsiphonPageValues>("values");
+        QTest::addColumn<QString>("written");  // file 1 after "OK"
+        QTest::addColumn<QString>("configRegion");
+        QTest::addColumn<QString>("configProxyUrl");
+        QTest::newRow("best performance writes empty code")
+            << configJson("JP") << page(0) << configJson("") << ""
+            << "";
+        QTest::newRow("unknown code to best performance")
+            << configJson("FR") << page(0) << configJson("") << ""
+            << "";
+        QTest::newRow("unknown code to Japan")
+            << configJson("FR") << page(4) << configJson("JP") << "JP"
+            << "";
+        QTest::newRow("no region member stays without")
+            << configJson("", "", false) << page(6) << configJson("", "", false) << "SG"
+            << "";
+        QTest::newRow("proxy changed")
+            << configJson("DE", "http://10.0.0.1:3128") << page(2, true, "proxy.lan", "8080")
+            << configJson("DE", "http://proxy.lan:8080") << "DE"
+            << "http://proxy.lan:8080";
+        QTest::newRow("proxy inserted after sponsor")
+            << configJson("CA") << page(1, true, "192.168.1.9", "3128")
+            << configJson("CA", "http://192.168.1.9:3128") << "CA"
+            << "http://192.168.1.9:3128";
+        QTest::newRow("proxy removed")
+            << configJson("NL", "http://10.0.0.1:3128") << page(5) << configJson("NL") << "NL"
+            << "";
+        QTest::newRow("no proxy stays without")
+            << configJson("NL") << page(5) << configJson("NL") << "NL"
+            << "";
+        QTest::newRow("other sponsor: never inserted")
+            << configJson("US").replace("3E19C2F0A57D8E26", "0000000000000000")
+            << page(7, true, "h", "1")
+            << configJson("US").replace("3E19C2F0A57D8E26", "0000000000000000") << "US"
+            << "http://h:1";
+    }
+
+    void ok() {
+        QFETCH(QString, file1);
+        QFETCH(PsiphonPageValues, values);
+        QFETCH(QString, written);
+        QFETCH(QString, configRegion);
+        QFETCH(QString, configProxyUrl);
+        Installation installation(file1.toUtf8());
+        Session session(installation);
+
+        session.files.Button1Click(values);
+
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(installation.read(n), crlf(forInstance(written, n)));
+        }
+        QCOMPARE(session.sink.shown,
+                 QStringList{"plain: Psiphon Configuration Setting Saved Successfully!"});
+        QCOMPARE(session.pause.pauses, std::vector<int>{200});
+        QCOMPARE(session.files.configRegion(), configRegion);
+        QCOMPARE(session.files.configProxyUrl(), configProxyUrl);
+        QCOMPARE(session.files.clientConfigText().text().toUtf8(), installation.read(1));
+    }
+
+    void okAgainChangesNothing() {
+        Installation installation(configJson("JP", "http://10.0.0.1:3128").toUtf8());
+        Session session(installation);
+        session.files.Button1Click(session.shown);
+        const auto first = installation.readAll();
+        QCOMPARE(first[0], crlf(configJson("JP", "http://10.0.0.1:3128")));
+        session.files.Button1Click(session.shown);
+        QCOMPARE(installation.readAll(), first);
+    }
+
+    void proxyRemovedThenAddedInOneRun() {
+        Installation installation(configJson("JP", "http://10.0.0.1:3128").toUtf8());
+        Session session(installation);
+        session.files.Button1Click(page(4));
+        QCOMPARE(installation.read(1), crlf(configJson("JP")));
+        session.files.Button1Click(page(4, true, "proxy.lan", "3128"));
+        QCOMPARE(installation.read(1), crlf(configJson("JP", "http://proxy.lan:3128")));
+        QCOMPARE(installation.read(4),
+                 crlf(forInstance(configJson("JP", "http://proxy.lan:3128"), 4)));
+    }
+
+    void encodings_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("lineBreak");
+        QTest::addColumn<bool>("finalBreak");
+        QTest::newRow("UTF-8 with BOM") << "utf8bom"
+                                        << "\r\n"
+                                        << true;
+        QTest::newRow("UTF-16 LE") << "utf16le"
+                                   << "\r\n"
+                                   << true;
+        QTest::newRow("UTF-16 BE") << "utf16be"
+                                   << "\n"
+                                   << false;
+        QTest::newRow("no BOM, no final break") << "plain"
+                                                << "\r\n"
+                                                << false;
+        QTest::newRow("no BOM, LF and CR lines") << "plain"
+                                                 << "\n\r" << true;
+        QTest::newRow("bytes of another code page kept") << "latin1"
+                                                         << "\n"
+                                                         << true;
+    }
+
+    void encodings() {
+        QFETCH(QString, encoding);
+        QFETCH(QString, lineBreak);
+        QFETCH(bool, finalBreak);
+        // Two members on lines of their own around the compact body; a non-ASCII value.
+        const auto lines = [](const QString& region) {
+            QString body = configJson(region);
+            body.chop(1);
+            return QStringList{body + QStringLiteral(",\"Note\":\"Zürich\""), "}"};
+        };
+        const auto encode = [&](const QString& text) {
+            if (encoding == "utf8bom")
+                return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+            if (encoding == "utf16le")
+                return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
+            if (encoding == "utf16be")
+                return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(text);
+            if (encoding == "latin1")
+                return text.toLatin1();
+            return text.toUtf8();
+        };
+        QString input;
+        const QStringList inputLines = lines("JP");
+        for (int i = 0; i < inputLines.size(); ++i) {
+            // "\n\r" alternates LF and CR as line ends.
+            const QString end = lineBreak == "\n\r" ? QString(i % 2 ? "\r" : "\n") : lineBreak;
+            input += inputLines[i] + (i + 1 < inputLines.size() || finalBreak ? end : "");
+        }
+        Installation installation(encode(input));
+        Session session(installation);
+        QCOMPARE(session.shown.regionIndex, 4);
+        session.files.Button1Click(page(7));
+
+        const QStringList outputLines = lines("US");
+        for (int n = 1; n <= 4; ++n) {
+            const QString expected = forInstance(outputLines.join("\r\n") + "\r\n", n);
+            QCOMPARE(installation.read(n), encode(expected));
+        }
+    }
+
+    void failingWriteInTheMiddle() {
+        Installation installation(configJson("JP").toUtf8());
+        Session session(installation);
+        // File 3 cannot be replaced: a folder stands in its place.
+        QVERIFY(QFile::remove(installation.path(3)));
+        QVERIFY(QDir().mkdir(installation.path(3)));
+        const QString textBefore = session.files.clientConfigText().text();
+        try {
+            session.files.Button1Click(page(7));
+            QFAIL("the write of file 3 did not fail");
+        } catch (const core::OrvaneError& error) {
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(installation.path(3))),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(installation.read(1), crlf(configJson("US")));
+        QCOMPARE(installation.read(2), crlf(forInstance(configJson("US"), 2)));
+        QCOMPARE(installation.read(4), QByteArray("hand-made 4"));
+        QVERIFY(session.sink.shown.isEmpty());
+        QCOMPARE(session.files.configRegion(), QStringLiteral("JP"));
+        QCOMPARE(session.files.clientConfigText().text(), textBefore);
+
+        // Once the way is clear, "OK" again completes what the failed one began.
+        QVERIFY(QDir().rmdir(installation.path(3)));
+        session.files.Button1Click(page(7));
+        QCOMPARE(installation.read(3), crlf(forInstance(configJson("US"), 3)));
+        QCOMPARE(installation.read(4), crlf(forInstance(configJson("US"), 4)));
+    }
+
+    void rejectedProxy_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("field");  // the field the message names
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "host is empty";
+        QTest::newRow("quote") << "bad\"host"
+                               << "80"
+                               << "host must";
+        QTest::newRow("JSON breaking") << "h\",\"x\":\"y"
+                                       << "80"
+                                       << "host must";
+        QTest::newRow("backslash") << "back\\slash"
+                                   << "80"
+                                   << "host must";
+        QTest::newRow("blank") << "a host"
+                               << "80"
+                               << "host must";
+        QTest::newRow("control character") << "a\thost"
+                                           << "80"
+                                           << "host must";
+        QTest::newRow("colon") << "h:1"
+                               << "80"
+                               << "host must";
+        QTest::newRow("IPv4 out of range") << "10.0.0.999"
+                                           << "80"
+                                           << "host must";
+        QTest::newRow("empty label") << "a..b"
+                                     << "80"
+                                     << "host must";
+        QTest::newRow("port zero") << "proxy.lan"
+                                   << "0"
+                                   << "port";
+        QTest::newRow("port too large") << "proxy.lan"
+                                        << "65536"
+                                        << "port";
+        QTest::newRow("port empty") << "proxy.lan"
+                                    << ""
+                                    << "port";
+        QTest::newRow("port with text") << "10.0.0.1"
+                                        << "80a"
+                                        << "port";
+        QTest::newRow("port with blank") << "10.0.0.1"
+                                         << " 80"
+                                         << "port";
+        QTest::newRow("port with sign") << "10.0.0.1"
+                                        << "+80"
+                                        << "port";
+    }
+
+    void rejectedProxy() {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(QString, field);
+        Installation installation(configJson("JP", "http://10.0.0.1:3128").toUtf8());
+        Session session(installation);
+        const auto before = installation.readAll();
+        try {
+            session.files.Button1Click(page(7, true, host, port));
+            QFAIL("the proxy fields were accepted");
+        } catch (const core::OrvaneError& error) {
+            QVERIFY2(error.message().startsWith("The upstream proxy " + field),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(installation.readAll(), before);
+        QVERIFY(session.sink.shown.isEmpty());
+        QVERIFY(session.pause.pauses.empty());
+        QCOMPARE(session.files.configProxyUrl(), QStringLiteral("http://10.0.0.1:3128"));
+    }
+
+    void acceptedProxy_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("IPv4") << "10.0.0.1"
+                              << "1";
+        QTest::newRow("single label") << "localhost"
+                                      << "65535";
+        QTest::newRow("dotted name") << "proxy-1.corp_net.example"
+                                     << "3128";
+    }
+
+    void acceptedProxy() {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        Installation installation(configJson("JP").toUtf8());
+        Session session(installation);
+        session.files.Button1Click(page(4, true, host, port));
+        QCOMPARE(installation.read(1), crlf(configJson("JP", "http://" + host + ":" + port)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ClientConfigFilesTest)
+#include "tst_ClientConfigFiles.moc"

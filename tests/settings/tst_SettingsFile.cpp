@@ -1,0 +1,342 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/OrvaneError.h"
+#include "fakes/RecordingMessageSink.h"
+#include "settings/IniProfile.h"
+#include "settings/MemoryCredentialStore.h"
+#include "settings/SettingsFile.h"
+
+using settings::IniProfile;
+using settings::MemoryCredentialStore;
+using settings::SettingsFile;
+using settings::SettingsValues;
+
+Q_DECLARE_METATYPE(SettingsValues)
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// One field of the loaded values as text, so that a table can name any of them.
+QString field(const SettingsValues& values, const QString& name) {
+    const auto flag = [](const std::optional<bool>& box) {
+        return box ? QString::number(*box ? 1 : 0) : QStringLiteral("default");
+    };
+    if (name == "host")
+        return values.host;
+    if (name == "user")
+        return values.user;
+    if (name == "pass")
+        return values.pass;
+    if (name == "limit")
+        return values.limit;
+    if (name == "timeout")
+        return values.timeout;
+    if (name == "tun")
+        return QString::number(values.tun);
+    if (name == "skin")
+        return QString::number(values.skin);
+    if (name == "auto")
+        return flag(values.autoReset);
+    if (name == "tos")
+        return flag(values.kickstart);
+    return QStringLiteral("?") + name;
+}
+
+}  // namespace
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("config.kfg")); }
+
+  private slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(path());
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<SettingsValues>("values");
+        SettingsValues typical;
+        typical.host = "ssh.example.org";
+        typical.user = "ana";
+        typical.pass = "s3cret";
+        typical.limit = "250";
+        typical.timeout = "45";
+        typical.tun = 5;
+        typical.skin = 12;
+        typical.autoReset = false;
+        typical.kickstart = true;
+        QTest::newRow("all nine keys") << typical;
+
+        SettingsValues unusual = typical;
+        unusual.host = QStringLiteral("höst.ëxample");
+        unusual.user = QStringLiteral("Юлия 用户");
+        unusual.pass = QStringLiteral(" pässwörd with = and ; ");
+        unusual.limit = "12 MiB";
+        unusual.timeout = "soon";
+        unusual.tun = -1;  // what a working mode past the list is saved as
+        unusual.skin = -1;
+        unusual.autoReset = true;
+        unusual.kickstart = false;
+        QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
+
+        SettingsValues blankEdged = typical;
+        blankEdged.host = "  padded host  ";
+        blankEdged.user = "\"quoted\"";
+        blankEdged.pass.clear();
+        QTest::newRow("blank-edged text, empty password") << blankEdged;
+    }
+
+    void roundTrip() {
+        QFETCH(SettingsValues, values);
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsFile(path(), store, sink).save(values);
+
+        const SettingsValues loaded = SettingsFile(path(), store, sink).load();
+        // A value enclosed in quotes loses them, as the profile routines read it.
+        SettingsValues expected = values;
+        if (expected.user == "\"quoted\"") {
+            expected.user = "quoted";
+        }
+        QCOMPARE(field(loaded, "host"), field(expected, "host"));
+        QCOMPARE(field(loaded, "user"), field(expected, "user"));
+        QVERIFY(loaded == expected);
+        QVERIFY(!readAll(path()).contains("pass"));
+        QCOMPARE(store.readPassword().value_or("?"), values.pass);
+        QVERIFY(sink.shown.isEmpty());
+    }
+
+    void defaultsWithoutFile() {
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        const SettingsValues loaded = SettingsFile(path(), store, sink).load();
+        QVERIFY(loaded == SettingsValues{});
+        QCOMPARE(loaded.limit, QStringLiteral("10"));
+        QCOMPARE(loaded.timeout, QStringLiteral("20"));
+        QCOMPARE(loaded.skin, -1);
+        QVERIFY(!loaded.autoReset.has_value() && !loaded.kickstart.has_value());
+    }
+
+    // What a hand-written or older file reads as.
+    void readRules_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const QByteArray s = "[Orvane]\n";
+        QTest::newRow("tun past the list") << s + "tun=7\n"
+                                           << "tun"
+                                           << "7";
+        QTest::newRow("hex integer") << s + "skin=0x1A\n"
+                                     << "skin"
+                                     << "26";
+        QTest::newRow("hex upper case prefix") << s + "tun=0X2\n"
+                                               << "tun"
+                                               << "2";
+        QTest::newRow("hex spells 32 bits") << s + "skin=0xFFFFFFFF\n"
+                                            << "skin"
+                                            << "-1";
+        QTest::newRow("not an integer") << s + "tun=two\n"
+                                        << "tun"
+                                        << "0";
+        QTest::newRow("integer with tail") << s + "skin=3x\n"
+                                           << "skin"
+                                           << "-1";
+        QTest::newRow("integer too large") << s + "tun=4294967296\n"
+                                           << "tun"
+                                           << "0";
+        QTest::newRow("empty integer") << s + "skin=\n"
+                                       << "skin"
+                                       << "-1";
+        QTest::newRow("blanks trimmed") << s + "host =   spaced out  \n"
+                                        << "host"
+                                        << "spaced out";
+        QTest::newRow("one pair of quotes") << s + "user=\"\"x\"\"\n"
+                                            << "user"
+                                            << "\"x\"";
+        QTest::newRow("lone quote kept") << s + "user=\"\n"
+                                         << "user"
+                                         << "\"";
+        QTest::newRow("names ignore case") << QByteArray("[ORVANE]\nHOST=big\n") << "host"
+                                           << "big";
+        QTest::newRow("other section ignored") << QByteArray("[Other]\nhost=no\n") << "host"
+                                               << "";
+        QTest::newRow("empty limit is not the default") << s + "limit=\n"
+                                                        << "limit"
+                                                        << "";
+        QTest::newRow("missing limit") << s << "limit"
+                                       << "10";
+        QTest::newRow("auto 0 clears") << s + "auto=0\n"
+                                       << "auto"
+                                       << "0";
+        QTest::newRow("auto 1 ticks") << s + "auto=1\n"
+                                      << "auto"
+                                      << "1";
+        QTest::newRow("auto 2 keeps default") << s + "auto=2\n"
+                                              << "auto"
+                                              << "default";
+        QTest::newRow("tos missing keeps default") << s << "tos"
+                                                   << "default";
+        QTest::newRow("tos 0 clears") << s + "tos=0\n"
+                                      << "tos"
+                                      << "0";
+        QTest::newRow("UTF-8 signature") << "\xEF\xBB\xBF" + s + "user=J\xC3\xBCrgen\n"
+                                         << "user" << QStringLiteral("Jürgen");
+        QTest::newRow("long value cut") << s + "host=" + QByteArray(3000, 'h') + "\n"
+                                        << "host" << QString(IniProfile::kMaxValueLength, 'h');
+    }
+
+    void readRules() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        writeAll(path(), file);
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        QCOMPARE(field(SettingsFile(path(), store, sink).load(), name), expected);
+    }
+
+    void saveKeepsOtherContent() {
+        writeAll(path(), "[Orvane]\nhost=old\nextra=kept\n[Elsewhere]\nkey=value\n");
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsValues values;
+        values.host = "new";
+        SettingsFile(path(), store, sink).save(values);
+        const IniProfile ini = IniProfile::load(path());
+        QCOMPARE(ini.readString("Orvane", "host", ""), QStringLiteral("new"));
+        QCOMPARE(ini.readString("Orvane", "extra", ""), QStringLiteral("kept"));
+        QCOMPARE(ini.readString("Elsewhere", "key", ""), QStringLiteral("value"));
+        // A box the window never reported stays as it was: absent.
+        QVERIFY(!ini.contains("Orvane", "auto"));
+    }
+
+    void oldClearTextPasswordMovesToStore() {
+        writeAll(path(), "[Orvane]\nhost=h\npass=old secret\n");
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsFile first(path(), store, sink);
+        SettingsValues values = first.load();
+        QCOMPARE(values.pass, QStringLiteral("old secret"));
+
+        first.save(values);
+        QVERIFY(!readAll(path()).contains("pass"));
+        QVERIFY(!readAll(path()).contains("old secret"));
+        QCOMPARE(store.readPassword().value_or("?"), QStringLiteral("old secret"));
+
+        SettingsFile next(path(), store, sink);
+        values = next.load();
+        QCOMPARE(values.pass, QStringLiteral("old secret"));
+        const int writes = store.writeCount();
+        next.save(values);  // unchanged: the store is not asked again
+        QCOMPARE(store.writeCount(), writes);
+        values.pass.clear();
+        next.save(values);
+        QCOMPARE(store.readPassword().value_or("?"), QString());
+        QVERIFY(sink.shown.isEmpty());
+    }
+
+    void withoutStorePasswordLastsTheSession() {
+        writeAll(path(), "[Orvane]\npass=clear\n");
+        MemoryCredentialStore unreachable(false);
+        fakes::RecordingMessageSink sink;
+        SettingsFile file(path(), unreachable, sink);
+        SettingsValues values = file.load();
+        QCOMPARE(values.pass, QStringLiteral("clear"));
+
+        values.pass = "typed";
+        file.save(values);
+        file.save(values);
+        QCOMPARE(sink.shown.size(), 1);  // told once
+        QVERIFY(sink.shown.first().startsWith("plain: "));
+        QVERIFY(sink.shown.first().contains("session only"));
+        QVERIFY(!readAll(path()).contains("pass"));
+        QCOMPARE(file.load().pass, QStringLiteral("typed"));  // still there this session
+
+        fakes::RecordingMessageSink nextSink;
+        QCOMPARE(SettingsFile(path(), unreachable, nextSink).load().pass, QString());
+    }
+
+    void unwritableFileReportsFullPath() {
+        // A folder that is a plain file can never be written, not even by root.
+        writeAll(m_dir.filePath("blocker"), "x");
+        const QString blocked = m_dir.filePath("blocker/config.kfg");
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        try {
+            SettingsFile(blocked, store, sink).save(SettingsValues{});
+            QFAIL("the save did not fail");
+        } catch (const core::OrvaneError& error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Unable to write to %1")
+                         .arg(QDir::toNativeSeparators(QFileInfo(blocked).absoluteFilePath())));
+        }
+    }
+
+    void location_data() {
+        QTest::addColumn<QString>("setup");  // what exists before: "program", "user", "both"
+        QTest::addColumn<bool>("programWritable");
+        QTest::addColumn<QString>("expected");  // "program" or "user"
+        QTest::newRow("portable folder") << "" << true << "program";
+        QTest::newRow("unwritable program folder") << "" << false << "user";
+        QTest::newRow("file beside the program") << "program" << true << "program";
+        QTest::newRow("earlier per-user file kept") << "user" << true << "user";
+        QTest::newRow("both: the program's wins") << "both" << true << "program";
+    }
+
+    void location() {
+        QFETCH(QString, setup);
+        QFETCH(bool, programWritable);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString userDir = root.filePath("user/Orvane XE");
+        QString programDir = root.filePath("program");
+        QDir().mkpath(programDir);
+        if (setup == "program" || setup == "both") {
+            writeAll(programDir + "/config.kfg", "[Orvane]\n");
+        }
+        if (setup == "user" || setup == "both") {
+            writeAll(userDir + "/config.kfg", "[Orvane]\n");
+        }
+        if (!programWritable && setup.isEmpty()) {
+            // A folder nobody can create files in, whatever the user's rights.
+            writeAll(root.filePath("file"), "x");
+            programDir = root.filePath("file/program");
+        }
+        const QString located = SettingsFile::locate(programDir, userDir);
+        QCOMPARE(located, (expected == "program" ? programDir : userDir) + "/config.kfg");
+    }
+
+    void readOnlyProgramFolderStillSaves() {
+        QTemporaryDir root;
+        writeAll(root.filePath("file"), "x");
+        const QString path =
+            SettingsFile::locate(root.filePath("file/program"), root.filePath("user/Orvane XE"));
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsValues values;
+        values.user = "kept";
+        SettingsFile(path, store, sink).save(values);  // creates the per-user folder
+        QCOMPARE(SettingsFile(path, store, sink).load().user, QStringLiteral("kept"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsFileTest)
+#include "tst_SettingsFile.moc"
