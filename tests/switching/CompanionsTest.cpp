@@ -1,0 +1,184 @@
+// The companion programs' command lines: the SSH client's options stay what they are
+// whatever is typed in the tunnel fields, Stop ends the programs in the mode's order, and
+// the real shell starts a program from the base directory, or quietly does nothing.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "SwitchingRig.h"
+#include "platform/CommandLineSplitter.h"
+
+using switching::Companions;
+
+class CompanionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void designStringsForOrdinaryValues();
+    void typedTextStaysInsideItsOption_data();
+    void typedTextStaysInsideItsOption();
+    void stopEndsProgramsInOrder_data();
+    void stopEndsProgramsInOrder();
+    void realShellStartsFromBaseDir();
+    void missingProgramsChangeNothing();
+};
+
+void CompanionsTest::designStringsForOrdinaryValues() {
+    QCOMPARE(Companions::sshParameters(2, QStringLiteral("vps.example.net"), QStringLiteral("bob"),
+                                       QStringLiteral("pa55 word")),
+             nativePath(QStringLiteral(
+                 "-profile=Resources\\Tools\\Bitvise\\Wendal2.bscp -loginOnStartup "
+                 "-hide=main,trayWRC,trayTerm,traySFTP,trayRDP -openTerm=n -openSFTP=n "
+                 "-reExecOnReconn=y -host=\"vps.example.net\" -port=\"443\" -proxy=y "
+                 "-proxyType=HTTP -proxyServer=\"127.0.0.1\" -proxyPort=\"1998\" "
+                 "-username=\"bob\" -password=\"pa55 word")));
+    // Empty fields are passed as empty texts; the client is started all the same.
+    QVERIFY(Companions::sshParameters(1, {}, {}, {})
+                .endsWith(
+                    QStringLiteral("-host=\"\" -port=\"443\" -proxy=y -proxyType=HTTP "
+                                   "-proxyServer=\"127.0.0.1\" -proxyPort=\"1997\" -username=\"\" "
+                                   "-password=\"")));
+    QCOMPARE(Companions::proxifierParameters(0), QString());
+    QCOMPARE(Companions::proxifierParameters(3), QString());
+}
+
+void CompanionsTest::typedTextStaysInsideItsOption_data() {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("ordinary") << "ssh.example.com"
+                              << "alice"
+                              << "s3cret";
+    QTest::newRow("blanks") << "my host"
+                            << "al ice"
+                            << " pass word ";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("host adds a proxy option") << "evil\" -proxyServer=\"10.0.0.1"
+                                              << "alice"
+                                              << "s3cret";
+    QTest::newRow("user ends its quotes") << "h"
+                                          << "a\" -openTerm=y -x=\""
+                                          << "p";
+    QTest::newRow("backslashes before quotes") << "h\\\\\""
+                                               << "u\\\""
+                                               << "p\\\"q";
+    QTest::newRow("trailing backslashes") << "host\\"
+                                          << "user\\\\"
+                                          << "pass\\";
+    QTest::newRow("password quote") << "h"
+                                    << "u"
+                                    << "pa\"ss";
+}
+
+void CompanionsTest::typedTextStaysInsideItsOption() {
+    QFETCH(QString, host);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+
+    for (int line = 1; line <= 2; ++line) {
+        const auto args = platform::splitWindowsCommandLine(
+            Companions::sshParameters(line, host, user, password).toStdString());
+        QCOMPARE(args.size(), std::size_t(14));
+        QCOMPARE(QString::fromStdString(args[6]), QStringLiteral("-host=") + host);
+        QCOMPARE(QString::fromStdString(args[7]), QStringLiteral("-port=443"));
+        QCOMPARE(QString::fromStdString(args[10]), QStringLiteral("-proxyServer=127.0.0.1"));
+        QCOMPARE(QString::fromStdString(args[11]),
+                 QStringLiteral("-proxyPort=") + (line == 1 ? "1997" : "1998"));
+        QCOMPARE(QString::fromStdString(args[12]), QStringLiteral("-username=") + user);
+        QCOMPARE(QString::fromStdString(args[13]), QStringLiteral("-password=") + password);
+    }
+}
+
+void CompanionsTest::stopEndsProgramsInOrder_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("imageNames");
+
+    QTest::newRow("Listen Only 1997") << 0 << QStringList{};
+    QTest::newRow("1 line + Proxifier") << 1 << QStringList{"Proxifier.exe"};
+    QTest::newRow("Single BV + Proxifier") << 2 << QStringList{"Proxifier.exe", "bvssh.exe"};
+    QTest::newRow("Listen Only 1997 & 1998") << 3 << QStringList{};
+    QTest::newRow("2 line + Proxifier") << 4 << QStringList{"Proxifier.exe"};
+    QTest::newRow("Double BV + Proxifier") << 5 << QStringList{"bvssh.exe", "Proxifier.exe"};
+    QTest::newRow("no mode selected") << -1 << QStringList{};
+}
+
+void CompanionsTest::stopEndsProgramsInOrder() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, imageNames);
+    QCOMPARE(Companions::imageNamesToEnd(mode), imageNames);
+}
+
+void CompanionsTest::realShellStartsFromBaseDir() {
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in program is a POSIX shell script");
+#else
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString toolDir = base.path() + QStringLiteral("/Resources/Tools/Proxifier");
+    QVERIFY(QDir().mkpath(toolDir + QStringLiteral("/Profiles")));
+    QVERIFY(QDir().mkpath(base.path() + QStringLiteral("/Resources/Psiphon2")));
+    QFile profile(toolDir + QStringLiteral("/Profiles/WD9798.ppx"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.close();
+    // Stands in for Proxifier: notes where it runs, its arguments, and whether the profile
+    // it was given can be opened from there.
+    QFile program(toolDir + QStringLiteral("/Proxifier.exe"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write(
+        "#!/bin/sh\n"
+        "{ pwd; printf '%s\\n' \"$@\"; test -f \"$1\" && echo found; } > started.tmp\n"
+        "mv started.tmp started.txt\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+    const QString previousDir = QDir::currentPath();
+    QDir::setCurrent(base.path() + QStringLiteral("/Resources/Psiphon2"));
+    FakeInputs inputs;
+    inputs.mode = 4;
+    core::RuntimeState state;
+    state.setBaseDir(base.path());
+    const auto shell = platform::makeShell();
+    Companions companions(state, inputs, *shell);
+    companions.tunStart();
+    QDir::setCurrent(previousDir);
+
+    QVERIFY(state.toolsStarted());
+    QFile started(base.path() + QStringLiteral("/started.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 10000);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(started.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{QDir(base.path()).canonicalPath(),
+                                 "Resources/Tools/Proxifier/Profiles/WD9798.ppx", "silent-load",
+                                 "found"}));
+#endif
+}
+
+void CompanionsTest::missingProgramsChangeNothing() {
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString previousDir = QDir::currentPath();
+    FakeInputs inputs;
+    core::RuntimeState state;
+    state.setBaseDir(base.path());
+    const auto shell = platform::makeShell();
+    Companions companions(state, inputs, *shell);
+
+    inputs.mode = 2;
+    companions.tunStart();  // neither program exists: no error, no message
+    QVERIFY(state.toolsStarted());
+
+    state.setToolsStarted(false);
+    inputs.mode = 5;
+    companions.tunStart();
+    QVERIFY(!state.toolsStarted());
+    companions.tunStart2();
+    QVERIFY(state.toolsStarted());
+    QCOMPARE(QDir::currentPath(), base.path());
+    QDir::setCurrent(previousDir);
+}
+
+QTEST_GUILESS_MAIN(CompanionsTest)
+#include "CompanionsTest.moc"
