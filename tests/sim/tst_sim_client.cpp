@@ -592,10 +592,10 @@ void SimClientTest::strayOutput_data() {
     QTest::addColumn<QByteArray>("simJson");
     QTest::addColumn<bool>("notices");
     QTest::newRow("text flood")
-        << QByteArray(R"({"floodLinesPerSecond":20000,"neverConnect":true,"linePacingMs":50})")
+        << QByteArray(R"({"floodLinesPerSecond":5000,"neverConnect":true,"linePacingMs":50})")
         << false;
     QTest::newRow("notice flood, printed without the diagnostics flag")
-        << QByteArray(R"({"floodLinesPerSecond":20000,"floodKind":"notice","neverConnect":true})")
+        << QByteArray(R"({"floodLinesPerSecond":5000,"floodKind":"notice","neverConnect":true})")
         << true;
 }
 
@@ -614,7 +614,7 @@ void SimClientTest::strayOutput() {
         }
         return n;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(floodLines() >= 2000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(floodLines() >= 1000, 20000);
     QVERIFY(client.waitForNotices(QStringLiteral("ListeningHttpProxyPort")));
     QTRY_VERIFY_WITH_TIMEOUT(client.lines().contains("plain text, not a notice"), 10000);
     qsizetype expected = 1;

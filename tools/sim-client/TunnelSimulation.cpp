@@ -253,7 +253,11 @@ void TunnelSimulation::fallBack() {
 
 void TunnelSimulation::floodTick() {
     const qint64 due = behaviour_.floodLinesPerSecond * floodClock_.elapsed() / 1000;
-    for (; floodWritten_ < due; ++floodWritten_) {
+    // A slow reader or a slow build may leave a backlog: work it off in slices, so that the
+    // script's own timers still run in between.
+    QElapsedTimer slice;
+    slice.start();
+    for (; floodWritten_ < due && slice.elapsed() < 20; ++floodWritten_) {
         if (behaviour_.floodKind == FloodKind::Text) {
             notices_.raw(QByteArray("flood line ") + QByteArray::number(floodWritten_ + 1) +
                          " of the simulated client");
