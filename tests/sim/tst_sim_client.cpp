@@ -89,6 +89,7 @@ class SimClientTest : public QObject {
     void refusedRequests();
     void fallbackStopsTheProxy_data();
     void fallbackStopsTheProxy();
+    void reconnectsAfterFallback_data();
     void reconnectsAfterFallback();
     void scriptedEndings_data();
     void scriptedEndings();
@@ -514,17 +515,29 @@ void SimClientTest::fallbackStopsTheProxy() {
     QVERIFY(ended);
 }
 
+void SimClientTest::reconnectsAfterFallback_data() {
+    QTest::addColumn<bool>("repeat");
+    QTest::newRow("once") << false;
+    QTest::newRow("repeatFallback") << true;
+}
+
 void SimClientTest::reconnectsAfterFallback() {
-    SimClientProcess client(
-        R"({"linePacingMs":1,"addressesBeforeTunnel":1,"fallbackAfterSeconds":0.02,)"
-        R"("fallbackAddresses":5,"reconnectAfterSeconds":0.02,"instance":4})",
-        baseConfig());
+    QFETCH(bool, repeat);
+    QJsonObject settings{{QStringLiteral("linePacingMs"), 1},
+                         {QStringLiteral("addressesBeforeTunnel"), 1},
+                         {QStringLiteral("fallbackAfterSeconds"), 0.02},
+                         {QStringLiteral("fallbackAddresses"), 5},
+                         {QStringLiteral("reconnectAfterSeconds"), 0.02},
+                         {QStringLiteral("repeatFallback"), repeat},
+                         {QStringLiteral("instance"), 4}};
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact), baseConfig());
     QVERIFY(client.start());
-    QVERIFY(client.waitForNotices(kActiveTunnel, 2));
-    QVERIFY(client.waitForNotices(kTunnels, 3));
+    const QList<int> expectedCounts = repeat ? QList<int>{1, 0, 1, 0, 1} : QList<int>{1, 0, 1};
+    QVERIFY(client.waitForNotices(kTunnels, expectedCounts.size()));
     const QList<QByteArray> lines = client.lines();
     const qsizetype first = indexOfType(lines, kActiveTunnel);
     const qsizetype second = indexOfType(lines, kActiveTunnel, first + 1);
+    QVERIFY(second > first);
     qsizetype attempts = 0;
     for (qsizetype i = first; i < second; ++i) {
         attempts += typeOf(lines[i]) == kConnectingServer ? 1 : 0;
@@ -534,9 +547,11 @@ void SimClientTest::reconnectsAfterFallback() {
     for (const QJsonObject& notice : client.notices(kTunnels)) {
         counts.append(dataOf(notice).value(QStringLiteral("count")).toInt());
     }
-    QCOMPARE(counts.first(3), (QList<int>{1, 0, 1}));
-    QVERIFY2(counts.size() == 3, "without repeatFallback the tunnel stays up");
-
+    QCOMPARE(counts.first(expectedCounts.size()), expectedCounts);
+    if (repeat) {
+        return;  // the proxy may be down again at any moment
+    }
+    // Up again: the proxy serves once more.
     BlockingSocket socket(client.httpProxyPort());
     QVERIFY(socket.sendAll("CONNECT orvane-instance.test:443 HTTP/1.1\r\n\r\n"));
     QVERIFY(socket.readToEnd().endsWith("instance 4 port " +
