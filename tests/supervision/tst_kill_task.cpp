@@ -1,0 +1,65 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/ProcessTable.h"
+#include "supervision/KillTask.h"
+
+// killTask against the machine's real process table, on copies of a harmless program that
+// this test starts under names no other process carries.
+class KillTaskTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void endsByImageName_data();
+    void endsByImageName();
+};
+
+void KillTaskTest::endsByImageName_data() {
+    QTest::addColumn<QString>("imageName");  // the file the process runs as
+    QTest::addColumn<QString>("argument");   // what killTask is given
+    QTest::addColumn<bool>("ends");
+
+    const QString id = QString::number(QCoreApplication::applicationPid());
+    QTest::newRow("same name") << "OrvXTest" + id + ".exe"
+                               << "OrvXTest" + id + ".exe" << true;
+    QTest::newRow("letters in other case") << "OrvXTest" + id + ".exe"
+                                           << "oRVxtEST" + id + ".EXE" << true;
+    QTest::newRow("name without its extension") << "OrvXTest" + id + ".exe"
+                                                << "OrvXTest" + id << false;
+    QTest::newRow("longer than the kernel's short name")
+        << "OrvaneSupervisionSleeper" + id + ".exe"
+        << "orvanesupervisionsleeper" + id + ".exe" << true;
+    QTest::newRow("only the start of a long name") << "OrvaneSupervisionSleeper" + id + ".exe"
+                                                   << "OrvaneSupervisi" << false;
+    QTest::newRow("another name") << "OrvXTest" + id + ".exe"
+                                  << "OrvXTest" + id + "x.exe" << false;
+}
+
+void KillTaskTest::endsByImageName() {
+    QFETCH(QString, imageName);
+    QFETCH(QString, argument);
+    QFETCH(bool, ends);
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(imageName);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), copy));
+    QProcess process;
+    process.start(copy, {QStringLiteral("60")});
+    QVERIFY(process.waitForStarted());
+
+    const auto processes = platform::makeProcessTable();
+    if (ends) {
+        supervision::killTask(*processes, argument);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    } else {
+        QCOMPARE(processes->killByImageName(argument.toStdString()), 0);
+        // It was spared, not missed: its own name ends it.
+        QCOMPARE(processes->killByImageName(imageName.toStdString()), 1);
+        QVERIFY(process.waitForFinished(20000));
+    }
+}
+
+QTEST_GUILESS_MAIN(KillTaskTest)
+#include "tst_kill_task.moc"

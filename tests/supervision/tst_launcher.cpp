@@ -1,0 +1,166 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "SupervisionFakes.h"
+#include "core/RuntimeState.h"
+#include "supervision/Launcher.h"
+#include "supervision/ProcessRunner.h"
+
+using supervision::Launcher;
+using supervision::ProcessRunner;
+
+namespace {
+
+// A base directory with the four instance folders, the fakes, four real runners and the
+// launcher over them. The process's current directory is put back afterwards.
+struct LauncherRig {
+    LauncherRig()
+        : previousDir(QDir::currentPath()),
+          processes(journal),
+          pause(journal),
+          launcher(state, runnerPointers(), processes, pause, messages) {
+        state.resetForCreation();
+        state.setDefaultCommandLines();
+        state.setBaseDir(base.path());
+        for (int n = 1; n <= 4; ++n) {
+            QDir(base.path()).mkpath(QStringLiteral("Resources/Psiphon%1").arg(n));
+        }
+    }
+    ~LauncherRig() { QDir::setCurrent(previousDir); }
+
+    Launcher::Runners runnerPointers() {
+        Launcher::Runners pointers{};
+        for (std::size_t i = 0; i < runners.size(); ++i) {
+            runners[i] = std::make_unique<ProcessRunner>();
+            pointers[i] = runners[i].get();
+        }
+        return pointers;
+    }
+
+    QString folder(int n) const { return Launcher::instanceFolder(base.path(), n); }
+
+    void writeClient(int n, const QByteArray& script, bool executable = true) {
+        QFile file(QDir(folder(n)).filePath(Launcher::executableName(n)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script);
+        file.close();
+        if (executable) {
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        }
+    }
+
+    QString previousDir;
+    QTemporaryDir base;
+    Journal journal;
+    RecordingProcessTable processes;
+    RecordingPause pause;
+    RecordingMessages messages;
+    core::RuntimeState state;
+    std::array<std::unique_ptr<ProcessRunner>, 4> runners;
+    Launcher launcher;
+};
+
+}  // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsTheClientInItsFolder();
+    void restartEndsTheRunningClientAndKeepsTheStatus();
+    void launchesNothingWithoutAClient_data();
+    void launchesNothingWithoutAClient();
+};
+
+void LauncherTest::startsTheClientInItsFolder() {
+    LauncherRig rig;
+    rig.writeClient(2, "echo \"$PWD $*\"\n");
+    QStringList lines;
+    QObject::connect(rig.runners[1].get(), &ProcessRunner::newLine,
+                     [&](const QString& text, int) { lines << text; });
+
+    rig.launcher.startP2();
+
+    QCOMPARE(rig.journal.entries, (QStringList{"kill orvx2.exe", "pause 300"}));
+    QCOMPARE(QDir::currentPath(), QDir(rig.folder(2)).canonicalPath());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.runners[1]->isRunning(), 20000);
+    QCOMPARE(lines, QStringList{QDir(rig.folder(2)).canonicalPath() + " -config psiphon2.config"});
+    QVERIFY(rig.messages.errors.isEmpty());
+}
+
+void LauncherTest::restartEndsTheRunningClientAndKeepsTheStatus() {
+    LauncherRig rig;
+    rig.writeClient(1, "echo run; exec sleep 60\n");
+    int runs = 0;
+    QObject::connect(rig.runners[0].get(), &ProcessRunner::newLine,
+                     [&](const QString& text, int) { runs += text == QLatin1String("run"); });
+
+    rig.launcher.startP1();
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 20000);
+    rig.state.setInstanceStatus(1, core::InstanceStatus::Connected);
+    rig.state.setIpNoticeCount(1, 3);
+
+    rig.launcher.startInstance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 2, 20000);
+    QVERIFY(rig.runners[0]->isRunning());
+    QCOMPARE(rig.state.instanceStatus(1), core::InstanceStatus::Connected);
+    QCOMPARE(rig.state.ipNoticeCount(1), 3);
+    QCOMPARE(rig.journal.entries,
+             (QStringList{"kill orvx1.exe", "pause 300", "kill orvx1.exe", "pause 300"}));
+    rig.launcher.stopInstance(1);
+    QVERIFY(!rig.runners[0]->isRunning());
+}
+
+void LauncherTest::launchesNothingWithoutAClient_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<bool>("throws");
+    QTest::addColumn<bool>("reported");
+
+    const QStringList killAndPause{"kill orvx3.exe", "pause 300"};
+    QTest::newRow("executable missing") << "no client" << killAndPause << false << false;
+    QTest::newRow("folder missing") << "no folder" << killAndPause << false << false;
+    QTest::newRow("client cannot start") << "not executable" << killAndPause << false << true;
+    QTest::newRow("empty command line ends before the pause")
+        << "empty command line" << QStringList{"kill orvx3.exe"} << true << false;
+}
+
+void LauncherTest::launchesNothingWithoutAClient() {
+    QFETCH(QString, setup);
+    QFETCH(QStringList, journal);
+    QFETCH(bool, throws);
+    QFETCH(bool, reported);
+
+    LauncherRig rig;
+    QDir::setCurrent(rig.base.path());
+    if (setup == "no folder") {
+        QVERIFY(QDir(rig.folder(3)).removeRecursively());
+    } else if (setup == "not executable") {
+        rig.writeClient(3, "echo never\n", false);
+    } else if (setup == "empty command line") {
+        rig.writeClient(3, "echo never\n");
+        rig.state.setCommandLine(3, QString());
+    }
+
+    if (throws) {
+        QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.launcher.startP3());
+    } else {
+        rig.launcher.startP3();
+    }
+
+    QCOMPARE(rig.journal.entries, journal);
+    QVERIFY(!rig.runners[2]->isRunning());
+    const QString expectedDir = setup == "no folder" ? rig.base.path() : rig.folder(3);
+    QCOMPARE(QDir::currentPath(), QDir(expectedDir).canonicalPath());
+    QCOMPARE(rig.messages.errors.size(), reported ? 1 : 0);
+    if (reported) {
+        const QString& text = rig.messages.errors.first();
+        QVERIFY2(text.contains("\"orvx3.exe -config psiphon3.config\"") && text.endsWith('.'),
+                 qPrintable(text));
+    }
+}
+
+QTEST_GUILESS_MAIN(LauncherTest)
+#include "tst_launcher.moc"

@@ -1,0 +1,255 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "core/RuntimeState.h"
+#include "supervision/JsonMembers.h"
+#include "supervision/NoticeReader.h"
+
+using core::InstanceStatus;
+using supervision::getConStat;
+using supervision::getJsTxt;
+using supervision::JsonReadError;
+using supervision::NoticeReader;
+
+Q_DECLARE_METATYPE(core::InstanceStatus)
+
+namespace {
+
+QString addressNotice(const QString& address, const QString& type = "ConnectingServer") {
+    return QStringLiteral(R"({"data":{"ipAddress":"%1","region":"US"},"noticeType":"%2",)"
+                          R"("showUser":false,"timestamp":"2019-07-15T08:41:02.114Z"})")
+        .arg(address, type);
+}
+
+const QString kActiveTunnel =
+    QStringLiteral(R"({"data":{"protocol":"OSSH"},"noticeType":"ActiveTunnel","showUser":true,)"
+                   R"("timestamp":"2019-07-15T08:41:09.000Z"})");
+
+}  // namespace
+
+class NoticeReaderTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void readsMembers_data();
+    void readsMembers();
+    void followsNotices_data();
+    void followsNotices();
+    void ignoresBeginningsOfLines();
+    void failedReadKeepsWhatWasDoneBefore();
+};
+
+void NoticeReaderTest::readsMembers_data() {
+    QTest::addColumn<bool>("inData");  // getConStat, else getJsTxt
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");  // "!" for a failed read
+
+    QTest::newRow("top-level string") << false << R"({"noticeType":"Info"})"
+                                      << "noticeType"
+                                      << "Info";
+    QTest::newRow("escapes decoded") << false << R"({"a":"x\"\u00e9\n"})"
+                                     << "a" << QStringLiteral("x\"\u00e9\n");
+    QTest::newRow("missing member is empty") << false << R"({"a":"x"})"
+                                             << "b"
+                                             << "";
+    QTest::newRow("names match case") << false << R"({"Name":"x"})"
+                                      << "name"
+                                      << "";
+    QTest::newRow("leading white space, trailing rest ignored")
+        << false << " \r\n\t{\"a\":\"x\"} trailing {garbage"
+        << "a"
+        << "x";
+    QTest::newRow("only the first value is read") << false << R"({"a":"x"}{"a":"y"})"
+                                                  << "a"
+                                                  << "x";
+    QTest::newRow("many lines") << false << "{\n  \"a\": 1,\n  \"b\": \"v\"\n}\n"
+                                << "b"
+                                << "v";
+    QTest::newRow("empty text fails") << false << ""
+                                      << "a"
+                                      << "!";
+    QTest::newRow("plain text fails") << false << "starting server context"
+                                      << "a"
+                                      << "!";
+    QTest::newRow("unfinished object fails") << false << R"({"a":"x")"
+                                             << "a"
+                                             << "!";
+    QTest::newRow("array fails") << false << R"(["a"])"
+                                 << "a"
+                                 << "!";
+    QTest::newRow("string value fails") << false << R"("a")"
+                                        << "a"
+                                        << "!";
+    QTest::newRow("number member fails") << false << R"({"a":1})"
+                                         << "a"
+                                         << "!";
+    QTest::newRow("true member fails") << false << R"({"a":true})"
+                                       << "a"
+                                       << "!";
+    QTest::newRow("null member fails") << false << R"({"a":null})"
+                                       << "a"
+                                       << "!";
+    QTest::newRow("object member fails") << false << R"({"a":{}})"
+                                         << "a"
+                                         << "!";
+    QTest::newRow("array member fails") << false << R"({"a":[]})"
+                                        << "a"
+                                        << "!";
+    QTest::newRow("data member") << true << R"({"data":{"ipAddress":"1.2.3.4"}})"
+                                 << "ipAddress"
+                                 << "1.2.3.4";
+    QTest::newRow("data member missing is empty") << true << R"({"data":{}})"
+                                                  << "message"
+                                                  << "";
+    QTest::newRow("top-level member is not looked at") << true << R"({"message":"x","data":{}})"
+                                                       << "message"
+                                                       << "";
+    QTest::newRow("data missing fails") << true << R"({"noticeType":"Info"})"
+                                        << "message"
+                                        << "!";
+    QTest::newRow("data not an object fails") << true << R"({"data":"x"})"
+                                              << "message"
+                                              << "!";
+    QTest::newRow("data member not a string fails") << true << R"({"data":{"ipAddress":7}})"
+                                                    << "ipAddress"
+                                                    << "!";
+}
+
+void NoticeReaderTest::readsMembers() {
+    QFETCH(bool, inData);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    const auto read = [&] { return inData ? getConStat(text, name) : getJsTxt(text, name); };
+    if (expected == QStringLiteral("!")) {
+        QVERIFY_THROWS_EXCEPTION(JsonReadError, read());
+    } else {
+        QCOMPARE(read(), expected);
+    }
+}
+
+void NoticeReaderTest::followsNotices_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<InstanceStatus>("status");
+    QTest::addColumn<bool>("watched");  // KickStart button shown
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("log");
+
+    const QString a = addressNotice("10.0.0.1");
+    const QStringList fourLog(4, "P2: ConnectingServer 10.0.0.1");
+
+    QTest::newRow("four addresses then ActiveTunnel")
+        << QStringList{a, a, a, a, kActiveTunnel} << InstanceStatus::Connected << false << 0
+        << fourLog;
+    QTest::newRow("counting starts over after ActiveTunnel")
+        << QStringList{a, a, a, a, kActiveTunnel, a} << InstanceStatus::Connected << false << 1
+        << fourLog + QStringList{"P2: ConnectingServer 10.0.0.1"};
+    QTest::newRow("five addresses in a row")
+        << QStringList(5, a) << InstanceStatus::Connecting << true << 0
+        << QStringList(5, "P2: ConnectingServer 10.0.0.1");
+    QTest::newRow("tenth address fires again after a tunnel")
+        << QStringList{a, a, a, a, a, kActiveTunnel, a, a, a, a, a} << InstanceStatus::Connecting
+        << true << 0 << QStringList(10, "P2: ConnectingServer 10.0.0.1");
+    QTest::newRow("ActiveTunnel with an address is counted, then connected")
+        << QStringList{a, a, a, a, addressNotice("10.0.0.9", "ActiveTunnel")}
+        << InstanceStatus::Connected << false << 0
+        << fourLog + QStringList{"P2: ActiveTunnel 10.0.0.9"};
+    QTest::newRow("starting without a message logs the tag alone")
+        << QStringList{R"({"data":{},"noticeType":"Info","note":"starting"})"}
+        << InstanceStatus::Disconnected << false << 0 << QStringList{"P2: "};
+    QTest::newRow("starting with a message")
+        << QStringList{R"({"data":{"message":"starting server context for 1.2.3.4"},)"
+                       R"("noticeType":"Info"})"}
+        << InstanceStatus::Disconnected << false << 0
+        << QStringList{"P2: starting server context for 1.2.3.4"};
+    QTest::newRow("Starting with a capital is not logged")
+        << QStringList{R"({"data":{"message":"Starting up"},"noticeType":"Info"})"}
+        << InstanceStatus::Disconnected << false << 0 << QStringList{};
+    QTest::newRow("ActiveTunnel in other case is no tunnel")
+        << QStringList{R"({"data":{},"noticeType":"activeTunnel"})"} << InstanceStatus::Disconnected
+        << false << 0 << QStringList{};
+    QTest::newRow("empty address is not counted")
+        << QStringList{addressNotice("")} << InstanceStatus::Disconnected << false << 0
+        << QStringList{};
+    QTest::newRow("current builds: diagnosticID stands in for the address")
+        << QStringList(5, R"({"data":{"diagnosticID":"4f2a9c","region":"DE"},)"
+                          R"("noticeType":"ConnectingServer","timestamp":"x"})")
+        << InstanceStatus::Connecting << true << 0 << QStringList(5, "P2: ConnectingServer 4f2a9c");
+    QTest::newRow("an empty ipAddress wins over diagnosticID")
+        << QStringList{R"({"data":{"ipAddress":"","diagnosticID":"4f"},"noticeType":"X"})"}
+        << InstanceStatus::Disconnected << false << 0 << QStringList{};
+    QTest::newRow("lines that are not notices change nothing")
+        << QStringList{"",
+                       "panic: runtime error",
+                       "goroutine 1 [running]:",
+                       "{\"data\":",
+                       R"({"noticeType":"ActiveTunnel"})",
+                       R"({"data":[],"noticeType":"ActiveTunnel"})"}
+        << InstanceStatus::Disconnected << false << 0 << QStringList{};
+}
+
+void NoticeReaderTest::followsNotices() {
+    QFETCH(QStringList, lines);
+    QFETCH(InstanceStatus, status);
+    QFETCH(bool, watched);
+    QFETCH(int, count);
+    QFETCH(QStringList, log);
+
+    core::RuntimeState state;
+    QSignalSpy logSpy(&state, &core::RuntimeState::logAppended);
+    NoticeReader reader(state);
+    for (const QString& line : lines) {
+        reader.DosCommand2NewLine(line, 0);
+    }
+
+    QCOMPARE(state.instanceStatus(2), status);
+    QCOMPARE(state.isKickStartShown(2), watched);
+    QCOMPARE(state.ipNoticeCount(2), count);
+    QStringList logged;
+    for (const auto& call : logSpy) {
+        logged << call.at(0).toString();
+    }
+    QCOMPARE(logged, log);
+    for (int other : {1, 3, 4}) {
+        QCOMPARE(state.instanceStatus(other), InstanceStatus::Disconnected);
+        QCOMPARE(state.ipNoticeCount(other), 0);
+    }
+}
+
+void NoticeReaderTest::ignoresBeginningsOfLines() {
+    // A block that ended just after a complete notice delivers it as a beginning first; it
+    // is counted once, when it comes whole.
+    core::RuntimeState state;
+    NoticeReader reader(state);
+    const QString a = addressNotice("10.0.0.1");
+    for (int i = 0; i < 4; ++i) {
+        reader.DosCommand1NewLine(a, 1);
+        reader.DosCommand1NewLine(a, 0);
+    }
+    QCOMPARE(state.ipNoticeCount(1), 4);
+    QCOMPARE(state.instanceStatus(1), InstanceStatus::Disconnected);
+    reader.DosCommand1NewLine(kActiveTunnel, 1);
+    QCOMPARE(state.instanceStatus(1), InstanceStatus::Disconnected);
+}
+
+void NoticeReaderTest::failedReadKeepsWhatWasDoneBefore() {
+    // "starting" logs its message; the numeric address then ends the line before it counts
+    // and before the tunnel test.
+    core::RuntimeState state;
+    QSignalSpy logSpy(&state, &core::RuntimeState::logAppended);
+    NoticeReader reader(state);
+    reader.DosCommand3NewLine(
+        R"({"data":{"message":"starting","ipAddress":5},"noticeType":"ActiveTunnel"})", 0);
+    QCOMPARE(logSpy.size(), 1);
+    QCOMPARE(logSpy.at(0).at(0).toString(), QStringLiteral("P3: starting"));
+    QCOMPARE(state.instanceStatus(3), InstanceStatus::Disconnected);
+
+    // A non-string notice type ends the line after the address was read, before it counts.
+    reader.DosCommand3NewLine(R"({"data":{"ipAddress":"1.1.1.1"},"noticeType":3})", 0);
+    QCOMPARE(state.ipNoticeCount(3), 0);
+    QCOMPARE(logSpy.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(NoticeReaderTest)
+#include "tst_notice_reader.moc"

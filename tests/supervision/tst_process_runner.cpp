@@ -1,0 +1,251 @@
+#include <signal.h>
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <cerrno>
+
+#include "supervision/ProcessRunner.h"
+
+using supervision::ProcessRunner;
+using supervision::ProcessStartFailure;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// Collects the lines a runner delivers and notes any that arrive off the window thread.
+struct LineLog {
+    explicit LineLog(ProcessRunner& runner) {
+        QObject::connect(&runner, &ProcessRunner::newLine, [this](const QString& text, int type) {
+            if (QThread::currentThread() != qApp->thread()) {
+                offThread = true;
+            }
+            lines.append({text, type});
+        });
+    }
+    QStringList whole() const {
+        QStringList result;
+        for (const auto& [text, type] : lines) {
+            if (type == 0) {
+                result << text;
+            }
+        }
+        return result;
+    }
+    QList<QPair<QString, int>> lines;
+    bool offThread = false;
+};
+
+QString shell(const QString& script) {
+    return QStringLiteral("/bin/sh -c \"%1\"").arg(script);
+}
+
+bool isZombie(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;  // gone
+    }
+    const QByteArray text = stat.readAll();
+    const auto close = text.lastIndexOf(')');
+    return close >= 0 && text.mid(close + 2, 1) == "Z";
+}
+
+}  // namespace
+
+class ProcessRunnerTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void deliversEveryLineInOrderOnTheWindowThread();
+    void mergesStandardErrorAndEndsWithTheUnfinishedLine();
+    void deliversALongLineFirstAsItsBeginning();
+    void stopKillsTheChildAndDropsWhatIsUndelivered();
+    void refusesAStartWhileARunIsHeld();
+    void refusesAnEmptyCommandLine();
+    void reportsAProgramThatCannotStart();
+    void runsTheProgramFromTheWorkingDirectory();
+    void childDoesNotOutliveItsHost();
+};
+
+void ProcessRunnerTest::deliversEveryLineInOrderOnTheWindowThread() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    runner.start(shell(QStringLiteral("i=0; while [ $i -lt 3000 ]; do echo line$i; i=$((i+1)); "
+                                      "done")),
+                 QDir::tempPath());
+    QVERIFY(runner.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        expected << QStringLiteral("line%1").arg(i);
+    }
+    QCOMPARE(log.whole(), expected);
+    QVERIFY(!log.offThread);
+}
+
+void ProcessRunnerTest::mergesStandardErrorAndEndsWithTheUnfinishedLine() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    runner.start(shell(QStringLiteral("echo out; echo err >&2; printf tail")), QDir::tempPath());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+    // A child that ended by itself leaves the runner free for the next start.
+    QCOMPARE(log.whole(), (QStringList{"out", "err", "tail"}));
+    runner.start(shell(QStringLiteral("echo again")), QDir::tempPath());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+    QCOMPARE(log.whole().last(), QStringLiteral("again"));
+}
+
+void ProcessRunnerTest::deliversALongLineFirstAsItsBeginning() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    // 3000 characters in one line: more than two read blocks.
+    runner.start(shell(QStringLiteral("printf %03000d 7; echo")), QDir::tempPath());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+
+    const QString whole = QString(2999, QLatin1Char('0')) + QLatin1Char('7');
+    QVERIFY(log.lines.size() >= 3);
+    QCOMPARE(log.lines.last(), qMakePair(whole, 0));
+    int previousLength = 0;
+    for (qsizetype i = 0; i + 1 < log.lines.size(); ++i) {
+        const auto& [text, type] = log.lines.at(i);
+        QCOMPARE(type, 1);
+        QVERIFY(whole.startsWith(text));
+        QVERIFY(text.size() > previousLength && text.size() <= previousLength + 1024);
+        previousLength = int(text.size());
+    }
+}
+
+void ProcessRunnerTest::stopKillsTheChildAndDropsWhatIsUndelivered() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    QTemporaryDir dir;
+    // Prints without pause, so lines are always on their way when stop comes.
+    runner.start(shell(QStringLiteral("echo $$ > pid; while :; do echo flood; done")), dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines.size() > 100, kWaitMs);
+    QFile pidFile(dir.filePath(QStringLiteral("pid")));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(pidFile.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+
+    runner.stop();
+    QVERIFY(!runner.isRunning());
+    const auto deliveredBeforeStop = log.lines.size();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(log.lines.size(), deliveredBeforeStop);
+    // The child is gone, not merely forgotten.
+    QCOMPARE(::kill(child, 0), -1);
+    QCOMPARE(errno, ESRCH);
+
+    // Stopping an idle runner does nothing; a new run starts at once.
+    runner.stop();
+    runner.start(shell(QStringLiteral("echo next")), dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+    QCOMPARE(log.lines.last(), qMakePair(QStringLiteral("next"), 0));
+}
+
+void ProcessRunnerTest::refusesAStartWhileARunIsHeld() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    runner.start(shell(QStringLiteral("echo first; exec sleep 60")), QDir::tempPath());
+    QTRY_VERIFY_WITH_TIMEOUT(log.whole() == QStringList{"first"}, kWaitMs);
+    QVERIFY_THROWS_EXCEPTION(core::OrvaneError,
+                             runner.start(shell(QStringLiteral("echo second")), QDir::tempPath()));
+    QVERIFY(runner.isRunning());
+    runner.stop();
+    QVERIFY(!runner.isRunning());
+    QCOMPARE(log.whole(), QStringList{"first"});
+}
+
+void ProcessRunnerTest::refusesAnEmptyCommandLine() {
+    ProcessRunner runner;
+    for (const QString& commandLine : {QString(), QStringLiteral("   ")}) {
+        try {
+            runner.start(commandLine, QDir::tempPath());
+            QFAIL("an empty command line was started");
+        } catch (const ProcessStartFailure&) {
+            QFAIL("an empty command line must be refused, not tried");
+        } catch (const core::OrvaneError& error) {
+            QVERIFY(error.message().contains(QStringLiteral("empty")));
+        }
+        QVERIFY(!runner.isRunning());
+    }
+}
+
+void ProcessRunnerTest::reportsAProgramThatCannotStart() {
+    QTemporaryDir dir;
+    QFile notExecutable(dir.filePath(QStringLiteral("orvx1.exe")));
+    QVERIFY(notExecutable.open(QIODevice::WriteOnly));
+    notExecutable.close();
+
+    ProcessRunner runner;
+    const QString commandLine = QStringLiteral("orvx1.exe -config psiphon1.config");
+    try {
+        runner.start(commandLine, dir.path());
+        QFAIL("a file without execute permission was started");
+    } catch (const ProcessStartFailure& failure) {
+        QVERIFY2(failure.message().contains(commandLine), qPrintable(failure.message()));
+        QVERIFY2(failure.message().contains(QStringLiteral("ermission")),
+                 qPrintable(failure.message()));
+    }
+    QVERIFY(!runner.isRunning());
+}
+
+void ProcessRunnerTest::runsTheProgramFromTheWorkingDirectory() {
+    // The first word names a program in the working directory, not one on the search path.
+    QTemporaryDir dir;
+    QFile script(dir.filePath(QStringLiteral("orvx2.exe")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$PWD $1 $2\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+
+    ProcessRunner runner;
+    LineLog log(runner);
+    runner.start(QStringLiteral("orvx2.exe -config \"psiphon 2.config\""), dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+    const QString canonical = QFileInfo(dir.path()).canonicalFilePath();
+    QCOMPARE(log.whole(), QStringList{canonical + QStringLiteral(" -config psiphon 2.config")});
+}
+
+// Run as "--host DIR": starts a client that writes its process id into DIR/pid, waits for
+// the file, then dies abruptly, as a crash would end Orvane.
+static int hostARunnerAndDie(const QString& dir) {
+    ProcessRunner runner;
+    runner.start(shell(QStringLiteral("echo $$ > pid.tmp; mv pid.tmp pid; exec sleep 60")), dir);
+    while (!QFile::exists(QDir(dir).filePath(QStringLiteral("pid")))) {
+        QThread::msleep(10);
+    }
+    ::kill(::getpid(), SIGKILL);
+    return 1;
+}
+
+void ProcessRunnerTest::childDoesNotOutliveItsHost() {
+    QTemporaryDir dir;
+    QProcess host;
+    host.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--host"), dir.path()});
+    QVERIFY(host.waitForFinished(kWaitMs));
+    QCOMPARE(host.exitStatus(), QProcess::CrashExit);
+
+    QFile pidFile(dir.filePath(QStringLiteral("pid")));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(pidFile.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+    // The orphan is reaped by init once killed; until then it may linger as a zombie.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(child, 0) == -1 || isZombie(child), kWaitMs);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--host") {
+        return hostARunnerAndDie(QString::fromLocal8Bit(argv[2]));
+    }
+    ProcessRunnerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_process_runner.moc"
