@@ -10,7 +10,7 @@ namespace app {
 // in a modal error box. While a report is open, further errors (a timer that keeps failing
 // ticks on under the modal box) are dropped rather than stacked on top of it.
 class ErrorReport {
-public:
+  public:
     explicit ErrorReport(core::MessageSink& sink) : m_sink(&sink) {}
 
     void setSink(core::MessageSink& sink) { m_sink = &sink; }
@@ -23,7 +23,7 @@ public:
 
     static QString reportText(const QString& message);
 
-private:
+  private:
     core::MessageSink* m_sink;
     bool m_open = false;
 };

@@ -42,7 +42,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_services(services),
-      m_lines(m_state, services.linePorts) {
+      m_lines(m_state, services.linePorts),
+      m_supervisor(m_state, m_lines, m_watchers, *this, services.processes, services.pause,
+                   services.messages),
+      m_companions(m_state, *this, services.shell),
+      m_lineSwitcher(m_state, m_watchers, m_lines, *this, services.pause, m_companions),
+      m_limitWatcher(m_state, *this, m_supervisor.launcher()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvane XE"));
     setWindowIcon(QIcon(QStringLiteral(":/orvane/icon.png")));
@@ -50,6 +55,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     buildControls();
     mirrorState();
+    connectPeriphery();
+    connectHandlers();
 
     ipWatcher.setObjectName(QStringLiteral("ipWatcher"));
     ipWatcher.setInterval(1000);
@@ -96,7 +103,8 @@ void MainWindow::buildMainPage() {
         Label1to4[at] = place(new QLabel(QStringLiteral("Psiphon %1 is").arg(i + 1), TabSheet1),
                               labelName.constData(), 35, labelRows[at], 84, 21);
         Label1to4[at]->setFont(pixelFont(QStringLiteral("Segoe UI"), 16));
-        lblPp[at] = place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 100, 21);
+        lblPp[at] =
+            place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 100, 21);
         QFont statusFont = pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true);
         lblPp[at]->setFont(statusFont);
         btnKs[at] = place(new QPushButton(QStringLiteral("KickStart"), TabSheet1),
@@ -145,11 +153,10 @@ void MainWindow::buildSettingsPage() {
     Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 47);
     Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 71);
     tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 69, 199, 24);
-    tunMode->addItems({QStringLiteral("Listen Only 1997"), QStringLiteral("1 line + Proxifier"),
-                       QStringLiteral("Single BV + Proxifier"),
-                       QStringLiteral("Listen Only 1997 & 1998"),
-                       QStringLiteral("2 line + Proxifier"),
-                       QStringLiteral("Double BV + Proxifier")});
+    tunMode->addItems(
+        {QStringLiteral("Listen Only 1997"), QStringLiteral("1 line + Proxifier"),
+         QStringLiteral("Single BV + Proxifier"), QStringLiteral("Listen Only 1997 & 1998"),
+         QStringLiteral("2 line + Proxifier"), QStringLiteral("Double BV + Proxifier")});
     tunMode->setCurrentIndex(0);
     Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 100);
     skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 99, 199, 24);
@@ -159,8 +166,8 @@ void MainWindow::buildTunnelPage() {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, QStringLiteral("O-Tunnel"));
-    GroupBox3 = place(new QGroupBox(QStringLiteral("Secure Shell Settings"), TabSheet3), "GroupBox3",
-                      3, 0, 315, 121);
+    GroupBox3 = place(new QGroupBox(QStringLiteral("Secure Shell Settings"), TabSheet3),
+                      "GroupBox3", 3, 0, 315, 121);
     Label9 = makeLabel(GroupBox3, "Label9", QStringLiteral("Host"), 11, 26);
     Label10 = makeLabel(GroupBox3, "Label10", QStringLiteral("Username"), 11, 56);
     Label11 = makeLabel(GroupBox3, "Label11", QStringLiteral("Password"), 11, 85);
@@ -208,7 +215,8 @@ void MainWindow::buildAboutPage() {
     linkFont.setUnderline(true);
     Label13->setFont(linkFont);
     Label13->setCursor(Qt::PointingHandCursor);
-    Button2 = place(new QPushButton(QStringLiteral("Read Me"), TabSheet5), "Button2", 3, 180, 152, 25);
+    Button2 =
+        place(new QPushButton(QStringLiteral("Read Me"), TabSheet5), "Button2", 3, 180, 152, 25);
     Button3 = place(new QPushButton(QStringLiteral("Help and Features"), TabSheet5), "Button3", 161,
                     180, 152, 25);
 }
@@ -233,8 +241,9 @@ void MainWindow::mirrorState() {
 
     lblCon1->setText(m_state.lineText(1));
     lblCon2->setText(m_state.lineText(2));
-    connect(&m_state, &core::RuntimeState::lineTextChanged, this,
-            [this](int line, const QString& text) { (line == 1 ? lblCon1 : lblCon2)->setText(text); });
+    connect(
+        &m_state, &core::RuntimeState::lineTextChanged, this,
+        [this](int line, const QString& text) { (line == 1 ? lblCon1 : lblCon2)->setText(text); });
     connect(&m_state, &core::RuntimeState::totalTextChanged, this,
             [this](const QString& text) { StatusBar1->setPanelText(2, text); });
     connect(&m_state, &core::RuntimeState::settingsLockedChanged, this,
@@ -243,20 +252,42 @@ void MainWindow::mirrorState() {
     connect(&m_state, &core::RuntimeState::logCleared, klog, &QPlainTextEdit::clear);
 }
 
+void MainWindow::connectHandlers() {
+    auto& startStop = m_supervisor.startStop();
+    auto& kickstart = m_supervisor.kickstart();
+    connect(startBtn, &QPushButton::clicked, this, [&startStop] { startStop.startBtnClick(); });
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        connect(btnKs[static_cast<std::size_t>(n - 1)], &QPushButton::clicked, this,
+                [&kickstart, n] { kickstart.btnKsClick(n); });
+    }
+    connect(chkKckSt, &QCheckBox::clicked, this,
+            [&kickstart](bool ticked) { kickstart.chkKckStClick(ticked); });
+
+    connect(&m_watchers.cntdWatcher, &QTimer::timeout, this,
+            [this] { m_lineSwitcher.cntdWatcherTimer(); });
+    connect(&m_watchers.cntgWatcher, &QTimer::timeout, this,
+            [this] { m_lineSwitcher.cntgWatcherTimer(); });
+    connect(&m_watchers.limitWatcher, &QTimer::timeout, this,
+            [this] { m_limitWatcher.limitWatcherTimer(); });
+}
+
 void MainWindow::FormCreate() {
     try {
         m_state.setBaseDir(QDir::toNativeSeparators(QDir::currentPath()));
+        fillSkinBox();
         loadFirstClientConfig();
         StatusBar1->setPanelText(0, QString::fromStdString(platform::computerName()));
         m_state.resetForCreation();
         m_state.setDefaultCommandLines();
+        applyStartSkin();
     } catch (const std::exception& error) {
         m_services.errors.report(QString::fromUtf8(error.what()));
     }
 }
 
 void MainWindow::loadFirstClientConfig() {
-    const QString path = QDir(m_state.baseDir()).filePath(QStringLiteral("Resources/Psiphon1/psiphon1.config"));
+    const QString path =
+        QDir(m_state.baseDir()).filePath(QStringLiteral("Resources/Psiphon1/psiphon1.config"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw core::OrvaneError(QStringLiteral("Cannot open file \"%1\". %2")
@@ -298,7 +329,8 @@ void MainWindow::enDis(int n) {
             break;
         case 3:
         case 4:
-            for (QWidget* widget : std::initializer_list<QWidget*>{host, uname, pass, tunMode, GroupBox1}) {
+            for (QWidget* widget :
+                 std::initializer_list<QWidget*>{host, uname, pass, tunMode, GroupBox1}) {
                 widget->setEnabled(n == 4);
             }
             break;
@@ -307,13 +339,29 @@ void MainWindow::enDis(int n) {
     }
 }
 
-QString MainWindow::limitText() const { return lmz->text(); }
-bool MainWindow::limitEnabled() const { return chkLimit->isChecked(); }
-QString MainWindow::kickstartLimitText() const { return lmt->text(); }
-bool MainWindow::kickstartEnabled() const { return chkKckSt->isChecked(); }
-int MainWindow::workingMode() const { return tunMode->currentIndex(); }
-QString MainWindow::sshHost() const { return host->text(); }
-QString MainWindow::sshUser() const { return uname->text(); }
-QString MainWindow::sshPassword() const { return pass->text(); }
+QString MainWindow::limitText() const {
+    return lmz->text();
+}
+bool MainWindow::limitEnabled() const {
+    return chkLimit->isChecked();
+}
+QString MainWindow::kickstartLimitText() const {
+    return lmt->text();
+}
+bool MainWindow::kickstartEnabled() const {
+    return chkKckSt->isChecked();
+}
+int MainWindow::workingMode() const {
+    return tunMode->currentIndex();
+}
+QString MainWindow::sshHost() const {
+    return host->text();
+}
+QString MainWindow::sshUser() const {
+    return uname->text();
+}
+QString MainWindow::sshPassword() const {
+    return pass->text();
+}
 
 }  // namespace app

@@ -11,12 +11,19 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
+#include "app/LocalIp.h"
 #include "app/StatusBar.h"
+#include "app/TrayController.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
 #include "core/UserInputs.h"
 #include "core/Watchers.h"
+#include "supervision/Supervisor.h"
+#include "switching/Companions.h"
+#include "switching/LimitWatcher.h"
+#include "switching/LineSwitcher.h"
 
 namespace core {
 class MessageSink;
@@ -47,7 +54,7 @@ struct WindowServices {
 // its logic.
 class MainWindow : public QWidget, public core::UserInputs {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -59,6 +66,9 @@ public:
     core::RuntimeState& state() { return m_state; }
     core::Watchers& watchers() { return m_watchers; }
     core::RelayLines& lines() { return m_lines; }
+    supervision::Supervisor& supervisor() { return m_supervisor; }
+    switching::LineSwitcher& lineSwitcher() { return m_lineSwitcher; }
+    switching::LimitWatcher& limitWatcher() { return m_limitWatcher; }
 
     // core::UserInputs
     QString limitText() const override;
@@ -125,10 +135,24 @@ public:
 
     QTimer ipWatcher;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Periphery handlers: skins, the About page's dialogs and link, the status bar, the tray.
+    void skinBoxChange();
+    void Button2Click();
+    void Button3Click();
+    void Label13Click();
+    void StatusBar1Click();
+    void ipWatcherTimer();
+    void hideBtnClick();
+    // Window creation's skin steps: fill the selector, then apply the stored skin or "Light".
+    void fillSkinBox();
+    void applyStartSkin();
+    const TrayController& tray() const { return *m_tray; }
 
-private:
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
     void buildControls();
     void buildMainPage();
     void buildSettingsPage();
@@ -136,6 +160,9 @@ private:
     void buildLogPage();
     void buildAboutPage();
     void mirrorState();
+    void connectPeriphery();
+    QStringList trayDetailLines() const;
+    void connectHandlers();
 
     // Window creation: captures the base directory, loads what the engine needs and puts
     // the program into its idle state. A failing step is reported and ends the sequence;
@@ -150,6 +177,12 @@ private:
     core::RuntimeState m_state;
     core::Watchers m_watchers;
     core::RelayLines m_lines;
+    std::unique_ptr<LocalIp> m_localIp;
+    std::unique_ptr<TrayController> m_tray;
+    supervision::Supervisor m_supervisor;
+    switching::Companions m_companions;
+    switching::LineSwitcher m_lineSwitcher;
+    switching::LimitWatcher m_limitWatcher;
 };
 
 }  // namespace app

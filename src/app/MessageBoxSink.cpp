@@ -5,7 +5,9 @@
 
 namespace app {
 
-QString MessageBoxSink::applicationTitle() { return QStringLiteral("Orvane XE"); }
+QString MessageBoxSink::applicationTitle() {
+    return QStringLiteral("Orvane XE");
+}
 
 void MessageBoxSink::showPlain(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, m_parent);

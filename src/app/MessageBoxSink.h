@@ -9,7 +9,7 @@ namespace app {
 
 // The program's messages as modal message boxes over the main window.
 class MessageBoxSink final : public core::MessageSink {
-public:
+  public:
     void setParentWindow(QWidget* window) { m_parent = window; }
 
     void showPlain(const QString& text) override;
@@ -18,7 +18,7 @@ public:
 
     static QString applicationTitle();
 
-private:
+  private:
     QPointer<QWidget> m_parent;
 };
 

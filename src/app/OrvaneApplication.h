@@ -12,7 +12,7 @@ namespace app {
 // the program and its timers go on.
 class OrvaneApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     OrvaneApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -22,7 +22,7 @@ public:
 
     static OrvaneApplication* instance();
 
-private:
+  private:
     MessageBoxSink m_messageBoxes;
     ErrorReport m_errorReport{m_messageBoxes};
 };

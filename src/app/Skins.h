@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QApplication;
-
 namespace app {
 
 // The colours one skin is made of. The palette and the stylesheet are both derived from
@@ -65,9 +63,9 @@ class Skins {
     // Restyles every window of the application at once (dialogs included): the Fusion
     // style, the skin's palette and its stylesheet. Returns false, changing nothing, when
     // no skin has that name.
-    static bool apply(QApplication& application, const QString& name);
+    static bool apply(const QString& name);
     // The name of the skin applied last by apply(), empty before the first one.
-    static QString current(const QApplication& application);
+    static QString current();
 };
 
 }  // namespace app

@@ -37,11 +37,17 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     }
 }
 
-QLabel* StatusBar::panel(int panel) const { return m_panels.at(static_cast<std::size_t>(panel)); }
+QLabel* StatusBar::panel(int panel) const {
+    return m_panels.at(static_cast<std::size_t>(panel));
+}
 
-QString StatusBar::panelText(int panel) const { return this->panel(panel)->text(); }
+QString StatusBar::panelText(int panel) const {
+    return this->panel(panel)->text();
+}
 
-void StatusBar::setPanelText(int panel, const QString& text) { this->panel(panel)->setText(text); }
+void StatusBar::setPanelText(int panel, const QString& text) {
+    this->panel(panel)->setText(text);
+}
 
 void StatusBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {

@@ -10,7 +10,7 @@ namespace app {
 // total traffic, credit). A click anywhere on it raises clicked().
 class StatusBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kPanelCount = 4;
 
     explicit StatusBar(QWidget* parent = nullptr);
@@ -19,13 +19,13 @@ public:
     void setPanelText(int panel, const QString& text);
     QLabel* panel(int panel) const;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     std::array<QLabel*, kPanelCount> m_panels{};
 };
 

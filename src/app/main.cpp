@@ -1,17 +1,15 @@
 #include <QApplication>
-#include <QPalette>
-#include <QStyleFactory>
 
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
+#include "app/Skins.h"
 #include "core/Pause.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
 
 int main(int argc, char** argv) {
     app::OrvaneApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    app::Skins::apply(app::Skins::defaultName());
     QApplication::setApplicationName(QStringLiteral("Orvane XE"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane XE"));
 
@@ -19,8 +17,8 @@ int main(int argc, char** argv) {
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
 
-    app::MainWindow window({application.messageBoxes(), application.errorReport(), pause,
-                            *processes, *shell});
+    app::MainWindow window(
+        {application.messageBoxes(), application.errorReport(), pause, *processes, *shell});
     application.messageBoxes().setParentWindow(&window);
     window.show();
     return application.exec();

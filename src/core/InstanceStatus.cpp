@@ -14,7 +14,9 @@ QString statusCaption(InstanceStatus status) {
     return QStringLiteral("Disconnected");
 }
 
-QString instanceTag(int instance) { return QStringLiteral("P%1").arg(instance); }
+QString instanceTag(int instance) {
+    return QStringLiteral("P%1").arg(instance);
+}
 
 int instanceFromTag(const QString& tag) {
     for (int n = 1; n <= kInstanceCount; ++n) {

@@ -7,7 +7,7 @@ namespace core {
 // Where the program's own modal messages go. The window shows them as message boxes;
 // tests record them. Every call returns when the user has closed the message.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
 
     // A plain message: no icon, titled with the application title, one OK button.

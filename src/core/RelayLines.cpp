@@ -33,16 +33,24 @@ void RelayLines::open(int line) {
     }
 }
 
-void RelayLines::close(int line) { lineAt(line).close(); }
+void RelayLines::close(int line) {
+    lineAt(line).close();
+}
 
 void RelayLines::setTarget(int line, const QString& host, std::uint16_t port) {
     lineAt(line).setTarget(host.toStdString(), port);
 }
 
-relay::Target RelayLines::target(int line) const { return lineAt(line).target(); }
+relay::Target RelayLines::target(int line) const {
+    return lineAt(line).target();
+}
 
-bool RelayLines::isOpen(int line) const { return lineAt(line).isOpen(); }
+bool RelayLines::isOpen(int line) const {
+    return lineAt(line).isOpen();
+}
 
-std::uint16_t RelayLines::localPort(int line) const { return lineAt(line).localPort(); }
+std::uint16_t RelayLines::localPort(int line) const {
+    return lineAt(line).localPort();
+}
 
 }  // namespace core

@@ -16,7 +16,7 @@ class RuntimeState;
 // The two relay lines (1997 and 1998) counting into the run-time state's counters.
 // Errors of the relay come back as OrvaneError so that the error report shows them.
 class RelayLines {
-public:
+  public:
     static constexpr std::array<std::uint16_t, kLineCount> kDefaultPorts{1997, 1998};
 
     explicit RelayLines(RuntimeState& state,
@@ -33,7 +33,7 @@ public:
 
     void setListenScope(relay::ListenScope scope) { m_scope = scope; }
 
-private:
+  private:
     relay::Line& lineAt(int line) const;
 
     std::array<std::uint16_t, kLineCount> m_ports;

@@ -94,19 +94,25 @@ void RuntimeState::setIpNoticeCount(int instance, int count) {
     m_ipNoticeCount[instanceIndex(instance)] = count;
 }
 
-int RuntimeState::kickTicks(int instance) const { return m_kickTicks[instanceIndex(instance)]; }
+int RuntimeState::kickTicks(int instance) const {
+    return m_kickTicks[instanceIndex(instance)];
+}
 
 void RuntimeState::setKickTicks(int instance, int ticks) {
     m_kickTicks[instanceIndex(instance)] = ticks;
 }
 
-const QString& RuntimeState::lineInstance(int line) const { return m_lineInstance[lineIndex(line)]; }
+const QString& RuntimeState::lineInstance(int line) const {
+    return m_lineInstance[lineIndex(line)];
+}
 
 void RuntimeState::setLineInstance(int line, const QString& tag) {
     m_lineInstance[lineIndex(line)] = tag;
 }
 
-const QString& RuntimeState::lineText(int line) const { return m_lineText[lineIndex(line)]; }
+const QString& RuntimeState::lineText(int line) const {
+    return m_lineText[lineIndex(line)];
+}
 
 void RuntimeState::setLineText(int line, const QString& text) {
     auto& slot = m_lineText[lineIndex(line)];
@@ -133,11 +139,17 @@ void RuntimeState::setSettingsLocked(bool locked) {
     emit settingsLockedChanged(locked);
 }
 
-void RuntimeState::appendLog(const QString& line) { emit logAppended(line); }
+void RuntimeState::appendLog(const QString& line) {
+    emit logAppended(line);
+}
 
-void RuntimeState::clearLog() { emit logCleared(); }
+void RuntimeState::clearLog() {
+    emit logCleared();
+}
 
-relay::LineCounters& RuntimeState::lineCounters(int line) { return m_lineCounters[lineIndex(line)]; }
+relay::LineCounters& RuntimeState::lineCounters(int line) {
+    return m_lineCounters[lineIndex(line)];
+}
 
 double RuntimeState::lineUpMB(int line) const {
     return static_cast<double>(m_lineCounters[lineIndex(line)].upBytes.load()) / kBytesPerMB;

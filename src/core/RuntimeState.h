@@ -19,7 +19,7 @@ namespace core {
 // mirrors it, so what the user sees is exactly this state.
 class RuntimeState : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr double kBytesPerMB = 1048576.0;
 
     explicit RuntimeState(QObject* parent = nullptr);
@@ -88,7 +88,7 @@ public:
     // Sets a line's two counters to 0 (upload first, then download); each is one atomic step.
     void zeroLineCounters(int line);
 
-signals:
+  signals:
     void runningChanged(bool running);
     void instanceStatusChanged(int instance, core::InstanceStatus status);
     void kickStartShownChanged(int instance, bool shown);
@@ -98,7 +98,7 @@ signals:
     void logAppended(const QString& line);
     void logCleared();
 
-private:
+  private:
     static std::size_t instanceIndex(int instance);
     static std::size_t lineIndex(int line);
 

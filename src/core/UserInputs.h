@@ -7,7 +7,7 @@ namespace core {
 // The settings the user types or ticks in the window and the engine reads afresh at
 // every use. The window implements it over its controls; tests use plain values.
 class UserInputs {
-public:
+  public:
     virtual ~UserInputs() = default;
 
     virtual QString limitText() const = 0;           // MiB of "Auto Reset Limit Every"

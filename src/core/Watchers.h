@@ -9,7 +9,7 @@ namespace core {
 // plain methods of the subsystems that own the logic; tests call those methods directly.
 class Watchers : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Watchers(QObject* parent = nullptr);
 
     QTimer cntdWatcher;       // 300 ms: a line waits for a connected instance

@@ -7,7 +7,7 @@ namespace platform {
 
 // The machine's running processes, seen by image name.
 class ProcessTable {
-public:
+  public:
     virtual ~ProcessTable() = default;
 
     // Ends every process whose image name equals `imageName` apart from ASCII letter case,

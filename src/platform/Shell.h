@@ -8,7 +8,7 @@ namespace platform {
 // Starts programs and opens web addresses the way the desktop shell does: detached,
 // nobody waits for them and their result is not examined.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
 
     // Starts `program` with `parameters`, a single parameter string that is split into

@@ -8,7 +8,7 @@
 
 class ErrorReportTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void text_data();
     void text();
     void noSecondReportWhileOneIsOpen();
@@ -20,9 +20,11 @@ void ErrorReportTest::text_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("full stop added") << "'abc' is not a valid integer value"
                                      << "error: 'abc' is not a valid integer value.";
-    QTest::newRow("full stop kept") << "Could not bind socket. Address and port are already in use."
-                                    << "error: Could not bind socket. Address and port are already in use.";
-    QTest::newRow("empty message") << "" << "error: .";
+    QTest::newRow("full stop kept")
+        << "Could not bind socket. Address and port are already in use."
+        << "error: Could not bind socket. Address and port are already in use.";
+    QTest::newRow("empty message") << ""
+                                   << "error: .";
 }
 
 void ErrorReportTest::text() {
@@ -83,7 +85,8 @@ void ErrorReportTest::escapingErrorEndsOnlyItsTick() {
     QCOMPARE(sink.shown, QStringList({"error: tick 1 failed.", "error: tick 2 failed."}));
 
     QTimer alsoFailing;
-    QObject::connect(&alsoFailing, &QTimer::timeout, [] { throw std::runtime_error("plain failure"); });
+    QObject::connect(&alsoFailing, &QTimer::timeout,
+                     [] { throw std::runtime_error("plain failure"); });
     alsoFailing.setSingleShot(true);
     alsoFailing.start(0);
     QTRY_COMPARE(sink.shown.size(), 3);

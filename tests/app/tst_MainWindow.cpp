@@ -9,7 +9,7 @@
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void window();
     void controlTable_data();
     void controlTable();
@@ -76,8 +76,8 @@ void MainWindowTest::controlTable_data() {
     for (int n = 1; n <= 4; ++n) {
         row(qPrintable(QStringLiteral("Label%1").arg(n)), "QLabel", {35, labelRows[n - 1], 84, 21},
             QStringLiteral("Psiphon %1 is").arg(n));
-        row(qPrintable(QStringLiteral("lblPp%1").arg(n)), "QLabel", {125, labelRows[n - 1], 100, 21},
-            "Disconnected");
+        row(qPrintable(QStringLiteral("lblPp%1").arg(n)), "QLabel",
+            {125, labelRows[n - 1], 100, 21}, "Disconnected");
         row(qPrintable(QStringLiteral("btnKs%1").arg(n)), "QPushButton",
             {252, buttonRows[n - 1], 66, 25}, "KickStart", false);
     }
@@ -173,9 +173,10 @@ void MainWindowTest::lists() {
     QCOMPARE(items(f.window->wrkSvr),
              QStringList({"Best Performance", "Canada", "Germany", "United Kingdom", "Japan",
                           "Netherlands", "Singapore", "United States"}));
-    QCOMPARE(items(f.window->tunMode),
-             QStringList({"Listen Only 1997", "1 line + Proxifier", "Single BV + Proxifier",
-                          "Listen Only 1997 & 1998", "2 line + Proxifier", "Double BV + Proxifier"}));
+    QCOMPARE(
+        items(f.window->tunMode),
+        QStringList({"Listen Only 1997", "1 line + Proxifier", "Single BV + Proxifier",
+                     "Listen Only 1997 & 1998", "2 line + Proxifier", "Double BV + Proxifier"}));
     for (QComboBox* box : {f.window->wrkSvr, f.window->tunMode, f.window->skinBox}) {
         QVERIFY(!box->isEditable());
     }

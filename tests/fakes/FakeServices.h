@@ -12,7 +12,7 @@ namespace fakes {
 
 // Records pauses instead of sleeping.
 class RecordingPause final : public core::Pause {
-public:
+  public:
     std::vector<int> pauses;
     void pause(std::chrono::milliseconds duration) override {
         pauses.push_back(static_cast<int>(duration.count()));
@@ -21,7 +21,7 @@ public:
 
 // Records the names it is asked to end; ends nothing.
 class RecordingProcessTable final : public platform::ProcessTable {
-public:
+  public:
     std::vector<std::string> killed;
     int killByImageName(const std::string& imageName) override {
         killed.push_back(imageName);
@@ -31,7 +31,7 @@ public:
 
 // Records what it is asked to start or open; starts nothing.
 class RecordingShell final : public platform::Shell {
-public:
+  public:
     struct Call {
         std::string program, parameters, workingDir;
     };

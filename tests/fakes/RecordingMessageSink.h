@@ -9,16 +9,18 @@ namespace fakes {
 
 // Records every message the program shows, as "kind: text".
 class RecordingMessageSink final : public core::MessageSink {
-public:
+  public:
     QStringList shown;
     // Runs while a message is "open", to act as the user or a timer would meanwhile.
     std::function<void()> whileOpen;
 
     void showPlain(const QString& text) override { record(QStringLiteral("plain"), text); }
-    void showInformation(const QString& text) override { record(QStringLiteral("information"), text); }
+    void showInformation(const QString& text) override {
+        record(QStringLiteral("information"), text);
+    }
     void showError(const QString& text) override { record(QStringLiteral("error"), text); }
 
-private:
+  private:
     void record(const QString& kind, const QString& text) {
         shown << kind + QStringLiteral(": ") + text;
         if (whileOpen) {

@@ -65,7 +65,7 @@ bool spawnDetached(const std::vector<std::string>& arguments, const std::string&
 }
 
 class PosixShell final : public Shell {
-public:
+  public:
     bool openProgram(const std::string& program, const std::string& parameters,
                      const std::string& workingDir) override {
         std::string path = program;
@@ -84,6 +84,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Shell> makeShell() { return std::make_unique<PosixShell>(); }
+std::unique_ptr<Shell> makeShell() {
+    return std::make_unique<PosixShell>();
+}
 
 }  // namespace platform

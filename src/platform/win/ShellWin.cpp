@@ -1,5 +1,5 @@
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include "platform/Shell.h"
 #include "platform/win/WideText.h"
@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 class WindowsShell final : public Shell {
-public:
+  public:
     bool openProgram(const std::string& program, const std::string& parameters,
                      const std::string& workingDir) override {
         const std::wstring file = win::toWide(program);
@@ -30,6 +30,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Shell> makeShell() { return std::make_unique<WindowsShell>(); }
+std::unique_ptr<Shell> makeShell() {
+    return std::make_unique<WindowsShell>();
+}
 
 }  // namespace platform

@@ -1,0 +1,94 @@
+// The window's periphery handlers: skins, the About page's dialogs and link, the status
+// bar and the tray. Kept apart from the controls and the engine wiring in MainWindow.cpp.
+#include <QApplication>
+#include <QEvent>
+#include <QSignalBlocker>
+
+#include "app/ClickFilter.h"
+#include "app/ErrorReport.h"
+#include "app/InfoTexts.h"
+#include "app/Links.h"
+#include "app/MainWindow.h"
+#include "app/Skins.h"
+
+namespace app {
+
+void MainWindow::connectPeriphery() {
+    m_localIp = std::make_unique<LocalIp>(
+        [this](const QString& message) { m_services.errors.report(message); });
+    m_tray = std::make_unique<TrayController>(*this, TrayController::systemTrayAvailable());
+
+    // activated, not currentIndexChanged: only a pick by the user restyles.
+    connect(skinBox, &QComboBox::activated, this, [this] { skinBoxChange(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(ClickFilter::install(Label13), &ClickFilter::clicked, this, [this] { Label13Click(); });
+    connect(StatusBar1, &StatusBar::clicked, this, [this] { StatusBar1Click(); });
+    connect(hideBtn, &QPushButton::clicked, this, [this] { hideBtnClick(); });
+    connect(&ipWatcher, &QTimer::timeout, this, [this] { ipWatcherTimer(); });
+
+    auto showLinesInTip = [this] { m_tray->setDetailLines(trayDetailLines()); };
+    connect(&m_state, &core::RuntimeState::lineTextChanged, this, showLinesInTip);
+    connect(&m_state, &core::RuntimeState::runningChanged, this, showLinesInTip);
+}
+
+void MainWindow::fillSkinBox() {
+    skinBox->addItems(Skins::names());
+}
+
+void MainWindow::applyStartSkin() {
+    if (skinBox->currentText().isEmpty()) {
+        // No stored skin, or a stored index outside the list.
+        const QSignalBlocker quiet(skinBox);
+        skinBox->setCurrentIndex(Skins::kDefaultIndex);
+    }
+    Skins::apply(skinBox->currentText());
+}
+
+void MainWindow::skinBoxChange() {
+    Skins::apply(skinBox->currentText());
+}
+
+void MainWindow::Button2Click() {
+    InfoTexts::showReadMe(m_services.messages);
+}
+
+void MainWindow::Button3Click() {
+    InfoTexts::showHelp(m_services.messages);
+}
+
+void MainWindow::Label13Click() {
+    Links::openWebsite(m_services.shell);
+}
+
+void MainWindow::StatusBar1Click() {
+    Links::openSocialPage(m_services.shell);
+}
+
+void MainWindow::ipWatcherTimer() {
+    StatusBar1->setPanelText(1, m_localIp->current());
+}
+
+void MainWindow::hideBtnClick() {
+    m_tray->hideToTray(TrayController::Route::HideButton);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        m_tray->windowMinimized();
+    }
+}
+
+QStringList MainWindow::trayDetailLines() const {
+    if (!m_state.isRunning()) {
+        return {};
+    }
+    QStringList lines;
+    for (int line = 1; line <= core::kLineCount; ++line) {
+        lines << QStringLiteral("Line %1: %2").arg(line).arg(m_state.lineText(line));
+    }
+    return lines;
+}
+
+}  // namespace app
