@@ -28,8 +28,9 @@ std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// The file's bytes as UTF-8: valid UTF-8 stays as it is, anything else is taken to be in
-// the system's legacy code page and converted.
+// The file's bytes as UTF-8: valid UTF-8 stays as it is; anything else was written in a
+// legacy code page, the system's when it decodes cleanly, otherwise taken byte for byte as
+// Latin-1 so that no character is lost.
 QByteArray asUtf8(const QByteArray& bytes) {
     QStringDecoder strict(QStringDecoder::Utf8);
     const QString decoded = strict.decode(bytes);
@@ -37,7 +38,8 @@ QByteArray asUtf8(const QByteArray& bytes) {
         return bytes;
     }
     QStringDecoder legacy(QStringDecoder::System);
-    return QString(legacy.decode(bytes)).toUtf8();
+    const QString text = legacy.decode(bytes);
+    return legacy.hasError() ? QString::fromLatin1(bytes).toUtf8() : text.toUtf8();
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace settings {
 // integer gives the caller's default.
 //
 // The file is UTF-8, so that any text survives. A file that is not valid UTF-8 (written in
-// the system's legacy code page) is read in that code page.
+// a legacy code page) is read in the system's code page, or byte for byte as Latin-1 where
+// that fails, and is written back as UTF-8.
 class IniProfile {
   public:
     static constexpr int kMaxValueLength = 2047;

@@ -80,6 +80,9 @@ bool KeychainCredentialStore::writePassword(const QString& password) {
     job->setTextData(password);
     const JobResult result = runJob(job, m_timeout);
     if (result.error != QKeychain::NoError) {
+        // A store that answers reads but refuses to keep anything (no Secret Service
+        // behind the bus, access denied) is of no use for the rest of the session.
+        m_available = false;
         m_lastError = result.errorText;
         return false;
     }

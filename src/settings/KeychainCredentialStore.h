@@ -21,7 +21,8 @@ class KeychainCredentialStore final : public CredentialStore {
                                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // Asks the store once; the answer is kept for the rest of the session, so an
-    // unreachable store is not asked again at every call.
+    // unreachable store is not asked again at every call. A write that fails makes the
+    // store unavailable from then on.
     bool isAvailable() override;
     std::optional<QString> readPassword() override;
     bool writePassword(const QString& password) override;

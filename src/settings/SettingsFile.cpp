@@ -62,7 +62,7 @@ QString SettingsFile::defaultPath() {
 }
 
 CredentialStore& SettingsFile::passwordStore() {
-    return m_store.isAvailable() ? m_store : m_sessionStore;
+    return !m_sessionOnly && m_store.isAvailable() ? m_store : m_sessionStore;
 }
 
 SettingsValues SettingsFile::load() {
@@ -84,9 +84,9 @@ SettingsValues SettingsFile::load() {
     // A clear-text password left by an older version wins: it is what the user last saved.
     // The next save moves it into the store and drops it from the file.
     const QString legacyPassword = text("pass", QString());
-    const bool systemStore = m_store.isAvailable();
-    const std::optional<QString> stored = passwordStore().readPassword();
-    if (systemStore) {
+    CredentialStore& store = passwordStore();
+    const std::optional<QString> stored = store.readPassword();
+    if (&store == &m_store) {
         m_storedPassword = stored;
     }
     values.pass = legacyPassword.isEmpty() ? stored.value_or(QString()) : legacyPassword;
@@ -94,7 +94,7 @@ SettingsValues SettingsFile::load() {
 }
 
 void SettingsFile::keepPassword(const QString& password) {
-    if (m_store.isAvailable()) {
+    if (&passwordStore() == &m_store) {
         if (m_storedPassword == password) {
             return;
         }
@@ -104,6 +104,7 @@ void SettingsFile::keepPassword(const QString& password) {
             m_storedPassword = password;
             return;
         }
+        m_sessionOnly = true;
     }
     m_sessionStore.writePassword(password);
     if (!password.isEmpty() && !m_toldSessionOnly) {

@@ -58,6 +58,8 @@ class SettingsFile {
     // What the system store holds as far as this session knows, so that an unchanged
     // password is not written again (each write may ask the user to unlock the store).
     std::optional<QString> m_storedPassword;
+    // Set once the system store has refused the password: the session keeps it from then on.
+    bool m_sessionOnly = false;
     bool m_toldSessionOnly = false;
 };
 

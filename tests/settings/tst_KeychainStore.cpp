@@ -28,8 +28,11 @@ class KeychainStoreTest : public QObject {
         if (!required() && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
             QSKIP("no D-Bus session bus, so no Secret Service to talk to");
         }
+        // Only a write shows that something keeps the password: a session bus without a
+        // Secret Service behind it still answers reads with "not found".
         KeychainCredentialStore probe = store();
-        if (!probe.isAvailable()) {
+        if (!probe.isAvailable() || !probe.writePassword(QStringLiteral("probe")) ||
+            !probe.removePassword()) {
             const QString reason =
                 QStringLiteral("no credential store reachable: %1").arg(probe.lastError());
             if (required()) {

@@ -56,6 +56,15 @@ QString field(const SettingsValues& values, const QString& name) {
     return QStringLiteral("?") + name;
 }
 
+// A store that answers reads but keeps nothing, like a session bus with no keyring behind it.
+class RefusingStore final : public settings::CredentialStore {
+  public:
+    bool isAvailable() override { return true; }
+    std::optional<QString> readPassword() override { return QString(); }
+    bool writePassword(const QString&) override { return false; }
+    bool removePassword() override { return false; }
+};
+
 }  // namespace
 
 class SettingsFileTest : public QObject {
@@ -199,6 +208,8 @@ class SettingsFileTest : public QObject {
                                       << "0";
         QTest::newRow("UTF-8 signature") << "\xEF\xBB\xBF" + s + "user=J\xC3\xBCrgen\n"
                                          << "user" << QStringLiteral("Jürgen");
+        QTest::newRow("legacy code page") << s + "user=J\xFCrgen\n"
+                                          << "user" << QStringLiteral("Jürgen");
         QTest::newRow("long value cut") << s + "host=" + QByteArray(3000, 'h') + "\n"
                                         << "host" << QString(IniProfile::kMaxValueLength, 'h');
     }
@@ -253,11 +264,21 @@ class SettingsFileTest : public QObject {
         QVERIFY(sink.shown.isEmpty());
     }
 
+    void withoutStorePasswordLastsTheSession_data() {
+        QTest::addColumn<bool>("refusing");
+        QTest::newRow("no store at all") << false;
+        QTest::newRow("store refuses to keep it") << true;
+    }
+
     void withoutStorePasswordLastsTheSession() {
+        QFETCH(bool, refusing);
         writeAll(path(), "[Orvane]\npass=clear\n");
         MemoryCredentialStore unreachable(false);
+        RefusingStore refusingStore;
+        settings::CredentialStore& store =
+            refusing ? static_cast<settings::CredentialStore&>(refusingStore) : unreachable;
         fakes::RecordingMessageSink sink;
-        SettingsFile file(path(), unreachable, sink);
+        SettingsFile file(path(), store, sink);
         SettingsValues values = file.load();
         QCOMPARE(values.pass, QStringLiteral("clear"));
 
@@ -271,7 +292,7 @@ class SettingsFileTest : public QObject {
         QCOMPARE(file.load().pass, QStringLiteral("typed"));  // still there this session
 
         fakes::RecordingMessageSink nextSink;
-        QCOMPARE(SettingsFile(path(), unreachable, nextSink).load().pass, QString());
+        QCOMPARE(SettingsFile(path(), store, nextSink).load().pass, QString());
     }
 
     void unwritableFileReportsFullPath() {
