@@ -72,8 +72,8 @@ void Connection::connect(const Target& target) {
         return;
     }
     // A host name: resolved off the data path, then the first address that answers is used.
-    m_resolver =
-        std::make_unique<asio::ip::basic_resolver<asio::ip::tcp, Strand>>(m_client.get_executor());
+    m_resolver = std::make_unique<asio::ip::basic_resolver<asio::ip::tcp, IoPool::Executor>>(
+        m_client.get_executor());
     m_resolver->async_resolve(
         target.host, std::to_string(target.port),
         [self = shared_from_this()](const asio::error_code& error,
@@ -148,7 +148,7 @@ void Connection::transfer(Direction& direction) {
         asio::error_code ec;
         std::size_t received = 0;
         if (direction.zeroCopy) {
-            received = direction.pipe.fill(direction.from.native_handle(), kBlockSize, ec);
+            received = direction.pipe.fill(direction.from.native_handle(), ec);
             if (!ec && received == 0) {
                 ec = asio::error::eof;
             } else if (ec && direction.pipe.held() == 0 && ec != asio::error::would_block) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <asio/ip/tcp.hpp>
-#include <asio/strand.hpp>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -27,12 +26,11 @@ struct Traffic {
 // and before it is written on. When one side ends its sending, the other side is told so and
 // the opposite direction goes on until it ends too; a reset or an error closes both sides.
 //
-// All of a connection's work runs on its own strand. While idle it holds no buffer: each
-// direction waits for its socket to become readable and only then reads.
+// All of a connection's work runs on the one-thread loop it was given. While idle it holds no
+// buffer: each direction waits for its socket to become readable and only then reads.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
-    using Strand = asio::strand<IoPool::Executor>;
-    using Socket = asio::basic_stream_socket<asio::ip::tcp, Strand>;
+    using Socket = asio::basic_stream_socket<asio::ip::tcp, IoPool::Executor>;
 
     Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set, bool zeroCopy);
     ~Connection();
@@ -44,7 +42,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // at once when the target cannot be reached.
     static void start(std::shared_ptr<Connection> connection, Target target);
 
-    // Closes both sides from any thread; the work is done on the connection's strand.
+    // Closes both sides from any thread; the work is done on the connection's loop.
     static void abortLater(std::shared_ptr<Connection> connection);
 
   private:
@@ -82,7 +80,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Direction m_upload;
     Direction m_download;
     std::shared_ptr<ConnectionSet> m_set;
-    std::unique_ptr<asio::ip::basic_resolver<asio::ip::tcp, Strand>> m_resolver;
+    std::unique_ptr<asio::ip::basic_resolver<asio::ip::tcp, IoPool::Executor>> m_resolver;
     bool m_zeroCopyAllowed;
     bool m_closed = false;
 };

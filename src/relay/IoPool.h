@@ -1,12 +1,17 @@
 #pragma once
 
 #include <asio/thread_pool.hpp>
+#include <atomic>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace relay {
 
-// The threads that serve every connection of every line: a few threads sharing one event
-// loop, so the number of connections is bounded by descriptors, not by threads.
+// The threads that serve every connection of every line: a few event loops of one thread
+// each. A connection lives on one loop for its whole life, so its handlers never run at the
+// same time and never hop between threads; the number of connections is bounded by
+// descriptors, not by threads.
 class IoPool {
   public:
     using Executor = asio::thread_pool::executor_type;
@@ -17,14 +22,18 @@ class IoPool {
     IoPool(const IoPool&) = delete;
     IoPool& operator=(const IoPool&) = delete;
 
-    Executor executor() { return m_pool.get_executor(); }
+    // The loop that listeners run on.
+    Executor executor() { return m_loops.front()->get_executor(); }
+    // The loop for the next new connection, in turn.
+    Executor nextExecutor();
 
-    // Two threads at most: the relay moves bytes between sockets and leaves the other cores
-    // to the programs at both ends.
+    // Two loops at most: the relay moves bytes between sockets and leaves the other cores to
+    // the programs at both ends.
     static std::size_t defaultThreadCount();
 
   private:
-    asio::thread_pool m_pool;
+    std::vector<std::unique_ptr<asio::thread_pool>> m_loops;
+    std::atomic<std::size_t> m_next{0};
 };
 
 }  // namespace relay

@@ -24,7 +24,7 @@ void Line::open(std::uint16_t port, ListenScope scope) {
         return;
     }
     auto listener = std::make_shared<Listener>(
-        m_pool.executor(), [this] { return target(); },
+        m_pool, [this] { return target(); },
         Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections, m_options);
     listener->open(port, scope);
     m_listener = std::move(listener);

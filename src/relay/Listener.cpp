@@ -8,11 +8,11 @@
 
 namespace relay {
 
-Listener::Listener(IoPool::Executor executor, std::function<Target()> currentTarget,
-                   Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options)
-    : m_acceptor(asio::make_strand(executor)),
-      m_retryTimer(m_acceptor.get_executor()),
-      m_executor(executor),
+Listener::Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
+                   std::shared_ptr<ConnectionSet> connections, LineOptions options)
+    : m_acceptor(pool.executor()),
+      m_retryTimer(pool.executor()),
+      m_pool(pool),
       m_currentTarget(std::move(currentTarget)),
       m_traffic(traffic),
       m_connections(std::move(connections)),
@@ -63,7 +63,7 @@ void Listener::accept() {
         return;
     }
     m_acceptor.async_accept(
-        asio::make_strand(m_executor),
+        m_pool.nextExecutor(),
         [self = shared_from_this()](const asio::error_code& ec, Connection::Socket client) {
             self->onAccepted(ec, std::move(client));
         });

@@ -17,9 +17,9 @@ namespace relay {
 // it accepts again, while the connections already open go on being served.
 class Listener : public std::enable_shared_from_this<Listener> {
   public:
-    using Acceptor = asio::basic_socket_acceptor<asio::ip::tcp, Connection::Strand>;
+    using Acceptor = asio::basic_socket_acceptor<asio::ip::tcp, IoPool::Executor>;
 
-    Listener(IoPool::Executor executor, std::function<Target()> currentTarget, Traffic traffic,
+    Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
              std::shared_ptr<ConnectionSet> connections, LineOptions options);
 
     // Binds and starts accepting; throws LineError when the port cannot be had.
@@ -36,9 +36,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
 
     Acceptor m_acceptor;
     asio::basic_waitable_timer<std::chrono::steady_clock,
-                               asio::wait_traits<std::chrono::steady_clock>, Connection::Strand>
+                               asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
         m_retryTimer;
-    IoPool::Executor m_executor;
+    IoPool& m_pool;
     std::function<Target()> m_currentTarget;
     Traffic m_traffic;
     std::shared_ptr<ConnectionSet> m_connections;

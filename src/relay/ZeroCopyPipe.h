@@ -22,10 +22,10 @@ class ZeroCopyPipe {
 
     static bool available();
 
-    // Moves up to `max` bytes that `from` has received into the pipe. Returns the number
-    // moved; 0 with no error means `from` has ended its sending. Sets `ec` (would_block when
-    // nothing is waiting) on failure.
-    std::size_t fill(NativeSocket from, std::size_t max, asio::error_code& ec);
+    // Moves what `from` has received into the pipe, as much as the pipe takes. Returns the
+    // number moved; 0 with no error means `from` has ended its sending. Sets `ec`
+    // (would_block when nothing is waiting) on failure.
+    std::size_t fill(NativeSocket from, asio::error_code& ec);
 
     // Moves as much as `to` accepts now out of the pipe; returns the number moved.
     std::size_t drain(NativeSocket to, asio::error_code& ec);

@@ -19,6 +19,8 @@ namespace {
 // Pipes kept per thread for the next burst of traffic, so that a busy connection does not
 // create and close a pipe for each burst.
 constexpr std::size_t kStockLimit = 64;
+// Larger than the default pipe, so that a bulk transfer takes fewer calls per byte.
+constexpr int kPipeSize = 256 * 1024;
 
 struct PipeStock {
     std::vector<std::pair<int, int>> pipes;
@@ -54,6 +56,8 @@ bool acquire(int& readEnd, int& writeEnd, asio::error_code& ec) {
     }
     readEnd = ends[0];
     writeEnd = ends[1];
+    // Where the system refuses the larger size the default one serves as well.
+    ::fcntl(writeEnd, F_SETPIPE_SZ, kPipeSize);
     return true;
 }
 
@@ -83,13 +87,13 @@ bool ZeroCopyPipe::available() {
 #endif
 }
 
-std::size_t ZeroCopyPipe::fill(NativeSocket from, std::size_t max, asio::error_code& ec) {
+std::size_t ZeroCopyPipe::fill(NativeSocket from, asio::error_code& ec) {
 #if defined(__linux__)
     if (m_read < 0 && !acquire(m_read, m_write, ec)) {
         return 0;
     }
     const ssize_t moved =
-        ::splice(from, nullptr, m_write, nullptr, max, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+        ::splice(from, nullptr, m_write, nullptr, kPipeSize, SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
     if (moved < 0) {
         ec = lastError();
         return 0;
@@ -99,7 +103,6 @@ std::size_t ZeroCopyPipe::fill(NativeSocket from, std::size_t max, asio::error_c
     return static_cast<std::size_t>(moved);
 #else
     (void)from;
-    (void)max;
     ec = asio::error::operation_not_supported;
     return 0;
 #endif

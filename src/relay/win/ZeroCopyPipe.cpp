@@ -11,7 +11,7 @@ bool ZeroCopyPipe::available() {
     return false;
 }
 
-std::size_t ZeroCopyPipe::fill(NativeSocket, std::size_t, asio::error_code& ec) {
+std::size_t ZeroCopyPipe::fill(NativeSocket, asio::error_code& ec) {
     ec = asio::error::operation_not_supported;
     return 0;
 }

@@ -1,0 +1,376 @@
+#!/usr/bin/env python3
+"""Side-by-side benchmark of a relay line against a direct connection, socat and HAProxy.
+
+Everything runs on loopback in one go, and every figure is also shown as a ratio to the
+direct connection and to HAProxy measured in the same run:
+  - bulk throughput with iperf3, 1 stream and 8 streams;
+  - keep-alive requests per second, p50 and p99 latency with wrk against a local nginx that
+    serves 1 KiB;
+  - new connections per second (wrk, one request per connection);
+  - the relay's memory (PSS) per idle connection while it holds 2,000 and 10,000 of them
+    (as many as the process's descriptor limit allows: each relayed connection takes two).
+
+Each measurement is repeated --rounds times, peers interleaved, and the median is shown.
+
+usage: bench/side_by_side.py [--build DIR] [--rounds N] [--seconds S] [--peers a,b,...]
+The peers come from Debian's packages (scripts/install-deps --bench installs them).
+"""
+
+import argparse
+import json
+import os
+import re
+import resource
+import shutil
+import signal
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Connections a relay can hold within this machine's descriptor limit: two descriptors each,
+# and some kept for the rest (HAProxy's splice pipes among them).
+MAX_RELAYED = (resource.getrlimit(resource.RLIMIT_NOFILE)[1] - 600) // 2
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def wait_for_port(port, timeout=10.0):
+    """Waits until something listens on the port, without connecting: a probe connection
+    through a relay would reach the target (iperf3 takes it for a client gone wrong)."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        out = subprocess.run(["ss", "-Hltn", f"( sport = :{port} )"], capture_output=True,
+                             text=True).stdout
+        if out.strip():
+            return
+        time.sleep(0.05)
+    raise RuntimeError(f"nothing listens on port {port}")
+
+
+def pss_kib(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/smaps_rollup") as rollup:
+                for line in rollup:
+                    if line.startswith("Pss:"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return total
+
+
+def process_tree(pid):
+    """pid and all its descendants (socat forks one process per connection)."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+                children.setdefault(parent, []).append(int(entry))
+            except (FileNotFoundError, ProcessLookupError, IndexError):
+                pass
+    found, todo = [], [pid]
+    while todo:
+        current = todo.pop()
+        found.append(current)
+        todo.extend(children.get(current, []))
+    return found
+
+
+def established(port, side):
+    out = subprocess.run(["ss", "-Htn", "state", "established", f"( {side} = :{port} )"],
+                         capture_output=True, text=True, check=True).stdout
+    return len([line for line in out.splitlines() if line.strip()])
+
+
+def stop(process):
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Peer:
+    """One way of reaching a target port: directly or through a relay started for it."""
+
+    def __init__(self, name, command=None, config=None):
+        self.name = name
+        self.command = command  # function(listen_port, target_port, workdir) -> argv
+        self.config = config
+
+    def start(self, target_port, workdir):
+        """Returns (port to use, process or None)."""
+        if self.command is None:
+            return target_port, None
+        port = free_port()
+        argv = self.command(port, target_port, workdir)
+        process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        wait_for_port(port)
+        return port, process
+
+
+def line_peer(name, binary, *extra):
+    return Peer(name, lambda port, target, _: [binary, str(port), "127.0.0.1", str(target),
+                                               *extra])
+
+
+def socat_peer():
+    return Peer("socat", lambda port, target, _: [
+        "socat", f"TCP-LISTEN:{port},bind=127.0.0.1,fork,reuseaddr,backlog=4096",
+        f"TCP:127.0.0.1:{target}"])
+
+
+def haproxy_peer(name, splice):
+    def command(port, target, workdir):
+        path = os.path.join(workdir, f"{name}-{port}.cfg")
+        splice_lines = "    option splice-request\n    option splice-response\n" if splice else ""
+        with open(path, "w") as cfg:
+            # Two descriptors per relayed connection, within the descriptor limit.
+            cfg.write(f"""global
+    maxconn {MAX_RELAYED}
+    maxpipes 256
+defaults
+    mode tcp
+    timeout connect 5s
+    timeout client 1h
+    timeout server 1h
+    maxconn {MAX_RELAYED}
+frontend line
+    bind 127.0.0.1:{port}
+{splice_lines}    default_backend target
+backend target
+{splice_lines}    server only 127.0.0.1:{target}
+""")
+        return ["haproxy", "-db", "-f", path]
+    return Peer(name, command)
+
+
+def run_iperf(port, streams, seconds):
+    out = subprocess.run(["iperf3", "-c", "127.0.0.1", "-p", str(port), "-t", str(seconds),
+                          "-P", str(streams), "-J"], capture_output=True, text=True, timeout=seconds + 30)
+    result = json.loads(out.stdout)
+    return result["end"]["sum_received"]["bits_per_second"] / 1e9
+
+
+def to_ms(text):
+    value, unit = re.match(r"([\d.]+)(us|ms|s)", text).groups()
+    return float(value) * {"us": 0.001, "ms": 1.0, "s": 1000.0}[unit]
+
+
+def run_wrk(port, seconds, close):
+    argv = ["wrk", "-t2", "-c50", f"-d{seconds}s", "--latency"]
+    if close:
+        argv += ["-H", "Connection: close"]
+    argv.append(f"http://127.0.0.1:{port}/1k")
+    out = subprocess.run(argv, capture_output=True, text=True, timeout=seconds + 30).stdout
+    rate = float(re.search(r"Requests/sec:\s+([\d.]+)", out).group(1))
+    p50 = to_ms(re.search(r"\s50%\s+(\S+)", out).group(1))
+    p99 = to_ms(re.search(r"\s99%\s+(\S+)", out).group(1))
+    errors = re.search(r"Non-2xx or 3xx responses: (\d+)|Socket errors: (.*)", out)
+    if errors:
+        print(f"      wrk reported: {errors.group(0)}", file=sys.stderr)
+    return rate, p50, p99
+
+
+def hold_idle(peer, sink_port, count, workdir, idle_binary):
+    """PSS per held idle connection in KiB, and for a line whether its close ended them all."""
+    port, process = peer.start(sink_port, workdir)
+    time.sleep(0.3)
+    before = pss_kib(process_tree(process.pid))
+    holder = subprocess.Popen([idle_binary, "hold", "127.0.0.1", str(port), str(count)],
+                              stdout=subprocess.PIPE, text=True)
+    line = holder.stdout.readline()
+    if not line.startswith("held"):
+        stop(holder)
+        stop(process)
+        raise RuntimeError(f"{peer.name}: could not hold {count} connections")
+    deadline = time.time() + 60
+    while established(sink_port, "sport") < count and time.time() < deadline:
+        time.sleep(0.1)
+    time.sleep(0.5)
+    after = pss_kib(process_tree(process.pid))
+    all_closed = None
+    if peer.name.startswith("line"):
+        # The program closes its line on SIGTERM: every relayed connection must end with it.
+        process.send_signal(signal.SIGTERM)
+        process.wait(timeout=30)
+        deadline = time.time() + 10
+        while established(sink_port, "sport") > 0 and time.time() < deadline:
+            time.sleep(0.1)
+        all_closed = established(sink_port, "sport") == 0 and established(port, "dport") == 0
+    stop(holder)
+    stop(process)
+    deadline = time.time() + 20
+    while established(sink_port, "sport") > 0 and time.time() < deadline:
+        time.sleep(0.1)
+    return (after - before) / count, all_closed
+
+
+def start_targets(workdir, idle_binary):
+    www = os.path.join(workdir, "www")
+    os.makedirs(www)
+    with open(os.path.join(www, "1k"), "wb") as page:
+        page.write(b"x" * 1024)
+    os.chmod(workdir, 0o755)
+    os.chmod(www, 0o755)
+    http_port, iperf_port, sink_port = free_port(), free_port(), free_port()
+    conf = os.path.join(workdir, "nginx.conf")
+    with open(conf, "w") as cfg:
+        cfg.write(f"""worker_processes 1;
+daemon off;
+pid {workdir}/nginx.pid;
+error_log {workdir}/nginx-error.log;
+worker_rlimit_nofile 20000;
+events {{ worker_connections 16000; }}
+http {{
+    access_log off;
+    keepalive_requests 100000000;
+    client_body_temp_path {workdir}/tmp;
+    proxy_temp_path {workdir}/tmp;
+    fastcgi_temp_path {workdir}/tmp;
+    uwsgi_temp_path {workdir}/tmp;
+    scgi_temp_path {workdir}/tmp;
+    server {{
+        listen 127.0.0.1:{http_port} backlog=4096;
+        root {www};
+    }}
+}}
+""")
+    processes = [
+        subprocess.Popen(["nginx", "-p", workdir, "-c", conf], stderr=subprocess.DEVNULL),
+        subprocess.Popen(["iperf3", "-s", "-p", str(iperf_port)], stdout=subprocess.DEVNULL),
+        subprocess.Popen([idle_binary, "sink", str(sink_port)]),
+    ]
+    for port in (http_port, iperf_port, sink_port):
+        wait_for_port(port)
+    return processes, http_port, iperf_port, sink_port
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "default"),
+                        help="build directory that holds bench/line-relay")
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--seconds", type=int, default=5)
+    parser.add_argument("--idle", default="2000,10000",
+                        help="numbers of idle connections to hold")
+    parser.add_argument("--peers", default="direct,line,line-uncounted,socat,haproxy,haproxy-nosplice")
+    parser.add_argument("--no-install", action="store_true")
+    args = parser.parse_args()
+
+    if not args.no_install:
+        subprocess.run([os.path.join(ROOT, "scripts", "install-deps"), "--bench"], check=True)
+    bench_dir = os.path.join(args.build, "bench")
+    line_binary = os.path.join(bench_dir, "line-relay")
+    idle_binary = os.path.join(bench_dir, "idle-clients")
+    for binary in (line_binary, idle_binary, line_binary + "-uncounted"):
+        if not os.access(binary, os.X_OK):
+            sys.exit(f"{binary} not found: build the targets line-relay, line-relay-uncounted "
+                     f"and idle-clients first")
+
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    idle_counts = [min(int(n), MAX_RELAYED - 10) for n in args.idle.split(",")]
+
+    all_peers = {
+        "direct": Peer("direct"),
+        "line": line_peer("line", line_binary),
+        "line-uncounted": line_peer("line-uncounted", line_binary + "-uncounted"),
+        "line-copy": line_peer("line-copy", line_binary, "--copy"),
+        "socat": socat_peer(),
+        "haproxy": haproxy_peer("haproxy", True),
+        "haproxy-nosplice": haproxy_peer("haproxy-nosplice", False),
+    }
+    peers = [all_peers[name] for name in args.peers.split(",")]
+    workdir = tempfile.mkdtemp(prefix="orvane-bench-")
+    targets, http_port, iperf_port, sink_port = start_targets(workdir, idle_binary)
+
+    samples = {}  # (metric, peer) -> list of values
+
+    def record(metric, peer, value):
+        samples.setdefault((metric, peer.name), []).append(value)
+        print(f"    {peer.name:17} {metric:26} {value:10.3f}", flush=True)
+
+    try:
+        for round_number in range(1, args.rounds + 1):
+            print(f"round {round_number} of {args.rounds}", flush=True)
+            for peer in peers:
+                for streams in (1, 8):
+                    port, process = peer.start(iperf_port, workdir)
+                    try:
+                        record(f"bulk {streams} stream(s) Gbit/s", peer,
+                               run_iperf(port, streams, args.seconds))
+                    finally:
+                        if process:
+                            stop(process)
+                port, process = peer.start(http_port, workdir)
+                try:
+                    rate, p50, p99 = run_wrk(port, args.seconds, close=False)
+                    record("keep-alive 1 KiB req/s", peer, rate)
+                    record("keep-alive p50 ms", peer, p50)
+                    record("keep-alive p99 ms", peer, p99)
+                    rate, _, _ = run_wrk(port, args.seconds, close=True)
+                    record("new connections/s", peer, rate)
+                finally:
+                    if process:
+                        stop(process)
+        for peer in peers:
+            if peer.command is None:
+                continue
+            for count in idle_counts:
+                if peer.name == "socat" and count > 2000:
+                    continue  # one process per connection: 2,000 tell enough
+                per_connection, all_closed = hold_idle(peer, sink_port, count, workdir,
+                                                       idle_binary)
+                record(f"PSS KiB/conn @{count}", peer, per_connection)
+                if all_closed is not None:
+                    print(f"    {peer.name:17} close() ended all {count}: "
+                          f"{'yes' if all_closed else 'NO'}", flush=True)
+    finally:
+        for process in targets:
+            stop(process)
+        shutil.rmtree(workdir, ignore_errors=True)
+
+    metrics = []
+    for metric, _ in samples:
+        if metric not in metrics:
+            metrics.append(metric)
+    names = [peer.name for peer in peers]
+    print()
+    print(f"Median of {args.rounds} round(s); cells: value (x direct, x haproxy)")
+    header = f"{'':28}" + "".join(f"{name:>26}" for name in names)
+    print(header)
+    for metric in metrics:
+        row = f"{metric:28}"
+        direct = samples.get((metric, "direct"))
+        haproxy = samples.get((metric, "haproxy"))
+        direct = statistics.median(direct) if direct else None
+        haproxy = statistics.median(haproxy) if haproxy else None
+        for name in names:
+            values = samples.get((metric, name))
+            if not values:
+                row += f"{'n/a':>26}"
+                continue
+            value = statistics.median(values)
+            ratio_direct = f"{value / direct:.2f}" if direct else "-"
+            ratio_haproxy = f"{value / haproxy:.2f}" if haproxy else "-"
+            row += f"{value:>12.3f} ({ratio_direct}, {ratio_haproxy})"
+        print(row)
+
+
+if __name__ == "__main__":
+    main()
