@@ -33,13 +33,14 @@ double megabytes(std::uint64_t bytes) {
 
 LineSwitcher::LineSwitcher(core::RuntimeState& state, core::Watchers& watchers,
                            core::RelayLines& lines, const core::UserInputs& inputs,
-                           core::Pause& pause, Companions& companions)
+                           core::Pause& pause, Companions& companions, int firstInstancePort)
     : m_state(state),
       m_watchers(watchers),
       m_lines(lines),
       m_inputs(inputs),
       m_pause(pause),
-      m_companions(companions) {}
+      m_companions(companions),
+      m_firstInstancePort(firstInstancePort) {}
 
 int LineSwitcher::freeConnectedInstance(int otherLine) const {
     const QString& held = m_state.lineInstance(otherLine);
@@ -54,7 +55,7 @@ int LineSwitcher::freeConnectedInstance(int otherLine) const {
 
 void LineSwitcher::assign(int line, int instance) {
     m_lines.setTarget(line, QString::fromLatin1(kTargetHost),
-                      static_cast<std::uint16_t>(kFirstInstancePort + instance));
+                      static_cast<std::uint16_t>(m_firstInstancePort + instance));
     m_state.setLineInstance(line, core::instanceTag(instance));
     m_pause.pause(kPickPause);
     core::Watchers::setEnabled(m_watchers.cntdWatcher, false);

@@ -27,8 +27,11 @@ class LineSwitcher {
     static constexpr const char* kTargetHost = "127.0.0.1";
     static constexpr int kFirstInstancePort = 2000;  // instance N listens on 2000 + N
 
+    // `firstInstancePort` + N is the proxy port of instance N; only tests that run clients on
+    // free ports change it.
     LineSwitcher(core::RuntimeState& state, core::Watchers& watchers, core::RelayLines& lines,
-                 const core::UserInputs& inputs, core::Pause& pause, Companions& companions);
+                 const core::UserInputs& inputs, core::Pause& pause, Companions& companions,
+                 int firstInstancePort = kFirstInstancePort);
 
     // Tick of `cntdWatcher` (300 ms): line 1 picks first, then line 2 in the same tick.
     void cntdWatcherTimer();
@@ -48,6 +51,7 @@ class LineSwitcher {
     const core::UserInputs& m_inputs;
     core::Pause& m_pause;
     Companions& m_companions;
+    int m_firstInstancePort;
 };
 
 }  // namespace switching
