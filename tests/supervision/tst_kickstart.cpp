@@ -1,0 +1,231 @@
+#include <QtTest>
+
+#include "SupervisionFakes.h"
+#include "core/OrvaneError.h"
+#include "core/RuntimeState.h"
+#include "core/Watchers.h"
+#include "supervision/IntegerText.h"
+#include "supervision/Kickstart.h"
+
+using supervision::Kickstart;
+
+namespace {
+
+struct KickstartRig {
+    KickstartRig() : kickstart(state, starter, inputs, watchers) {}
+
+    // Runs `ticks` ticks and returns the ticks (counted from 1) on which each restart fell.
+    std::vector<int> run(int ticks) {
+        std::vector<int> restartTicks;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            const auto before = starter.started.size();
+            kickstart.kickStartWatcherTimer();
+            for (auto i = before; i < starter.started.size(); ++i) {
+                restartTicks.push_back(tick);
+            }
+        }
+        return restartTicks;
+    }
+
+    core::RuntimeState state;
+    core::Watchers watchers;
+    FakeInputs inputs;
+    RecordingStarter starter;
+    Kickstart kickstart;
+};
+
+}  // namespace
+
+class KickstartTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void restartsAWatchedInstance_data();
+    void restartsAWatchedInstance();
+    void badLimitReportsAndCountsNothing();
+    void hiddenInstanceKeepsItsCount();
+    void loweredLimitRestartsOnTheNextTick();
+    void instancesDueTogetherRestartInOrder();
+    void failedRestartEndsTheTick();
+    void buttonRestartsWithoutTouchingTheCount();
+    void checkBoxSwitchesTheWatcher();
+    void convertsIntegerText_data();
+    void convertsIntegerText();
+};
+
+void KickstartTest::restartsAWatchedInstance_data() {
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<std::vector<int>>("restartTicks");
+    QTest::addColumn<int>("finalCount");
+
+    QTest::newRow("20: on tick 22, then every 22")
+        << "20" << 70 << std::vector<int>{22, 44, 66} << 4;
+    QTest::newRow("0: every second tick") << "0" << 6 << std::vector<int>{2, 4, 6} << 0;
+    QTest::newRow("-1: every tick") << "-1" << 3 << std::vector<int>{1, 2, 3} << 0;
+    QTest::newRow("leading blanks and a sign") << "  +3" << 10 << std::vector<int>{5, 10} << 0;
+    QTest::newRow("empty: nothing counts") << "" << 30 << std::vector<int>{} << 0;
+}
+
+void KickstartTest::restartsAWatchedInstance() {
+    QFETCH(QString, limit);
+    QFETCH(int, ticks);
+    QFETCH(std::vector<int>, restartTicks);
+    QFETCH(int, finalCount);
+
+    KickstartRig rig;
+    rig.inputs.kickstartLimit = limit;
+    rig.state.setKickStartShown(2, true);
+    rig.state.setKickTicks(3, 7);  // hidden: frozen
+
+    QCOMPARE(rig.run(ticks), restartTicks);
+    QVERIFY(std::all_of(rig.starter.started.begin(), rig.starter.started.end(),
+                        [](int n) { return n == 2; }));
+    QCOMPARE(rig.state.kickTicks(2), finalCount);
+    QCOMPARE(rig.state.kickTicks(3), 7);
+}
+
+void KickstartTest::badLimitReportsAndCountsNothing() {
+    KickstartRig rig;
+    rig.inputs.kickstartLimit = QStringLiteral("abc");
+    rig.state.setKickTicks(3, 30);
+
+    // Not read while nobody is watched: no report.
+    rig.kickstart.kickStartWatcherTimer();
+
+    rig.state.setKickStartShown(3, true);
+    for (int tick = 0; tick < 3; ++tick) {
+        try {
+            rig.kickstart.kickStartWatcherTimer();
+            QFAIL("a bad limit was accepted");
+        } catch (const core::OrvaneError& error) {
+            QCOMPARE(error.message(), QStringLiteral("'abc' is not a valid integer value"));
+        }
+    }
+    QVERIFY(rig.starter.started.empty());
+    QCOMPARE(rig.state.kickTicks(3), 30);
+
+    // Counting resumes from the same value once the text is good again.
+    rig.inputs.kickstartLimit = QStringLiteral("40");
+    rig.kickstart.kickStartWatcherTimer();
+    QCOMPARE(rig.state.kickTicks(3), 31);
+}
+
+void KickstartTest::hiddenInstanceKeepsItsCount() {
+    // Connected on tick 10, connecting again later: with limit 20 the restart comes on the
+    // 12th tick after the button reappears.
+    KickstartRig rig;
+    rig.state.setKickStartShown(1, true);
+    QVERIFY(rig.run(10).empty());
+    rig.state.setKickStartShown(1, false);
+    QVERIFY(rig.run(5).empty());
+    QCOMPARE(rig.state.kickTicks(1), 10);
+    rig.state.setKickStartShown(1, true);
+    QCOMPARE(rig.run(12), std::vector<int>{12});
+    QCOMPARE(rig.state.kickTicks(1), 0);
+}
+
+void KickstartTest::loweredLimitRestartsOnTheNextTick() {
+    KickstartRig rig;
+    rig.state.setKickStartShown(4, true);
+    rig.state.setKickTicks(4, 12);
+    rig.inputs.kickstartLimit = QStringLiteral("5");
+    QCOMPARE(rig.run(1), std::vector<int>{1});
+    QCOMPARE(rig.state.kickTicks(4), 0);
+}
+
+void KickstartTest::instancesDueTogetherRestartInOrder() {
+    KickstartRig rig;
+    for (int n : {4, 1}) {
+        rig.state.setKickStartShown(n, true);
+        rig.state.setKickTicks(n, 21);
+    }
+    rig.state.setKickTicks(2, 50);  // hidden: left alone
+    rig.kickstart.kickStartWatcherTimer();
+    QCOMPARE(rig.starter.started, (std::vector<int>{1, 4}));
+    QCOMPARE(rig.state.kickTicks(1), 0);
+    QCOMPARE(rig.state.kickTicks(4), 0);
+    QCOMPARE(rig.state.kickTicks(2), 50);
+}
+
+void KickstartTest::failedRestartEndsTheTick() {
+    KickstartRig rig;
+    for (int n = 1; n <= 3; ++n) {
+        rig.state.setKickStartShown(n, true);
+    }
+    rig.state.setKickTicks(1, 3);
+    rig.state.setKickTicks(2, 21);
+    rig.state.setKickTicks(3, 21);
+    rig.starter.onStart = [](int n) {
+        if (n == 2) {
+            throw core::OrvaneError(QStringLiteral("The command line of the client is empty"));
+        }
+    };
+    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.kickstart.kickStartWatcherTimer());
+    QCOMPARE(rig.state.kickTicks(1), 4);   // counted before the failure
+    QCOMPARE(rig.state.kickTicks(2), 21);  // not set back: the next tick tries again
+    QCOMPARE(rig.state.kickTicks(3), 21);  // not looked at in that tick
+    QVERIFY(rig.starter.started.empty());
+}
+
+void KickstartTest::buttonRestartsWithoutTouchingTheCount() {
+    KickstartRig rig;
+    rig.state.setKickStartShown(2, true);
+    rig.state.setKickTicks(2, 21);
+    rig.kickstart.btnKs2Click();
+    rig.kickstart.btnKs3Click();  // hidden buttons restart too when clicked
+    QCOMPARE(rig.starter.started, (std::vector<int>{2, 3}));
+    QCOMPARE(rig.state.kickTicks(2), 21);
+    // The automatic restart still follows on the next tick.
+    QCOMPARE(rig.run(1), std::vector<int>{1});
+}
+
+void KickstartTest::checkBoxSwitchesTheWatcher() {
+    KickstartRig rig;
+    rig.state.setKickTicks(1, 9);
+    rig.kickstart.chkKckStClick(true);
+    QVERIFY(rig.watchers.kickStartWatcher.isActive());
+    rig.kickstart.chkKckStClick(false);
+    QVERIFY(!rig.watchers.kickStartWatcher.isActive());
+    QCOMPARE(rig.state.kickTicks(1), 9);
+}
+
+void KickstartTest::convertsIntegerText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << "20" << true << 20;
+    QTest::newRow("negative") << "-1" << true << -1;
+    QTest::newRow("plus sign") << "+7" << true << 7;
+    QTest::newRow("leading blanks") << "   5" << true << 5;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("too large") << "2147483648" << false << 0;
+    QTest::newRow("far too large") << "99999999999999999999" << false << 0;
+    QTest::newRow("trailing blank") << "20 " << false << 0;
+    QTest::newRow("decimal point") << "2.5" << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("blank between sign and digits") << "- 1" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+}
+
+void KickstartTest::convertsIntegerText() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+
+    if (valid) {
+        QCOMPARE(supervision::toInteger(text), value);
+        return;
+    }
+    try {
+        supervision::toInteger(text);
+        QFAIL("converted");
+    } catch (const core::OrvaneError& error) {
+        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+QTEST_GUILESS_MAIN(KickstartTest)
+#include "tst_kickstart.moc"

@@ -1,0 +1,241 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "SupervisionFakes.h"
+#include "core/OrvaneError.h"
+#include "core/RelayLines.h"
+#include "core/RuntimeState.h"
+#include "core/Watchers.h"
+#include "supervision/Launcher.h"
+#include "supervision/Supervisor.h"
+
+using core::InstanceStatus;
+
+namespace {
+
+const QString kWaiting = QStringLiteral("Waiting Psiphon Ready...");
+const QString kDisconnected = QStringLiteral("Disconnected");
+
+// Supervision over a base directory without clients, with the relay lines on ports the
+// system picks (or on the ports given) and every outside service recorded.
+struct StartStopRig {
+    explicit StartStopRig(std::array<std::uint16_t, 2> ports = {0, 0})
+        : previousDir(QDir::currentPath()),
+          processes(journal),
+          pause(journal),
+          lines(state, ports),
+          supervisor(state, lines, watchers, inputs, processes, pause, messages) {
+        state.resetForCreation();
+        state.setDefaultCommandLines();
+        state.setBaseDir(base.path());
+    }
+    ~StartStopRig() { QDir::setCurrent(previousDir); }
+
+    void click() { supervisor.startStop().startBtnClick(); }
+
+    QString previousDir;
+    QTemporaryDir base;
+    Journal journal;
+    RecordingProcessTable processes;
+    RecordingPause pause;
+    RecordingMessages messages;
+    FakeInputs inputs;
+    core::RuntimeState state;
+    core::Watchers watchers;
+    core::RelayLines lines;
+    supervision::Supervisor supervisor;
+};
+
+QStringList launchJournal() {
+    QStringList entries;
+    for (int n = 1; n <= 4; ++n) {
+        entries << QStringLiteral("kill orvx%1.exe").arg(n) << QStringLiteral("pause 300");
+    }
+    return entries;
+}
+
+}  // namespace
+
+class StartStopTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startAndStopPerWorkingMode_data();
+    void startAndStopPerWorkingMode();
+    void busyPortEndsStartButStopUndoesIt_data();
+    void busyPortEndsStartButStopUndoesIt();
+    void stopEndsRunningClients();
+};
+
+void StartStopTest::startAndStopPerWorkingMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("kickstartTicked");
+    QTest::addColumn<QString>("line2Text");
+    QTest::addColumn<QStringList>("companionsEnded");
+
+    QTest::newRow("0 Listen Only 1997") << 0 << true << kDisconnected << QStringList{};
+    QTest::newRow("1 line + Proxifier")
+        << 1 << false << kDisconnected << QStringList{"kill Proxifier.exe"};
+    QTest::newRow("2 Single BV + Proxifier")
+        << 2 << true << kDisconnected << QStringList{"kill Proxifier.exe", "kill bvssh.exe"};
+    QTest::newRow("3 Listen Only 1997 & 1998") << 3 << false << kWaiting << QStringList{};
+    QTest::newRow("4 2 line + Proxifier")
+        << 4 << true << kWaiting << QStringList{"kill Proxifier.exe"};
+    QTest::newRow("5 Double BV + Proxifier")
+        << 5 << true << kWaiting << QStringList{"kill bvssh.exe", "kill Proxifier.exe"};
+}
+
+void StartStopTest::startAndStopPerWorkingMode() {
+    QFETCH(int, mode);
+    QFETCH(bool, kickstartTicked);
+    QFETCH(QString, line2Text);
+    QFETCH(QStringList, companionsEnded);
+
+    StartStopRig rig;
+    rig.inputs.mode = mode;
+    rig.inputs.kickstartOn = kickstartTicked;
+
+    rig.click();
+
+    QCOMPARE(rig.journal.entries, launchJournal());
+    QVERIFY(rig.state.isRunning());
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(rig.state.isKickStartShown(n));
+    }
+    QVERIFY(rig.lines.isOpen(1));
+    QVERIFY(rig.lines.isOpen(2));  // in every mode
+    QCOMPARE(rig.state.lineText(1), kWaiting);
+    QCOMPARE(rig.state.lineText(2), line2Text);
+    QVERIFY(rig.watchers.cntdWatcher.isActive());
+    QCOMPARE(rig.watchers.kickStartWatcher.isActive(), kickstartTicked);
+    QVERIFY(!rig.watchers.cntgWatcher.isActive());
+    QVERIFY(!rig.watchers.limitWatcher.isActive());
+    QVERIFY(rig.state.settingsLocked());
+    QVERIFY(rig.messages.errors.isEmpty());
+
+    // What a run leaves behind.
+    rig.journal.entries.clear();
+    for (int n = 1; n <= 4; ++n) {
+        rig.state.setInstanceStatus(n, InstanceStatus::Connected);
+        rig.state.setIpNoticeCount(n, n);
+        rig.state.setKickTicks(n, 10 + n);
+    }
+    rig.state.setLineInstance(1, QStringLiteral("P1"));
+    rig.state.setLineInstance(2, QStringLiteral("P2"));
+    rig.state.setLineText(1, QStringLiteral("P1 | 1,00 MB"));
+    rig.state.lineCounters(1).upBytes = 1000;
+    rig.state.lineCounters(2).downBytes = 2000;
+    rig.state.totalBytes() = 3000;
+    rig.state.setToolsStarted(true);
+    rig.watchers.cntgWatcher.start();
+    rig.watchers.limitWatcher.start();
+    QSignalSpy logCleared(&rig.state, &core::RuntimeState::logCleared);
+
+    rig.click();
+
+    QVERIFY(!rig.state.isRunning());
+    QCOMPARE(rig.journal.entries, companionsEnded);
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(rig.state.instanceStatus(n), InstanceStatus::Disconnected);
+        QVERIFY(!rig.state.isKickStartShown(n));
+        QCOMPARE(rig.state.ipNoticeCount(n), 0);
+        QCOMPARE(rig.state.kickTicks(n), 0);
+    }
+    for (int line = 1; line <= 2; ++line) {
+        QCOMPARE(rig.state.lineInstance(line), QString());
+        QCOMPARE(rig.state.lineText(line), kDisconnected);
+        QCOMPARE(rig.state.lineCounters(line).upBytes.load(), 0u);
+        QCOMPARE(rig.state.lineCounters(line).downBytes.load(), 0u);
+        QVERIFY(!rig.lines.isOpen(line));
+    }
+    QCOMPARE(rig.state.totalBytes().load(), 3000u);  // the total spans every run
+    QVERIFY(!rig.state.toolsStarted());
+    QVERIFY(!rig.state.settingsLocked());
+    for (QTimer* timer : {&rig.watchers.cntdWatcher, &rig.watchers.cntgWatcher,
+                          &rig.watchers.limitWatcher, &rig.watchers.kickStartWatcher}) {
+        QVERIFY(!timer->isActive());
+    }
+    QCOMPARE(logCleared.size(), 1);
+
+    // A second Start opens the lines again.
+    rig.click();
+    QVERIFY(rig.state.isRunning());
+    QVERIFY(rig.lines.isOpen(1) && rig.lines.isOpen(2));
+    rig.click();
+}
+
+void StartStopTest::busyPortEndsStartButStopUndoesIt_data() {
+    QTest::addColumn<int>("busyLine");
+    QTest::newRow("line 1's port in use") << 1;
+    QTest::newRow("line 2's port in use") << 2;
+}
+
+void StartStopTest::busyPortEndsStartButStopUndoesIt() {
+    QFETCH(int, busyLine);
+
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost));
+    std::array<std::uint16_t, 2> ports{0, 0};
+    ports[std::size_t(busyLine - 1)] = holder.serverPort();
+    StartStopRig rig(ports);
+    rig.inputs.mode = 3;
+
+    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.click());
+
+    // The steps before the failing open stayed done; none after it ran.
+    QCOMPARE(rig.journal.entries, launchJournal());
+    QVERIFY(rig.state.isRunning());
+    QVERIFY(rig.state.isKickStartShown(1));
+    QCOMPARE(rig.lines.isOpen(1), busyLine == 2);
+    QVERIFY(!rig.lines.isOpen(2));
+    QCOMPARE(rig.state.lineText(1), busyLine == 2 ? kWaiting : kDisconnected);
+    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+    QVERIFY(!rig.state.settingsLocked());
+
+    rig.click();
+    QVERIFY(!rig.state.isRunning());
+    QVERIFY(!rig.lines.isOpen(1) && !rig.lines.isOpen(2));
+    QCOMPARE(rig.state.lineText(1), kDisconnected);
+    QVERIFY(!rig.state.isKickStartShown(1));
+}
+
+void StartStopTest::stopEndsRunningClients() {
+    // Real clients: instance 2 connects, instance 4 keeps trying; Stop ends both and the
+    // captions return to "Disconnected" whatever the clients said.
+    StartStopRig rig;
+    const auto writeClient = [&](int n, const QByteArray& body) {
+        const QString folder = supervision::Launcher::instanceFolder(rig.base.path(), n);
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(QDir(folder).filePath(supervision::Launcher::executableName(n)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body + "exec sleep 60\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    };
+    writeClient(2, R"(echo '{"data":{},"noticeType":"ActiveTunnel"}' >&2
+)");
+    writeClient(
+        4,
+        R"(i=0; while [ $i -lt 5 ]; do echo '{"data":{"ipAddress":"10.0.0.4"},"noticeType":"ConnectingServer"}'; i=$((i+1)); done
+)");
+
+    rig.click();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(2), InstanceStatus::Connected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(4), InstanceStatus::Connecting, 20000);
+    QVERIFY(!rig.state.isKickStartShown(2));
+    QVERIFY(rig.supervisor.runner(2).isRunning());
+    QVERIFY(rig.supervisor.runner(4).isRunning());
+    QVERIFY(!rig.supervisor.runner(1).isRunning());  // no client in its folder
+
+    rig.click();
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(!rig.supervisor.runner(n).isRunning());
+        QCOMPARE(rig.state.instanceStatus(n), InstanceStatus::Disconnected);
+    }
+}
+
+QTEST_GUILESS_MAIN(StartStopTest)
+#include "tst_start_stop.moc"
