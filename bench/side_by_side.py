@@ -87,6 +87,21 @@ def process_tree(pid):
     return found
 
 
+def cpu_seconds(pid):
+    """CPU time of a relay: its own threads, its live children and the children it reaped."""
+    ticks = 0
+    for member in process_tree(pid):
+        try:
+            with open(f"/proc/{member}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            ticks += int(fields[11]) + int(fields[12])
+            if member == pid:
+                ticks += int(fields[13]) + int(fields[14])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
 def established(port, side):
     out = subprocess.run(["ss", "-Htn", "state", "established", f"( {side} = :{port} )"],
                          capture_output=True, text=True, check=True).stdout
@@ -162,8 +177,8 @@ backend target
 def run_iperf(port, streams, seconds):
     out = subprocess.run(["iperf3", "-c", "127.0.0.1", "-p", str(port), "-t", str(seconds),
                           "-P", str(streams), "-J"], capture_output=True, text=True, timeout=seconds + 30)
-    result = json.loads(out.stdout)
-    return result["end"]["sum_received"]["bits_per_second"] / 1e9
+    received = json.loads(out.stdout)["end"]["sum_received"]
+    return received["bits_per_second"] / 1e9, received["bytes"]
 
 
 def to_ms(text):
@@ -178,12 +193,13 @@ def run_wrk(port, seconds, close):
     argv.append(f"http://127.0.0.1:{port}/1k")
     out = subprocess.run(argv, capture_output=True, text=True, timeout=seconds + 30).stdout
     rate = float(re.search(r"Requests/sec:\s+([\d.]+)", out).group(1))
+    requests = int(re.search(r"(\d+) requests in", out).group(1))
     p50 = to_ms(re.search(r"\s50%\s+(\S+)", out).group(1))
     p99 = to_ms(re.search(r"\s99%\s+(\S+)", out).group(1))
     errors = re.search(r"Non-2xx or 3xx responses: (\d+)|Socket errors: (.*)", out)
     if errors:
         print(f"      wrk reported: {errors.group(0)}", file=sys.stderr)
-    return rate, p50, p99
+    return rate, p50, p99, requests
 
 
 def hold_idle(peer, sink_port, count, workdir, idle_binary):
@@ -309,22 +325,36 @@ def main():
         for round_number in range(1, args.rounds + 1):
             print(f"round {round_number} of {args.rounds}", flush=True)
             for peer in peers:
+                # The relay's own CPU time per unit of work is shown beside each rate: on a
+                # busy machine it is the steadier figure of the two.
                 for streams in (1, 8):
                     port, process = peer.start(iperf_port, workdir)
                     try:
-                        record(f"bulk {streams} stream(s) Gbit/s", peer,
-                               run_iperf(port, streams, args.seconds))
+                        cpu = cpu_seconds(process.pid) if process else 0.0
+                        rate, received = run_iperf(port, streams, args.seconds)
+                        record(f"bulk {streams} stream(s) Gbit/s", peer, rate)
+                        if process:
+                            record(f"  relay CPU ms/GB, {streams} str.", peer,
+                                   (cpu_seconds(process.pid) - cpu) * 1e3 / (received / 1e9))
                     finally:
                         if process:
                             stop(process)
                 port, process = peer.start(http_port, workdir)
                 try:
-                    rate, p50, p99 = run_wrk(port, args.seconds, close=False)
+                    cpu = cpu_seconds(process.pid) if process else 0.0
+                    rate, p50, p99, requests = run_wrk(port, args.seconds, close=False)
                     record("keep-alive 1 KiB req/s", peer, rate)
+                    if process:
+                        record("  relay CPU us/request", peer,
+                               (cpu_seconds(process.pid) - cpu) * 1e6 / requests)
                     record("keep-alive p50 ms", peer, p50)
                     record("keep-alive p99 ms", peer, p99)
-                    rate, _, _ = run_wrk(port, args.seconds, close=True)
+                    cpu = cpu_seconds(process.pid) if process else 0.0
+                    rate, _, _, requests = run_wrk(port, args.seconds, close=True)
                     record("new connections/s", peer, rate)
+                    if process:
+                        record("  relay CPU us/connection", peer,
+                               (cpu_seconds(process.pid) - cpu) * 1e6 / requests)
                 finally:
                     if process:
                         stop(process)

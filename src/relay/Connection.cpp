@@ -65,7 +65,17 @@ void Connection::connect(const Target& target) {
     asio::error_code ec;
     const asio::ip::address address = asio::ip::make_address(target.host, ec);
     if (!ec) {
-        m_target.async_connect({address, target.port},
+        const asio::ip::tcp::endpoint endpoint(address, target.port);
+        // Non-blocking from the start: the connect then needs no further switch.
+        m_target.open(endpoint.protocol(), ec);
+        if (!ec) {
+            m_target.non_blocking(true, ec);
+        }
+        if (ec) {
+            abort();
+            return;
+        }
+        m_target.async_connect(endpoint,
                                [self = shared_from_this()](const asio::error_code& error) {
                                    self->onConnected(error);
                                });
@@ -104,14 +114,19 @@ void Connection::onConnected(const asio::error_code& ec) {
     for (Socket* socket : {&m_client, &m_target}) {
         // Blocks are written on as they come; the relay adds no delay of its own.
         socket->set_option(asio::ip::tcp::no_delay(true), optionError);
-        socket->non_blocking(true, optionError);
+        if (!optionError && !socket->non_blocking()) {
+            socket->non_blocking(true, optionError);
+        }
         if (optionError) {
             abort();
             return;
         }
     }
-    awaitReadable(m_upload);
-    awaitReadable(m_download);
+    // A client usually speaks first and has spoken by now: read it without waiting.
+    transfer(m_upload);
+    if (!m_closed) {
+        awaitReadable(m_download);
+    }
 }
 
 void Connection::awaitReadable(Direction& direction) {

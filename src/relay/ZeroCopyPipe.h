@@ -1,6 +1,7 @@
 #pragma once
 
 #include <asio/error_code.hpp>
+#include <asio/ip/tcp.hpp>
 #include <cstddef>
 
 namespace relay {
@@ -13,7 +14,7 @@ namespace relay {
 // is empty again, so an idle connection holds no pipe and no descriptors beyond its sockets.
 class ZeroCopyPipe {
   public:
-    using NativeSocket = int;
+    using NativeSocket = asio::ip::tcp::socket::native_handle_type;
 
     ZeroCopyPipe() = default;
     ~ZeroCopyPipe();
