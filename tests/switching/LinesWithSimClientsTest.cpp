@@ -1,0 +1,304 @@
+// The lines with real processes: four simulated clients started by the supervision, the two
+// relay lines, and the switching and limit watchers ticking on their real timers. Requests go
+// through a line to a loopback web server; a reserved host name tells which instance serves.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "SwitchingRig.h"
+#include "core/OrvaneError.h"
+#include "fakes/FakeServices.h"
+#include "fakes/RecordingMessageSink.h"
+#include "supervision/Supervisor.h"
+
+namespace {
+
+// A web server on 127.0.0.1 that answers every request with `size` bytes, one connection
+// after the other, on a thread of its own.
+class BulkOrigin {
+  public:
+    explicit BulkOrigin(int size) : m_size(size) {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::listen(m_listener, 16) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            m_port = ntohs(address.sin_port);
+        }
+        m_thread = std::thread([this] { run(); });
+    }
+    ~BulkOrigin() {
+        m_stopping = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+  private:
+    void run() {
+        while (!m_stopping) {
+            const int client = ::accept(m_listener, nullptr, nullptr);
+            if (client < 0) {
+                continue;
+            }
+            QByteArray head;
+            char buffer[4096];
+            while (!head.contains("\r\n\r\n")) {
+                const ssize_t got = ::read(client, buffer, sizeof buffer);
+                if (got <= 0) {
+                    break;
+                }
+                head.append(buffer, got);
+            }
+            const QByteArray answer =
+                "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(m_size) + "\r\n\r\n" +
+                QByteArray(m_size, 'x');
+            for (qsizetype sent = 0; sent < answer.size();) {
+                const ssize_t put =
+                    ::write(client, answer.constData() + sent, std::size_t(answer.size() - sent));
+                if (put <= 0) {
+                    break;
+                }
+                sent += put;
+            }
+            ::close(client);
+        }
+    }
+
+    int m_size;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
+
+// The body of a GET of `url` made through the HTTP proxy at 127.0.0.1:`port`; empty when the
+// connection was closed without an answer.
+QByteArray fetchThrough(quint16 port, const QByteArray& url) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000)) {
+        return {};
+    }
+    socket.write("GET " + url + " HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    QByteArray answer;
+    while (socket.waitForReadyRead(10000)) {
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    const qsizetype bodyAt = answer.indexOf("\r\n\r\n");
+    return bodyAt < 0 ? QByteArray() : answer.mid(bodyAt + 4);
+}
+
+QString servingInstance(quint16 linePort) {
+    const QByteArray body = fetchThrough(linePort, "http://orvane-instance.test/");
+    // "instance N port P"
+    const QList<QByteArray> words = body.trimmed().split(' ');
+    return words.size() == 4 ? QStringLiteral("P") + QString::fromLatin1(words[1]) : QString();
+}
+
+// The first of four consecutive free loopback ports, so that the clients do not meet the
+// demo or other tests on 2001..2004.
+int freePortBase() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0)) {
+            continue;
+        }
+        const int base = probe.serverPort();
+        probe.close();
+        if (base > 60000) {
+            continue;
+        }
+        bool allFree = true;
+        for (int n = 1; n <= core::kInstanceCount && allFree; ++n) {
+            QTcpServer server;
+            allFree = server.listen(QHostAddress::LocalHost, quint16(base + n));
+        }
+        if (allFree) {
+            return base;
+        }
+    }
+    return 0;
+}
+
+// The process whose current directory is `folder`, other than this one; 0 when none.
+pid_t clientIn(const QString& folder) {
+    const QString wanted = QFileInfo(folder).canonicalFilePath();
+    const auto self = QCoreApplication::applicationPid();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (numeric && pid != self &&
+            QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath() == wanted) {
+            return pid_t(pid);
+        }
+    }
+    return 0;
+}
+
+// Restarts go to the real launcher and are noted on the way.
+struct NotingStarter final : core::InstanceStarter {
+    core::InstanceStarter& launcher;
+    QStringList restarted;
+    explicit NotingStarter(core::InstanceStarter& real) : launcher(real) {}
+    void startInstance(int instance) override {
+        restarted << core::instanceTag(instance);
+        launcher.startInstance(instance);
+    }
+};
+
+}  // namespace
+
+class LinesWithSimClientsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void linesFollowConnectedInstances();
+};
+
+void LinesWithSimClientsTest::linesFollowConnectedInstances() {
+#ifndef SIM_CLIENT_PATH
+    QSKIP("the simulated client is not built here");
+#else
+    const int portBase = freePortBase();
+    QVERIFY(portBase != 0);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const QString folder = base.filePath(QStringLiteral("Resources/Psiphon%1").arg(n));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(QStringLiteral(SIM_CLIENT_PATH),
+                            folder + QStringLiteral("/orvx%1.exe").arg(n)));
+        QFile config(folder + QStringLiteral("/psiphon%1.config").arg(n));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QJsonDocument(QJsonObject{{"LocalHttpProxyPort", portBase + n},
+                                               {"EmitDiagnosticNotices", true}})
+                         .toJson(QJsonDocument::Compact));
+        config.close();
+        QFile sim(folder + QStringLiteral("/sim.json"));
+        QVERIFY(sim.open(QIODevice::WriteOnly));
+        sim.write(
+            QJsonDocument(
+                QJsonObject{{"instance", n}, {"linePacingMs", 20}, {"addressesBeforeTunnel", 1}})
+                .toJson(QJsonDocument::Compact));
+        sim.close();
+    }
+    const QString previousDir = QDir::currentPath();
+
+    core::RuntimeState state;
+    state.resetForCreation();
+    state.setDefaultCommandLines();
+    state.setBaseDir(base.path());
+    core::Watchers watchers;
+    core::RelayLines lines(state, {0, 0});
+    FakeInputs inputs;
+    inputs.mode = 3;  // both lines follow an instance, no companion programs
+    inputs.limit = QStringLiteral("100");
+    inputs.limitTicked = true;
+    fakes::RecordingPause pause;
+    fakes::RecordingProcessTable processes;  // never ends anybody's programs by name
+    fakes::RecordingMessageSink messages;
+    supervision::Supervisor supervisor(state, lines, watchers, inputs, processes, pause, messages);
+    fakes::RecordingShell shell;
+    switching::Companions companions(state, inputs, shell);
+    switching::LineSwitcher switcher(state, watchers, lines, inputs, pause, companions, portBase);
+    NotingStarter starter(supervisor.launcher());
+    switching::LimitWatcher limit(state, inputs, starter);
+    QStringList tickErrors;
+    auto guarded = [&](auto tick) {
+        return [&, tick] {
+            try {
+                tick();
+            } catch (const core::OrvaneError& e) {
+                tickErrors << e.message();
+            }
+        };
+    };
+    QObject::connect(&watchers.cntdWatcher, &QTimer::timeout,
+                     guarded([&] { switcher.cntdWatcherTimer(); }));
+    QObject::connect(&watchers.cntgWatcher, &QTimer::timeout,
+                     guarded([&] { switcher.cntgWatcherTimer(); }));
+    QObject::connect(&watchers.limitWatcher, &QTimer::timeout,
+                     guarded([&] { limit.limitWatcherTimer(); }));
+
+    supervisor.startStop().startBtnClick();
+    QVERIFY(state.isRunning());
+    const quint16 line1 = lines.localPort(1);
+    const quint16 line2 = lines.localPort(2);
+
+    // Both lines get an instance, each a different one, and each serves through its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!state.lineInstance(1).isEmpty() && !state.lineInstance(2).isEmpty(),
+                             20000);
+    const QString first = state.lineInstance(1);
+    QVERIFY(first != state.lineInstance(2));
+    QCOMPARE(servingInstance(line1), first);
+    QCOMPARE(servingInstance(line2), state.lineInstance(2));
+
+    // Half a megabyte from the web server through line 1 shows on its text and in the total.
+    BulkOrigin origin(512 * 1024);
+    const QByteArray url = "http://127.0.0.1:" + QByteArray::number(origin.port()) + "/";
+    QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        state.lineText(1), QStringLiteral("#1 via %1, U: 0MB, D: 0.5MB T: 0.5MB").arg(first), 5000);
+    QCOMPARE(state.totalText(), QStringLiteral("0.5 MB"));
+
+    // Line 1's instance falls back to connecting: the line moves to another connected one.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            int connected = 0;
+            for (int n = 1; n <= core::kInstanceCount; ++n) {
+                connected += state.instanceStatus(n) == core::InstanceStatus::Connected;
+            }
+            return connected == core::kInstanceCount;
+        }(),
+        20000);
+    const QString firstFolder =
+        base.filePath(QStringLiteral("Resources/Psiphon%1").arg(core::instanceFromTag(first)));
+    const pid_t firstClient = clientIn(firstFolder);
+    QVERIFY(firstClient != 0);
+    QCOMPARE(::kill(firstClient, SIGUSR1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!state.lineInstance(1).isEmpty() && state.lineInstance(1) != first,
+                             20000);
+    const QString second = state.lineInstance(1);
+    QVERIFY(second != state.lineInstance(2));
+    QCOMPARE(servingInstance(line1), second);
+
+    // Passing the limit restarts the instance behind the line, and only that one.
+    inputs.limit = QStringLiteral("0.25");
+    const QString secondFolder =
+        base.filePath(QStringLiteral("Resources/Psiphon%1").arg(core::instanceFromTag(second)));
+    const pid_t secondClient = clientIn(secondFolder);
+    QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
+    QTRY_COMPARE_WITH_TIMEOUT(starter.restarted, QStringList{second}, 5000);
+    QVERIFY(state.lineCounters(1).downBytes.load() < 512 * 1024);
+    QTRY_VERIFY_WITH_TIMEOUT(clientIn(secondFolder) != 0 && clientIn(secondFolder) != secondClient,
+                             10000);
+    QVERIFY(tickErrors.isEmpty());
+
+    supervisor.startStop().startBtnClick();
+    QVERIFY(!state.isRunning());
+    QVERIFY(!lines.isOpen(1) && !lines.isOpen(2));
+    QDir::setCurrent(previousDir);
+#endif
+}
+
+QTEST_GUILESS_MAIN(LinesWithSimClientsTest)
+#include "LinesWithSimClientsTest.moc"
