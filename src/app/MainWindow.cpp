@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include "app/ErrorReport.h"
@@ -10,11 +11,28 @@
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
 
+// The pictures are compiled into this static library; they must be registered by name from
+// outside any namespace.
+static void registerWindowResources() {
+    Q_INIT_RESOURCE(app);
+}
+
 namespace app {
 namespace {
 
+// The window's fonts with the nearest free families where the Windows ones are missing, so
+// that every caption still fits its fixed place.
+QStringList withFallbacks(const QString& family) {
+    if (family == QLatin1String("Consolas")) {
+        return {family, QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    }
+    return {family, QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("DejaVu Sans Condensed")};
+}
+
 QFont pixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(withFallbacks(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -26,6 +44,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+// Makes `label`'s font small enough for the widest text it will show to fit its fixed width,
+// for systems whose fallback font is wider than the one the window was drawn for.
+void shrinkToFit(QLabel* label, const QString& widestText) {
+    QFont font = label->font();
+    while (font.pixelSize() > 9 &&
+           QFontMetrics(font).horizontalAdvance(widestText) > label->width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
 }
 
 template <typename Widget>
@@ -48,6 +77,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
       m_companions(m_state, *this, services.shell),
       m_lineSwitcher(m_state, m_watchers, m_lines, *this, services.pause, m_companions),
       m_limitWatcher(m_state, *this, m_supervisor.launcher()) {
+    registerWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvane XE"));
     setWindowIcon(QIcon(QStringLiteral(":/orvane/icon.png")));
@@ -86,7 +116,7 @@ void MainWindow::buildControls() {
     StatusBar1 = new StatusBar(this);
     StatusBar1->setGeometry(0, 322, 341, 19);
     StatusBar1->setPanelText(2, m_state.totalText());
-    StatusBar1->setPanelText(3, QStringLiteral("Orvane team"));
+    StatusBar1->setPanelText(3, QStringLiteral("Orvane"));
 }
 
 void MainWindow::buildMainPage() {
@@ -105,8 +135,9 @@ void MainWindow::buildMainPage() {
         Label1to4[at]->setFont(pixelFont(QStringLiteral("Segoe UI"), 16));
         lblPp[at] =
             place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 100, 21);
-        QFont statusFont = pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true);
-        lblPp[at]->setFont(statusFont);
+        lblPp[at]->setFont(pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true));
+        shrinkToFit(Label1to4[at], Label1to4[at]->text());
+        shrinkToFit(lblPp[at], core::statusCaption(core::InstanceStatus::Disconnected));
         btnKs[at] = place(new QPushButton(QStringLiteral("KickStart"), TabSheet1),
                           buttonName.constData(), 252, buttonRows[at], 66, 25);
         btnKs[at]->setVisible(false);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app::MainWindow window(
         {application.messageBoxes(), application.errorReport(), pause, *processes, *shell});
     application.messageBoxes().setParentWindow(&window);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return application.exec();
 }
