@@ -155,18 +155,4 @@ QString Companions::proxifierProgram() {
     return basePath(QStringLiteral("Resources/Tools/Proxifier/Proxifier.exe"));
 }
 
-QStringList Companions::imageNamesToEnd(int mode) {
-    switch (mode) {
-        case 1:
-        case 4:
-            return {QStringLiteral("Proxifier.exe")};
-        case 2:
-            return {QStringLiteral("Proxifier.exe"), QStringLiteral("bvssh.exe")};
-        case 5:
-            return {QStringLiteral("bvssh.exe"), QStringLiteral("Proxifier.exe")};
-        default:
-            return {};
-    }
-}
-
 }  // namespace switching

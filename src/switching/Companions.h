@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace core {
 class RuntimeState;
@@ -49,8 +48,6 @@ class Companions {
     // The program files, relative to the base directory.
     static QString sshProgram();
     static QString proxifierProgram();
-    // The image names that Stop ends for `mode`, in the order it ends them.
-    static QStringList imageNamesToEnd(int mode);
 
   private:
     void enterBaseDir() const;

@@ -1,6 +1,6 @@
 // The companion programs' command lines: the SSH client's options stay what they are
-// whatever is typed in the tunnel fields, Stop ends the programs in the mode's order, and
-// the real shell starts a program from the base directory, or quietly does nothing.
+// whatever is typed in the tunnel fields, and the real shell starts a program from the base
+// directory, or quietly does nothing.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,8 +17,6 @@ class CompanionsTest : public QObject {
     void designStringsForOrdinaryValues();
     void typedTextStaysInsideItsOption_data();
     void typedTextStaysInsideItsOption();
-    void stopEndsProgramsInOrder_data();
-    void stopEndsProgramsInOrder();
     void realShellStartsFromBaseDir();
     void missingProgramsChangeNothing();
 };
@@ -90,25 +88,6 @@ void CompanionsTest::typedTextStaysInsideItsOption() {
         QCOMPARE(QString::fromStdString(args[12]), QStringLiteral("-username=") + user);
         QCOMPARE(QString::fromStdString(args[13]), QStringLiteral("-password=") + password);
     }
-}
-
-void CompanionsTest::stopEndsProgramsInOrder_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("imageNames");
-
-    QTest::newRow("Listen Only 1997") << 0 << QStringList{};
-    QTest::newRow("1 line + Proxifier") << 1 << QStringList{"Proxifier.exe"};
-    QTest::newRow("Single BV + Proxifier") << 2 << QStringList{"Proxifier.exe", "bvssh.exe"};
-    QTest::newRow("Listen Only 1997 & 1998") << 3 << QStringList{};
-    QTest::newRow("2 line + Proxifier") << 4 << QStringList{"Proxifier.exe"};
-    QTest::newRow("Double BV + Proxifier") << 5 << QStringList{"bvssh.exe", "Proxifier.exe"};
-    QTest::newRow("no mode selected") << -1 << QStringList{};
-}
-
-void CompanionsTest::stopEndsProgramsInOrder() {
-    QFETCH(int, mode);
-    QFETCH(QStringList, imageNames);
-    QCOMPARE(Companions::imageNamesToEnd(mode), imageNames);
 }
 
 void CompanionsTest::realShellStartsFromBaseDir() {
