@@ -33,7 +33,10 @@ void MainWindow::connectPeriphery() {
 }
 
 void MainWindow::fillSkinBox() {
+    const QSignalBlocker quiet(skinBox);
     skinBox->addItems(Skins::names());
+    // Filling selects the first entry; the selection is the stored skin's to make.
+    skinBox->setCurrentIndex(-1);
 }
 
 void MainWindow::applyStartSkin() {

@@ -164,27 +164,25 @@ void SkinsTest::styleSheetIsFullyFilledIn() {
 }
 
 void SkinsTest::applyRestylesTheWholeApplication() {
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
     QWidget dialog;  // any top-level window follows, not only the main one
     dialog.show();
-    QVERIFY(Skins::apply(application, QStringLiteral("Windows10 Dark")));
-    QCOMPARE(Skins::current(application), QStringLiteral("Windows10 Dark"));
+    QVERIFY(Skins::apply(QStringLiteral("Windows10 Dark")));
+    QCOMPARE(Skins::current(), QStringLiteral("Windows10 Dark"));
     const app::Skin& dark = Skins::at(35);
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(dark.colors.window));
-    QCOMPARE(application.styleSheet(), Skins::styleSheet(dark));
+    QCOMPARE(qApp->styleSheet(), Skins::styleSheet(dark));
 
-    QVERIFY(Skins::apply(application, QStringLiteral("Light")));
+    QVERIFY(Skins::apply(QStringLiteral("Light")));
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(Skins::at(16).colors.window));
 }
 
 void SkinsTest::unknownNameChangesNothing() {
-    auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    QVERIFY(Skins::apply(application, QStringLiteral("Sky")));
-    const QString sheet = application.styleSheet();
+    QVERIFY(Skins::apply(QStringLiteral("Sky")));
+    const QString sheet = qApp->styleSheet();
     for (const QString& name : {QStringLiteral("sky"), QStringLiteral("Windows"), QString()}) {
-        QVERIFY(!Skins::apply(application, name));
-        QCOMPARE(Skins::current(application), QStringLiteral("Sky"));
-        QCOMPARE(application.styleSheet(), sheet);
+        QVERIFY(!Skins::apply(name));
+        QCOMPARE(Skins::current(), QStringLiteral("Sky"));
+        QCOMPARE(qApp->styleSheet(), sheet);
     }
 }
 
