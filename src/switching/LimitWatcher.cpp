@@ -1,6 +1,7 @@
 #include "switching/LimitWatcher.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "core/InstanceStarter.h"
 #include "core/InstanceStatus.h"
@@ -19,7 +20,9 @@ std::optional<double> LimitWatcher::parseLimit(const QString& text) {
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
-    if (!ok) {
+    // "nan" converts, but a limit that no amount of traffic can pass is no limit the user
+    // meant; it is reported like any other text that is not a number.
+    if (!ok || std::isnan(value)) {
         return std::nullopt;
     }
     return value;

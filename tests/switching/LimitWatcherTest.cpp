@@ -90,6 +90,16 @@ void LimitWatcherTest::resets_data() {
         << "1,000"
         << "P1" << twelve << "" << 0ull << none << "'1,000' is not a valid floating point value"
         << "";
+    QTest::newRow("not a number") << "C"
+                                  << "nan"
+                                  << "P1" << twelve << "" << 0ull << none
+                                  << "'nan' is not a valid floating point value"
+                                  << "";
+    QTest::newRow("blanks around, exponent")
+        << "C"
+        << " 1e1 "
+        << "P1" << twelve << "" << 0ull << QStringList{"restart P1"} << ""
+        << "1";
 }
 
 void LimitWatcherTest::resets() {
