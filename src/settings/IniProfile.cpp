@@ -84,7 +84,11 @@ int IniProfile::readInteger(const QString& section, const QString& key, int defa
 }
 
 void IniProfile::writeString(const QString& section, const QString& key, const QString& value) {
-    m_ini->SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
+    // A value is one line: a line break in it would start a line of its own, a key or a
+    // section that nobody wrote.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    m_ini->SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(oneLine).c_str());
 }
 
 void IniProfile::writeInteger(const QString& section, const QString& key, int value) {
@@ -101,6 +105,9 @@ bool IniProfile::save(const QString& path) const {
         return false;
     }
     QSaveFile file(path);
+    // A writable settings file in a folder where no new file may be made is still written,
+    // in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }

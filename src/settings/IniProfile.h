@@ -32,12 +32,15 @@ class IniProfile {
                        const QString& defaultValue) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
 
+    // Line breaks in `value` are written as blanks: a value is one line.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void remove(const QString& section, const QString& key);
 
     // Writes the whole profile to `path` through a temporary file beside it that then
-    // replaces it, so the file is always either the old or the new one. False on failure.
+    // replaces it, so the file is always either the old or the new one (where no temporary
+    // file may be made in that folder, the existing file is written in place). False on
+    // failure.
     bool save(const QString& path) const;
 
     // An integer as the profile routines read one: an optional sign, then decimal digits or

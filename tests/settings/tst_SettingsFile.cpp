@@ -111,6 +111,10 @@ class SettingsFileTest : public QObject {
         blankEdged.user = "\"quoted\"";
         blankEdged.pass.clear();
         QTest::newRow("blank-edged text, empty password") << blankEdged;
+
+        SettingsValues injected = typical;
+        injected.host = "h\n[Orvane]\ntun=3";
+        QTest::newRow("line breaks cannot add keys") << injected;
     }
 
     void roundTrip() {
@@ -125,6 +129,7 @@ class SettingsFileTest : public QObject {
         if (expected.user == "\"quoted\"") {
             expected.user = "quoted";
         }
+        expected.host.replace(u'\n', u' ');
         QCOMPARE(field(loaded, "host"), field(expected, "host"));
         QCOMPARE(field(loaded, "user"), field(expected, "user"));
         QVERIFY(loaded == expected);
