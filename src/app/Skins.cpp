@@ -136,7 +136,6 @@ QLineEdit, QPlainTextEdit, QComboBox {
 QLineEdit, QComboBox { padding: 1px 4px; }
 QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: @highlight@; }
 QLineEdit:disabled, QComboBox:disabled { color: @disabled@; background-color: @window@; }
-QComboBox::drop-down { border: none; width: 18px; }
 QComboBox QAbstractItemView {
     color: @text@; background-color: @base@; border: 1px solid @border@;
     selection-color: @highlightedText@; selection-background-color: @highlight@;
@@ -221,8 +220,8 @@ QPalette Skins::palette(const Skin& skin) {
     p.setColor(QPalette::Light, button.lighter(skin.dark ? 130 : 115));
     p.setColor(QPalette::Midlight, button.lighter(skin.dark ? 115 : 107));
     p.setColor(QPalette::Mid, QColor(c.border));
-    p.setColor(QPalette::Dark, button.darker(skin.dark ? 140 : 150));
-    p.setColor(QPalette::Shadow, button.darker(skin.dark ? 200 : 250));
+    p.setColor(QPalette::Dark, button.darker(skin.dark ? 140 : 125));
+    p.setColor(QPalette::Shadow, button.darker(skin.dark ? 200 : 160));
     const QColor disabled = disabledText(skin);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(QPalette::Disabled, role, disabled);

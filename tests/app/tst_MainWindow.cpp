@@ -100,7 +100,7 @@ void MainWindowTest::controlTable_data() {
     row("Label12", "QLabel", {8, 71, 0, 0}, "Working Mode");
     row("tunMode", "QComboBox", {113, 69, 199, 24}, "Listen Only 1997");
     row("Label6", "QLabel", {8, 100, 0, 0}, "Skin");
-    row("skinBox", "QComboBox", {113, 99, 199, 24}, QString());
+    row("skinBox", "QComboBox", {113, 99, 199, 24}, "Light");  // no stored skin
     row("GroupBox3", "QGroupBox", {3, 0, 315, 121}, "Secure Shell Settings");
     row("Label9", "QLabel", {11, 26, 0, 0}, "Host");
     row("Label10", "QLabel", {11, 56, 0, 0}, "Username");

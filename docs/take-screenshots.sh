@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: the real program on a virtual display (Xvfb), a skin
+# picked in its skin selector as a user would (xdotool), the screen captured with
+# ImageMagick's import. Each picture shows the Main and O-Settings pages side by side.
+#
+# Usage: docs/take-screenshots.sh [path/to/orvane]   (default: build/default/src/app/orvane)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+orvane="$(realpath "${1:-$root/build/default/src/app/orvane}")"
+out="$root/docs"
+display=":93"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# A minimal installation: the first client configuration is all window creation reads.
+mkdir -p "$work/base/Resources/Psiphon1" "$work/home"
+echo '{"EgressRegion":"","LocalHttpProxyPort":2001,"LocalSocksProxyPort":6161}' \
+    >"$work/base/Resources/Psiphon1/psiphon1.config"
+
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display" HOME="$work/home"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd "$work/base" && exec "$orvane") >"$work/orvane.log" 2>&1 &
+pids+=($!)
+
+# A first start shows the Read Me dialogs; close them like a reader would.
+sleep 3
+for _ in 1 2 3; do
+    if [ "$(xdotool search --onlyvisible --name '^(Orvane XE|Information)$' | wc -l)" -gt 1 ]; then
+        xdotool key Return
+        sleep 0.7
+    fi
+done
+window="$(xdotool search --sync --onlyvisible --name '^Orvane XE$' | head -1)"
+
+# Window-relative places from the window's fixed layout.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
+main_tab=(25 87)
+settings_tab=(89 87)
+skin_box=(215 289)
+
+capture() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+
+shoot() {
+    local skin="$1" file="$2"
+    click "${settings_tab[@]}"
+    click "${skin_box[@]}"
+    xdotool type --delay 40 "$skin"
+    xdotool key Return
+    sleep 0.8
+    capture "$work/settings.png"
+    click "${main_tab[@]}"
+    capture "$work/main.png"
+    convert "$work/main.png" "$work/settings.png" +append +repage \
+        "$out/$file"
+    echo "$out/$file"
+}
+
+shoot "Light" "screenshot-light.png"
+shoot "Windows10 Dark" "screenshot-windows10-dark.png"
+shoot "Amethyst Kamri" "screenshot-amethyst-kamri.png"
