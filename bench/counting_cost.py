@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""What counting costs the line, in instructions rather than seconds.
+
+Runs line-relay and line-relay-uncounted (the same program with counting compiled out) under
+callgrind, which counts the instructions the relay executes: the figure repeats run after run
+whatever else the machine is doing, where timings on a shared machine do not. Each relay
+carries the same work: keep-alive requests for 1 KiB from a local nginx, one at a time, and a
+bulk transfer with iperf3. How the relay's reads fall still varies a little with timing, so
+the two programs take turns for several rounds and the medians are shown: instructions per
+request and per MiB, and the difference.
+
+usage: bench/counting_cost.py [--build DIR] [--rounds R] [--requests N] [--megabytes M]
+"""
+
+import argparse
+import os
+import re
+import signal
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from side_by_side import ROOT, free_port, start_targets, stop, wait_for_port  # noqa: E402
+
+
+def requests_through(port, count):
+    request = b"GET /1k HTTP/1.1\r\nHost: bench\r\n\r\n"
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        for _ in range(count):
+            connection.sendall(request)
+            received = b""
+            while b"\r\n\r\n" not in received:
+                received += connection.recv(65536)
+            head, body = received.split(b"\r\n\r\n", 1)
+            length = int(re.search(rb"Content-Length: (\d+)", head, re.I).group(1))
+            while len(body) < length:
+                body += connection.recv(65536)
+
+
+def instructions(binary, target_port, work):
+    port = free_port()
+    process = subprocess.Popen(
+        ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", binary, str(port),
+         "127.0.0.1", str(target_port)], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        text=True)
+    wait_for_port(port, timeout=60)
+    work(port)
+    process.send_signal(signal.SIGINT)
+    _, err = process.communicate(timeout=120)
+    return int(re.search(r"Collected : (\d+)", err).group(1))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "default"))
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--requests", type=int, default=3000)
+    parser.add_argument("--megabytes", type=int, default=128)
+    args = parser.parse_args()
+
+    bench_dir = os.path.join(args.build, "bench")
+    counted = os.path.join(bench_dir, "line-relay")
+    uncounted = counted + "-uncounted"
+    workdir = tempfile.mkdtemp(prefix="orvane-count-")
+    targets, http_port, iperf_port, _ = start_targets(workdir,
+                                                       os.path.join(bench_dir, "idle-clients"))
+    try:
+        def idle(port):
+            time.sleep(0.5)
+
+        def requests(port):
+            requests_through(port, args.requests)
+
+        def bulk(port):
+            subprocess.run(["iperf3", "-c", "127.0.0.1", "-p", str(port), "-n",
+                            f"{args.megabytes}M"], stdout=subprocess.DEVNULL, check=True)
+
+        results = {}
+        for round_number in range(1, args.rounds + 1):
+            for name, binary in (("counted", counted), ("uncounted", uncounted)):
+                base = instructions(binary, http_port, idle)
+                per_request = (instructions(binary, http_port, requests) - base) / args.requests
+                per_mib = (instructions(binary, iperf_port, bulk) - base) / args.megabytes
+                results.setdefault((name, "request"), []).append(per_request)
+                results.setdefault((name, "MiB"), []).append(per_mib)
+                print(f"round {round_number} {name:10} {per_request:8.0f}/request "
+                      f"{per_mib:8.0f}/MiB", flush=True)
+    finally:
+        for process in targets:
+            stop(process)
+
+    print(f"medians of {args.rounds} rounds")
+    print(f"{'instructions':24}{'counted':>14}{'uncounted':>14}{'difference':>12}")
+    for unit in ("request", "MiB"):
+        with_counting = statistics.median(results[("counted", unit)])
+        without = statistics.median(results[("uncounted", unit)])
+        print(f"{'per ' + unit:24}{with_counting:14.0f}{without:14.0f}"
+              f"{(with_counting - without) / without * 100:11.2f}%")
+
+
+if __name__ == "__main__":
+    main()
