@@ -25,11 +25,15 @@ void Listener::open(std::uint16_t port, ListenScope scope) {
     const asio::ip::tcp::endpoint endpoint(address, port);
     asio::error_code ec;
     m_acceptor.open(endpoint.protocol(), ec);
+#if !defined(_WIN32)
     if (!ec) {
         // Lets the line listen again at once after a close, while closed connections of the
-        // port linger; it never lets two listeners share the port.
+        // port linger; on POSIX systems it never lets two listeners share the port. (On
+        // Windows the same option would let another program take a port in use, and
+        // lingering connections do not block a new listener there anyway.)
         m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     }
+#endif
     if (!ec) {
         m_acceptor.bind(endpoint, ec);
     }
