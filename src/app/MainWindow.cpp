@@ -10,6 +10,7 @@
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
+#include "settings/FirstRunCheck.h"
 
 // The pictures are compiled into this static library; they must be registered by name from
 // outside any namespace.
@@ -76,7 +77,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                    services.messages),
       m_companions(m_state, *this, services.shell),
       m_lineSwitcher(m_state, m_watchers, m_lines, *this, services.pause, m_companions),
-      m_limitWatcher(m_state, *this, m_supervisor.launcher()) {
+      m_limitWatcher(m_state, *this, m_supervisor.launcher()),
+      m_settingsFile(services.settingsPath, services.credentials, services.messages) {
     registerWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvane XE"));
@@ -87,6 +89,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     mirrorState();
     connectPeriphery();
     connectHandlers();
+    connectSettings();
 
     ipWatcher.setObjectName(QStringLiteral("ipWatcher"));
     ipWatcher.setInterval(1000);
@@ -306,23 +309,19 @@ void MainWindow::FormCreate() {
     try {
         m_state.setBaseDir(QDir::toNativeSeparators(QDir::currentPath()));
         fillSkinBox();
-        loadFirstClientConfig();
+        confLoader();
+        auto clientConfig = std::make_unique<settings::ClientConfigFiles>(
+            m_state.baseDir(), m_services.messages, m_services.pause);
+        clientConfig->loadWorkingText();
+        m_clientConfig = std::move(clientConfig);
         StatusBar1->setPanelText(0, QString::fromStdString(platform::computerName()));
+        getPpSt();
         m_state.resetForCreation();
         m_state.setDefaultCommandLines();
         applyStartSkin();
+        settings::runFirstRunCheck(m_services.firstRunMarker, [this] { Button2Click(); });
     } catch (const std::exception& error) {
         m_services.errors.report(QString::fromUtf8(error.what()));
-    }
-}
-
-void MainWindow::loadFirstClientConfig() {
-    const QString path =
-        QDir(m_state.baseDir()).filePath(QStringLiteral("Resources/Psiphon1/psiphon1.config"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw core::OrvaneError(QStringLiteral("Cannot open file \"%1\". %2")
-                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
 }
 
@@ -331,6 +330,7 @@ bool MainWindow::FormClose() {
         m_services.messages.showPlain(QStringLiteral("Orvane must be stopped first!"));
         return false;
     }
+    confSaver();
     return true;
 }
 

@@ -20,6 +20,8 @@
 #include "core/RuntimeState.h"
 #include "core/UserInputs.h"
 #include "core/Watchers.h"
+#include "settings/ClientConfigFiles.h"
+#include "settings/SettingsFile.h"
 #include "supervision/Supervisor.h"
 #include "switching/Companions.h"
 #include "switching/LimitWatcher.h"
@@ -30,6 +32,7 @@ class MessageSink;
 class Pause;
 }  // namespace core
 namespace platform {
+class FirstRunMarker;
 class ProcessTable;
 class Shell;
 }  // namespace platform
@@ -46,6 +49,9 @@ struct WindowServices {
     core::Pause& pause;
     platform::ProcessTable& processes;
     platform::Shell& shell;
+    settings::CredentialStore& credentials;
+    platform::FirstRunMarker& firstRunMarker;
+    QString settingsPath;  // where config.kfg is read and written
     std::array<std::uint16_t, core::kLineCount> linePorts = core::RelayLines::kDefaultPorts;
 };
 
@@ -168,7 +174,16 @@ class MainWindow : public QWidget, public core::UserInputs {
     // the program into its idle state. A failing step is reported and ends the sequence;
     // the window still opens.
     void FormCreate();
-    void loadFirstClientConfig();
+
+    // Settings: config.kfg to and from the controls, and the O-Settings page's Psiphon group.
+    void confLoader();
+    void confSaver();
+    settings::SettingsValues settingsFromControls() const;
+    settings::PsiphonPageValues psiphonPageValues() const;
+    void getPpSt();
+    void CheckBox1Click();
+    void Button1Click();
+    void connectSettings();
 
     // Close: refused while running, otherwise the settings are saved and the window closes.
     bool FormClose();
@@ -183,6 +198,8 @@ class MainWindow : public QWidget, public core::UserInputs {
     switching::Companions m_companions;
     switching::LineSwitcher m_lineSwitcher;
     switching::LimitWatcher m_limitWatcher;
+    settings::SettingsFile m_settingsFile;
+    std::unique_ptr<settings::ClientConfigFiles> m_clientConfig;  // loaded at creation
 };
 
 }  // namespace app

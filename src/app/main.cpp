@@ -4,8 +4,11 @@
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
 #include "core/Pause.h"
+#include "platform/FirstRunMarker.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
+#include "settings/KeychainCredentialStore.h"
+#include "settings/SettingsFile.h"
 
 int main(int argc, char** argv) {
     app::OrvaneApplication application(argc, argv);
@@ -16,9 +19,12 @@ int main(int argc, char** argv) {
     core::ThreadSleepPause pause;
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
+    const auto firstRunMarker = platform::makeFirstRunMarker();
+    settings::KeychainCredentialStore credentials;
 
-    app::MainWindow window(
-        {application.messageBoxes(), application.errorReport(), pause, *processes, *shell});
+    app::MainWindow window({application.messageBoxes(), application.errorReport(), pause,
+                            *processes, *shell, credentials, *firstRunMarker,
+                            settings::SettingsFile::defaultPath()});
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

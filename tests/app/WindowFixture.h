@@ -9,6 +9,8 @@
 #include "app/MainWindow.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
+#include "platform/FirstRunMarker.h"
+#include "settings/MemoryCredentialStore.h"
 
 // A window built on fakes, created with a temporary folder as the current directory that
 // holds (or lacks) the first client configuration.
@@ -20,9 +22,17 @@ struct WindowFixture {
     fakes::RecordingPause pause;
     fakes::RecordingProcessTable processes;
     fakes::RecordingShell shell;
+    settings::MemoryCredentialStore credentials;
+    QTemporaryDir userDir;  // the first-run marker and config.kfg
+    std::unique_ptr<platform::FirstRunMarker> marker =
+        platform::makeFirstRunMarkerAt(userDir.filePath(QStringLiteral("marker")).toStdString());
     std::unique_ptr<app::MainWindow> window;
 
-    explicit WindowFixture(bool withClientConfig = true) {
+    // A first start shows the Read Me texts; the fixture starts as a later start unless asked.
+    explicit WindowFixture(bool withClientConfig = true, bool firstStart = false) {
+        if (!firstStart) {
+            marker->writeRegString("1", "Run");
+        }
         if (withClientConfig) {
             QDir(baseDir.path()).mkpath(QStringLiteral("Resources/Psiphon1"));
             QFile config(baseDir.filePath(QStringLiteral("Resources/Psiphon1/psiphon1.config")));
@@ -33,9 +43,18 @@ struct WindowFixture {
             }
         }
         QDir::setCurrent(baseDir.path());
-        window = std::make_unique<app::MainWindow>(
-            app::WindowServices{messages, errors, pause, processes, shell, {0, 0}});
+        window = std::make_unique<app::MainWindow>(app::WindowServices{messages,
+                                                                       errors,
+                                                                       pause,
+                                                                       processes,
+                                                                       shell,
+                                                                       credentials,
+                                                                       *marker,
+                                                                       settingsPath(),
+                                                                       {0, 0}});
     }
+
+    QString settingsPath() const { return userDir.filePath(QStringLiteral("config.kfg")); }
 
     ~WindowFixture() {
         window.reset();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "core/OrvaneError.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -21,6 +22,8 @@ class MainWindowTest : public QObject {
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
+    void firstStartShowsReadMeOnce();
+    void okWithoutClientConfigWritesNothing();
 };
 
 void MainWindowTest::window() {
@@ -52,7 +55,8 @@ void MainWindowTest::window() {
     QCOMPARE(w.StatusBar1->panel(3)->width(), 50);
 }
 
-// One row per control: its kind, place in its parent, caption and initial state.
+// One row per control: its kind, place in its parent, caption and state once the window is
+// created without a settings file.
 // A width or height of 0 means the control sizes itself to its caption.
 void MainWindowTest::controlTable_data() {
     QTest::addColumn<QString>("kind");
@@ -87,12 +91,13 @@ void MainWindowTest::controlTable_data() {
     row("lblppst", "QLabel", {8, 20, 0, 0}, "Server Region");
     row("wrkSvr", "QComboBox", {127, 16, 185, 24}, "Best Performance");
     row("CheckBox1", "QCheckBox", {8, 46, 113, 17}, "Upstream Proxy", true, true, 0);
-    row("prxHost", "QLineEdit", {127, 46, 98, 24}, "");
-    row("prxPort", "QLineEdit", {231, 46, 42, 24}, "");
+    // Without an upstream proxy in instance 1's configuration the proxy fields are off.
+    row("prxHost", "QLineEdit", {127, 46, 98, 24}, "", true, false);
+    row("prxPort", "QLineEdit", {231, 46, 42, 24}, "", true, false);
     row("Button1", "QPushButton", {279, 46, 33, 25}, "OK");
     row("GroupBox2", "QGroupBox", {3, 80, 315, 127}, "Orvane Settings");
     row("chkLimit", "QCheckBox", {8, 24, 229, 17}, "Auto Reset Limit Every", true, true, 1);
-    row("lmz", "QLineEdit", {243, 17, 41, 24}, "12");
+    row("lmz", "QLineEdit", {243, 17, 41, 24}, "10");  // the settings' default replaces "12"
     row("Label7", "QLabel", {290, 25, 0, 0}, "MiB");
     row("chkKckSt", "QCheckBox", {8, 47, 229, 18}, "Auto Kickstart Psiphon Every", true, true, 1);
     row("lmt", "QLineEdit", {243, 41, 41, 24}, "20");
@@ -240,21 +245,27 @@ void MainWindowTest::closeRefusedWhileRunning() {
     QVERIFY(!f.window->close());
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
+    QVERIFY(!QFile::exists(f.settingsPath()));  // nothing saved
 }
 
 void MainWindowTest::closeAllowedWhenIdle() {
     WindowFixture f;
     f.window->show();
+    f.window->lmz->setText(QStringLiteral("25"));
     QVERIFY(f.window->close());
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.messages.shown.isEmpty());
+    // Closing saved the settings.
+    QFile saved(f.settingsPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("limit=25"));
 }
 
 void MainWindowTest::startWithoutClientConfig() {
     WindowFixture f(false);
     auto& w = *f.window;
     QCOMPARE(f.messages.shown.size(), 1);
-    const QString expected = QStringLiteral("error: Cannot open file \"%1\".")
+    const QString expected = QStringLiteral("error: Cannot open file \"%1\"")
                                  .arg(QDir::toNativeSeparators(
                                      f.baseDir.filePath("Resources/Psiphon1/psiphon1.config")));
     QVERIFY2(f.messages.shown.first().startsWith(expected), qPrintable(f.messages.shown.first()));
@@ -297,6 +308,22 @@ void MainWindowTest::stateIsMirrored() {
     QVERIFY(!w.GroupBox1->isEnabled());
     s.setSettingsLocked(false);
     QVERIFY(w.GroupBox1->isEnabled());
+}
+
+void MainWindowTest::firstStartShowsReadMeOnce() {
+    WindowFixture f(true, true);
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY(f.messages.shown[0].startsWith(QStringLiteral("information: What's New")));
+    QVERIFY(f.messages.shown[1].startsWith(QStringLiteral("plain: Orvane Notices")));
+    QCOMPARE(f.marker->readRegString("Run"), std::string("1"));
+}
+
+void MainWindowTest::okWithoutClientConfigWritesNothing() {
+    WindowFixture f(false);
+    f.messages.shown.clear();
+    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, f.window->Button1->click());
+    QVERIFY(
+        !QFile::exists(f.baseDir.filePath(QStringLiteral("Resources/Psiphon2/psiphon2.config"))));
 }
 
 QTEST_MAIN(MainWindowTest)
