@@ -1,6 +1,7 @@
 #include "supervision/ProcessRunner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include "platform/CommandLineSplitter.h"
 #include "supervision/ProcessReader.h"
@@ -77,32 +78,53 @@ void ProcessRunner::receive(quint64 runId, std::vector<OutputLine> lines, bool e
     m_pending.insert(m_pending.end(), std::make_move_iterator(lines.begin()),
                      std::make_move_iterator(lines.end()));
     m_runEnded = m_runEnded || ended;
-    drain();
+    scheduleDrain();
+}
+
+void ProcessRunner::scheduleDrain() {
+    if (m_drainScheduled) {
+        return;
+    }
+    m_drainScheduled = true;
+    QMetaObject::invokeMethod(
+        this, [this] { drain(); }, Qt::QueuedConnection);
 }
 
 void ProcessRunner::drain() {
+    m_drainScheduled = false;
     // A handler may open a nested event loop (a modal report) in which more lines arrive;
     // those only join the queue, so the outer loop keeps delivering them in order.
     if (m_draining) {
         return;
     }
     m_draining = true;
+    QElapsedTimer turn;
+    turn.start();
     try {
+        int sinceClockRead = 0;
         while (!m_pending.empty()) {
+            // A flooding client must not hold the window thread: after a slice of lines
+            // the rest waits for the next turn of the event loop, behind input and timers.
+            if (++sinceClockRead == kLinesPerClockRead) {
+                sinceClockRead = 0;
+                if (turn.elapsed() >= kSliceMs) {
+                    break;
+                }
+            }
             const OutputLine line = std::move(m_pending.front());
             m_pending.pop_front();
             emit newLine(line.text, line.type);
         }
     } catch (...) {
-        // The error ends this handler only: the lines after it are delivered next time the
-        // event loop turns.
+        // The error ends this handler only: the lines after it follow on the next turn.
         m_draining = false;
-        QMetaObject::invokeMethod(
-            this, [this] { drain(); }, Qt::QueuedConnection);
+        scheduleDrain();
         throw;
     }
     m_draining = false;
-    if (m_runEnded && m_holdsRun) {
+    if (!m_pending.empty()) {
+        scheduleDrain();
+    } else if (m_runEnded && m_holdsRun) {
         m_runEnded = false;
         m_holdsRun = false;
     }

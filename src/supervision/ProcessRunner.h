@@ -54,7 +54,12 @@ class ProcessRunner : public QObject {
 
   private:
     void receive(quint64 runId, std::vector<OutputLine> lines, bool ended);
+    void scheduleDrain();
     void drain();
+
+    // Lines are handed to the window thread in slices of about this many milliseconds.
+    static constexpr qint64 kSliceMs = 10;
+    static constexpr int kLinesPerClockRead = 32;
 
     QThread m_thread;
     ProcessReader* m_reader = nullptr;
@@ -62,6 +67,7 @@ class ProcessRunner : public QObject {
     bool m_holdsRun = false;
     bool m_runEnded = false;
     bool m_draining = false;
+    bool m_drainScheduled = false;
     std::deque<OutputLine> m_pending;
 };
 
