@@ -78,7 +78,7 @@ void MainWindow::hideBtnClick() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_tray) {
         m_tray->windowMinimized();
     }
 }

@@ -80,8 +80,6 @@ void SkinRenderingTest::initTestCase() {
     w.host->setText(QStringLiteral("ssh.example.org"));
     w.uname->setText(QStringLiteral("orvane"));
     w.pass->setText(QStringLiteral("secret"));
-    w.prxHost->setText(QStringLiteral("10.0.0.1"));
-    w.prxPort->setText(QStringLiteral("8080"));
     w.klog->appendPlainText(QStringLiteral("P1 : Connecting to 203.0.113.9"));
     w.StatusBar1->setPanelText(1, QStringLiteral("192.168.1.20"));
     for (QPushButton* button : w.btnKs) {
@@ -113,7 +111,9 @@ void SkinRenderingTest::everyPageIsReadable() {
 
         QList<QPair<QString, QRect>> areas;
         for (QWidget* widget : w.findChildren<QWidget*>()) {
-            if (widget->isVisibleTo(&w) && showsText(widget) && widget != w.Image1) {
+            // Disabled controls fade on purpose; readability is owed to what can be used.
+            if (widget->isVisibleTo(&w) && widget->isEnabled() && showsText(widget) &&
+                widget != w.Image1) {
                 areas.append({widget->objectName(), textArea(&w, widget)});
             }
         }

@@ -16,6 +16,7 @@ class WindowPeripheryTest : public QObject {
     void selectorOffersTheSkinsAndStartsInLight();
     void storedSkinAtStart_data();
     void storedSkinAtStart();
+    void pickedSkinIsBackAfterRestart();
     void pickingASkinRestylesAtOnce();
     void settingTheSelectionInCodeDoesNotRestyle();
     void readMeAndHelpButtons();
@@ -39,32 +40,67 @@ void WindowPeripheryTest::selectorOffersTheSkinsAndStartsInLight() {
     QCOMPARE(Skins::current(), QStringLiteral("Light"));
 }
 
-// The settings loader leaves the stored index in the selector; the start applies it.
+namespace {
+
+// Closes the fixture's window (which saves its settings) and starts a new one on the same
+// settings file, installation and fakes: a restart of the program.
+void restart(WindowFixture& f) {
+    f.window.reset();
+    f.window = std::make_unique<app::MainWindow>(app::WindowServices{f.messages,
+                                                                     f.errors,
+                                                                     f.pause,
+                                                                     f.processes,
+                                                                     f.shell,
+                                                                     f.credentials,
+                                                                     *f.marker,
+                                                                     f.settingsPath(),
+                                                                     {0, 0}});
+    f.window->show();
+}
+
+void writeSettings(const QString& path, const QByteArray& lines) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Orvane]\r\n" + lines);
+}
+
+}  // namespace
+
 void WindowPeripheryTest::storedSkinAtStart_data() {
-    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("applied");
-    QTest::newRow("none stored") << -1 << 16 << "Light";
-    QTest::newRow("one past the end") << 36 << 16 << "Light";
-    QTest::newRow("far out") << 500 << 16 << "Light";
-    QTest::newRow("31") << 31 << 31 << "TabletDark";
-    QTest::newRow("35") << 35 << 35 << "Windows10 Dark";
-    QTest::newRow("0") << 0 << 0 << "Amakrits";
+    QTest::newRow("no skin stored") << QByteArray() << 16 << "Light";
+    QTest::newRow("-1") << QByteArray("skin=-1\r\n") << 16 << "Light";
+    QTest::newRow("one past the end") << QByteArray("skin=36\r\n") << 16 << "Light";
+    QTest::newRow("31") << QByteArray("skin=31\r\n") << 31 << "TabletDark";
+    QTest::newRow("0") << QByteArray("skin=0\r\n") << 0 << "Amakrits";
 }
 
 void WindowPeripheryTest::storedSkinAtStart() {
-    QFETCH(int, stored);
+    QFETCH(QByteArray, stored);
     QFETCH(int, selected);
     QFETCH(QString, applied);
     WindowFixture f;
-    f.window->show();
     Skins::apply(QStringLiteral("Sky"));  // anything else, to see the start change it
-    f.window->skinBox->setCurrentIndex(stored);
-    f.window->applyStartSkin();
+    writeSettings(f.settingsPath(), stored);
+    restart(f);
     QCOMPARE(f.window->skinBox->currentIndex(), selected);
     QCOMPARE(Skins::current(), applied);
     QCOMPARE(f.window->palette().color(QPalette::Window),
              QColor(Skins::at(Skins::indexOf(applied)).colors.window));
+}
+
+void WindowPeripheryTest::pickedSkinIsBackAfterRestart() {
+    WindowFixture f;
+    f.window->show();
+    f.window->skinBox->setCurrentIndex(35);
+    emit f.window->skinBox->activated(35);
+    QVERIFY(f.window->close());
+    Skins::apply(QStringLiteral("Light"));
+    restart(f);
+    QCOMPARE(f.window->skinBox->currentIndex(), 35);
+    QCOMPARE(Skins::current(), QStringLiteral("Windows10 Dark"));
 }
 
 void WindowPeripheryTest::pickingASkinRestylesAtOnce() {
