@@ -68,6 +68,7 @@ class StartStopTest : public QObject {
     void busyPortEndsStartButStopUndoesIt_data();
     void busyPortEndsStartButStopUndoesIt();
     void stopEndsRunningClients();
+    void kickstartWatcherTicksCount();
 };
 
 void StartStopTest::startAndStopPerWorkingMode_data() {
@@ -235,6 +236,17 @@ void StartStopTest::stopEndsRunningClients() {
         QVERIFY(!rig.supervisor.runner(n).isRunning());
         QCOMPARE(rig.state.instanceStatus(n), InstanceStatus::Disconnected);
     }
+}
+
+void StartStopTest::kickstartWatcherTicksCount() {
+    // The watcher's timer drives the kickstart ticks (interval 0: no waiting).
+    StartStopRig rig;
+    rig.state.setKickStartShown(3, true);
+    rig.watchers.kickStartWatcher.setInterval(0);
+    rig.supervisor.kickstart().chkKckStClick(true);
+    QTRY_VERIFY(rig.state.kickTicks(3) >= 2);
+    rig.supervisor.kickstart().chkKckStClick(false);
+    QCOMPARE(rig.state.kickTicks(1), 0);
 }
 
 QTEST_GUILESS_MAIN(StartStopTest)
