@@ -215,7 +215,7 @@ void MainWindow::buildLogPage() {
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl1->addTab(TabSheet4, QStringLiteral("O-Log"));
-    klog = place(new QPlainTextEdit(TabSheet4), "klog", 8, 3, 310, 204);
+    klog = place(new LogView(TabSheet4), "klog", 8, 3, 310, 204);
     klog->setReadOnly(true);
     klog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     klog->setFont(pixelFont(QStringLiteral("Consolas"), 11));
@@ -282,8 +282,8 @@ void MainWindow::mirrorState() {
             [this](const QString& text) { StatusBar1->setPanelText(2, text); });
     connect(&m_state, &core::RuntimeState::settingsLockedChanged, this,
             [this](bool locked) { enDis(locked ? 3 : 4); });
-    connect(&m_state, &core::RuntimeState::logAppended, klog, &QPlainTextEdit::appendPlainText);
-    connect(&m_state, &core::RuntimeState::logCleared, klog, &QPlainTextEdit::clear);
+    connect(&m_state, &core::RuntimeState::logAppended, klog, &LogView::appendLine);
+    connect(&m_state, &core::RuntimeState::logCleared, klog, &LogView::clearLines);
 }
 
 void MainWindow::connectHandlers() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/LocalIp.h"
+#include "app/LogView.h"
 #include "app/StatusBar.h"
 #include "app/TrayController.h"
 #include "core/RelayLines.h"
@@ -130,7 +131,7 @@ class MainWindow : public QWidget, public core::UserInputs {
     QLineEdit* pass;
 
     QWidget* TabSheet4;  // O-Log
-    QPlainTextEdit* klog;
+    LogView* klog;
 
     QWidget* TabSheet5;  // About
     QLabel* Label5;
