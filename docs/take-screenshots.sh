@@ -31,15 +31,22 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 (cd "$work/base" && exec "$orvane") >"$work/orvane.log" 2>&1 &
 pids+=($!)
 
-# A first start shows the Read Me dialogs; close them like a reader would.
-sleep 3
-for _ in 1 2 3; do
-    if [ "$(xdotool search --onlyvisible --name '^(Orvane XE|Information)$' | wc -l)" -gt 1 ]; then
-        xdotool key Return
-        sleep 0.7
-    fi
+# The window is the one 341 x 341 pixels big. A first start shows the Read Me dialogs before
+# it; they are closed as a reader would.
+window=""
+for _ in $(seq 60); do
+    for id in $(xdotool search --onlyvisible --name 'Orvane XE|Information' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" = 341 ] && [ "$HEIGHT" = 341 ]; then
+            window="$id"
+        else
+            xdotool windowfocus "$id" key Return || true
+        fi
+    done
+    [ -n "$window" ] && break
+    sleep 0.5
 done
-window="$(xdotool search --sync --onlyvisible --name '^Orvane XE$' | head -1)"
+[ -n "$window" ] || { echo "Orvane's window did not appear; see $work/orvane.log" >&2; exit 1; }
 
 # Window-relative places from the window's fixed layout.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }

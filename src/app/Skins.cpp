@@ -150,9 +150,9 @@ QTabBar::tab:selected { color: @windowText@; background-color: @window@; border-
 QTabBar::tab:hover:!selected { background-color: @hover@; }
 QGroupBox {
     color: @windowText@; border: 1px solid @border@; border-radius: @radius@px;
-    margin-top: 7px; padding-top: 2px;
+    margin-top: 10px; padding-top: 2px;
 }
-QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; }
+QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 3px 3px 0 3px; }
 QGroupBox:disabled { color: @disabled@; }
 QCheckBox { color: @windowText@; }
 QCheckBox:disabled, QLabel:disabled { color: @disabled@; }
