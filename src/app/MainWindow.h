@@ -150,6 +150,9 @@ class MainWindow : public QWidget, public core::UserInputs {
     void StatusBar1Click();
     void ipWatcherTimer();
     void hideBtnClick();
+    // The Psiphon group of the O-Settings page: the proxy check box and "OK".
+    void CheckBox1Click();
+    void Button1Click();
     // Window creation's skin steps: fill the selector, then apply the stored skin or "Light".
     void fillSkinBox();
     void applyStartSkin();
@@ -182,8 +185,6 @@ class MainWindow : public QWidget, public core::UserInputs {
     settings::SettingsValues settingsFromControls() const;
     settings::PsiphonPageValues psiphonPageValues() const;
     void getPpSt();
-    void CheckBox1Click();
-    void Button1Click();
     void connectSettings();
 
     // Close: refused while running, otherwise the settings are saved and the window closes.

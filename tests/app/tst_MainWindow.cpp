@@ -321,7 +321,7 @@ void MainWindowTest::firstStartShowsReadMeOnce() {
 void MainWindowTest::okWithoutClientConfigWritesNothing() {
     WindowFixture f(false);
     f.messages.shown.clear();
-    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, f.window->Button1->click());
+    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, f.window->Button1Click());
     QVERIFY(
         !QFile::exists(f.baseDir.filePath(QStringLiteral("Resources/Psiphon2/psiphon2.config"))));
 }
