@@ -5,9 +5,10 @@ Runs line-relay and line-relay-uncounted (the same program with counting compile
 callgrind, which counts the instructions the relay executes: the figure repeats run after run
 whatever else the machine is doing, where timings on a shared machine do not. Each relay
 carries the same work: keep-alive requests for 1 KiB from a local nginx, one at a time, and a
-bulk transfer with iperf3. How the relay's reads fall still varies a little with timing, so
-the two programs take turns for several rounds and the medians are shown: instructions per
-request and per MiB, and the difference.
+bulk transfer with iperf3. How the relay's reads and wake-ups fall still varies with timing
+(a request costs one of two amounts, depending on whether its answer comes in one read or
+two), so the two programs take turns for several rounds; the fewest instructions seen (the
+same path for both) and the medians are shown, per request and per MiB, with the differences.
 
 usage: bench/counting_cost.py [--build DIR] [--rounds R] [--requests N] [--megabytes M]
 """
@@ -93,13 +94,13 @@ def main():
         for process in targets:
             stop(process)
 
-    print(f"medians of {args.rounds} rounds")
     print(f"{'instructions':24}{'counted':>14}{'uncounted':>14}{'difference':>12}")
     for unit in ("request", "MiB"):
-        with_counting = statistics.median(results[("counted", unit)])
-        without = statistics.median(results[("uncounted", unit)])
-        print(f"{'per ' + unit:24}{with_counting:14.0f}{without:14.0f}"
-              f"{(with_counting - without) / without * 100:11.2f}%")
+        for label, pick in (("fewest", min), ("median", statistics.median)):
+            with_counting = pick(results[("counted", unit)])
+            without = pick(results[("uncounted", unit)])
+            print(f"{'per ' + unit + ', ' + label:24}{with_counting:14.0f}{without:14.0f}"
+                  f"{(with_counting - without) / without * 100:11.2f}%")
 
 
 if __name__ == "__main__":
