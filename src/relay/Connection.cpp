@@ -274,6 +274,7 @@ void Connection::endSending(Direction& direction) {
     direction.pipe.release();
     const Direction& opposite = &direction == &m_upload ? m_download : m_upload;
     if (opposite.ended) {
+        // Both sides have ended their sending: the connection is done.
         abort();
         return;
     }
