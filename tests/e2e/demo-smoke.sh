@@ -12,6 +12,7 @@ source_dir="$3"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
+    [ -n "${orvane_pid:-}" ] && kill -- "-$orvane_pid" 2>/dev/null || true
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -38,16 +39,18 @@ web_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0))
 "$source_dir/scripts/demo-web" "$work/demo" "$web_port" >/dev/null 2>&1 &
 pids+=($!)
 
-# Settings and the first-run marker go to this run's own folders.
+# Settings and the first-run marker go to this run's own folders, and the password store is
+# a private, unlocked keyring in its own D-Bus session (never the user's, never a prompt).
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_CONFIG_HOME"
-(cd "$work/demo" && exec "$orvane") >"$work/orvane.log" 2>&1 &
+# Its own process group, so that cleaning up ends the program and its session bus together.
+(cd "$work/demo" && exec setsid sh "$source_dir/tests/settings/run-with-keyring.sh" "$orvane") \
+    >"$work/orvane.log" 2>&1 &
 orvane_pid=$!
-pids+=($orvane_pid)
 
 # Wait for the main window (341 x 341); answer any first-start message box meanwhile.
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     for id in $(xdotool search --onlyvisible --name 'Orvane XE|Information' 2>/dev/null || true); do
         geometry=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
         if [ "$geometry" = "341x341" ]; then
@@ -59,7 +62,7 @@ for _ in $(seq 100); do
     [ -n "$window" ] && break
     sleep 0.2
 done
-[ -n "$window" ] || fail "the main window did not come up"
+[ -n "$window" ] || fail "the main window did not come up: $(cat "$work/orvane.log")"
 
 click_start_stop() { xdotool mousemove --window "$window" 286 23 click 1; }
 
