@@ -33,6 +33,8 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 10 display_number <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display_number"
+# The rest of the suite runs offscreen; this test needs the real window on the display.
+export QT_QPA_PLATFORM=xcb
 
 # The page behind the lines, on a free loopback port.
 web_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
