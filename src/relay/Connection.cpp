@@ -130,31 +130,26 @@ void Connection::onConnected(const asio::error_code& ec) {
 }
 
 void Connection::awaitReadable(Direction& direction) {
-    direction.from.async_wait(asio::socket_base::wait_read,
-                              [self = shared_from_this(), &direction](const asio::error_code& ec) {
-                                  if (self->m_closed) {
-                                      return;
-                                  }
-                                  if (ec) {
-                                      self->abort();
-                                      return;
-                                  }
-                                  self->transfer(direction);
-                              });
+    awaitReady(direction.from, asio::socket_base::wait_read, direction, &Connection::transfer);
 }
 
 void Connection::awaitWritable(Direction& direction) {
-    direction.to.async_wait(asio::socket_base::wait_write,
-                            [self = shared_from_this(), &direction](const asio::error_code& ec) {
-                                if (self->m_closed) {
-                                    return;
-                                }
-                                if (ec) {
-                                    self->abort();
-                                    return;
-                                }
-                                self->onWritable(direction);
-                            });
+    awaitReady(direction.to, asio::socket_base::wait_write, direction, &Connection::onWritable);
+}
+
+void Connection::awaitReady(Socket& socket, asio::socket_base::wait_type type, Direction& direction,
+                            void (Connection::*onReady)(Direction&)) {
+    socket.async_wait(type,
+                      [self = shared_from_this(), &direction, onReady](const asio::error_code& ec) {
+                          if (self->m_closed) {
+                              return;
+                          }
+                          if (ec) {
+                              self->abort();
+                              return;
+                          }
+                          ((*self).*onReady)(direction);
+                      });
 }
 
 void Connection::transfer(Direction& direction) {

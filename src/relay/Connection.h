@@ -66,6 +66,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void onConnected(const asio::error_code& ec);
     void awaitReadable(Direction& direction);
     void awaitWritable(Direction& direction);
+    // Waits until `socket` is ready for `type`, then runs `onReady` for `direction`; an error
+    // ends the connection, and nothing runs once it is closed.
+    void awaitReady(Socket& socket, asio::socket_base::wait_type type, Direction& direction,
+                    void (Connection::*onReady)(Direction&));
     void transfer(Direction& direction);
     void onWritable(Direction& direction);
     // Hands `size` bytes on to the other side; false when the direction must stop for now.
