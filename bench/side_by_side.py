@@ -87,19 +87,36 @@ def process_tree(pid):
     return found
 
 
-def cpu_seconds(pid):
-    """CPU time of a relay: its own threads, its live children and the children it reaped."""
-    ticks = 0
+def cpu_split(pid):
+    """(user, system) CPU seconds of a relay: its own threads, its live children and the
+    children it reaped."""
+    user = system = 0
     for member in process_tree(pid):
         try:
             with open(f"/proc/{member}/stat") as stat:
                 fields = stat.read().rsplit(")", 1)[1].split()
-            ticks += int(fields[11]) + int(fields[12])
+            user += int(fields[11])
+            system += int(fields[12])
             if member == pid:
-                ticks += int(fields[13]) + int(fields[14])
+                user += int(fields[13])
+                system += int(fields[14])
         except (FileNotFoundError, ProcessLookupError):
             pass
-    return ticks / os.sysconf("SC_CLK_TCK")
+    tick = os.sysconf("SC_CLK_TCK")
+    return user / tick, system / tick
+
+
+def cpu_seconds(pid):
+    return sum(cpu_split(pid))
+
+
+def machine_busy_seconds():
+    """CPU seconds the whole machine has spent busy (all cores, every process and the
+    kernel's own work), from /proc/stat."""
+    with open("/proc/stat") as stat:
+        fields = [int(value) for value in stat.readline().split()[1:9]]
+    idle = fields[3] + fields[4]
+    return (sum(fields) - idle) / os.sysconf("SC_CLK_TCK")
 
 
 def established(port, side):
@@ -341,12 +358,18 @@ def main():
                             stop(process)
                 port, process = peer.start(http_port, workdir)
                 try:
-                    cpu = cpu_seconds(process.pid) if process else 0.0
+                    user, system = cpu_split(process.pid) if process else (0.0, 0.0)
+                    machine = machine_busy_seconds()
                     rate, p50, p99, requests = run_wrk(port, args.seconds, close=False)
                     record("keep-alive 1 KiB req/s", peer, rate)
+                    record("  machine CPU us/request", peer,
+                           (machine_busy_seconds() - machine) * 1e6 / requests)
                     if process:
+                        user_after, system_after = cpu_split(process.pid)
                         record("  relay CPU us/request", peer,
-                               (cpu_seconds(process.pid) - cpu) * 1e6 / requests)
+                               (user_after + system_after - user - system) * 1e6 / requests)
+                        record("  relay kernel CPU us/req.", peer,
+                               (system_after - system) * 1e6 / requests)
                     record("keep-alive p50 ms", peer, p50)
                     record("keep-alive p99 ms", peer, p99)
                     cpu = cpu_seconds(process.pid) if process else 0.0
@@ -400,6 +423,21 @@ def main():
             ratio_haproxy = f"{value / haproxy:.2f}" if haproxy else "-"
             row += f"{value:>12.3f} ({ratio_direct}, {ratio_haproxy})"
         print(row)
+
+    # When the machine's CPU is what limits the keep-alive rate, a relay's own kernel time
+    # (the second TCP hop in each direction, which any relay pays) bounds its ratio to
+    # direct even if its user-space work cost nothing.
+    direct_cpu = samples.get(("  machine CPU us/request", "direct"))
+    if direct_cpu:
+        direct_cpu = statistics.median(direct_cpu)
+        print()
+        print(f"Keep-alive ratio a relay could reach with no user-space work, from its kernel "
+              f"time and the machine's {direct_cpu:.1f} us per direct request:")
+        for name in names:
+            kernel = samples.get(("  relay kernel CPU us/req.", name))
+            if kernel:
+                kernel = statistics.median(kernel)
+                print(f"    {name:17} {direct_cpu / (direct_cpu + kernel):.2f}")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "relay/ConnectionSet.h"
+#include "relay/DirectConnect.h"
 
 // The benchmark builds the library once more with counting compiled out, to show its cost.
 #ifndef ORVANE_RELAY_COUNTING
@@ -75,10 +76,14 @@ void Connection::connect(const Target& target) {
             abort();
             return;
         }
-        m_target.async_connect(endpoint,
-                               [self = shared_from_this()](const asio::error_code& error) {
-                                   self->onConnected(error);
-                               });
+        if (!beginConnect(m_target.native_handle(), endpoint, ec)) {
+            onConnected(ec);
+            return;
+        }
+        m_target.async_wait(asio::socket_base::wait_write,
+                            [self = shared_from_this()](const asio::error_code& error) {
+                                self->onConnected(error ? error : connectOutcome(self->m_target));
+                            });
         return;
     }
     // A host name: resolved off the data path, then the first address that answers is used.
@@ -111,16 +116,20 @@ void Connection::onConnected(const asio::error_code& ec) {
         return;
     }
     asio::error_code optionError;
+    // Blocks are written on as they come; the relay adds no delay of its own. (The listener
+    // has the option set already, and where clients inherit it they need no call of their own.)
+    m_target.set_option(asio::ip::tcp::no_delay(true), optionError);
+    if (!optionError && !acceptedSocketsInheritNoDelay()) {
+        m_client.set_option(asio::ip::tcp::no_delay(true), optionError);
+    }
     for (Socket* socket : {&m_client, &m_target}) {
-        // Blocks are written on as they come; the relay adds no delay of its own.
-        socket->set_option(asio::ip::tcp::no_delay(true), optionError);
         if (!optionError && !socket->non_blocking()) {
             socket->non_blocking(true, optionError);
         }
-        if (optionError) {
-            abort();
-            return;
-        }
+    }
+    if (optionError) {
+        abort();
+        return;
     }
     // A client usually speaks first and has spoken by now: read it without waiting.
     transfer(m_upload);

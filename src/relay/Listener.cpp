@@ -35,6 +35,10 @@ void Listener::open(std::uint16_t port, ListenScope scope) {
     }
 #endif
     if (!ec) {
+        // Clients accepted from here inherit it where the system passes it on.
+        m_acceptor.set_option(asio::ip::tcp::no_delay(true), ec);
+    }
+    if (!ec) {
         m_acceptor.bind(endpoint, ec);
     }
     if (!ec) {

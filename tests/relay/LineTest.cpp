@@ -161,6 +161,20 @@ void refusedTargetClosesClient() {
     RELAY_CHECK_EQ(fixture.total.load(), 0u);
 }
 
+// A target given by name is resolved, and the connection relays and counts as with an address.
+void hostNameTarget() {
+    TestServer target(TestServer::echo);
+    LineFixture fixture;
+    fixture.line.setTarget("localhost", target.port());
+    fixture.line.open(0);
+    tcp::socket socket = fixture.connect();
+    const std::vector<char> data = randomBytes(5000, 4);
+    RELAY_CHECK(roundTrip(socket, data) == data);
+    socket.close();
+    fixture.waitForIdle();
+    RELAY_CHECK_EQ(fixture.total.load(), 10000u);
+}
+
 // close() ends every open connection, frees the port, and a later open serves again with
 // the target the line had.
 void closeEndsConnections() {
@@ -419,7 +433,7 @@ int main(int argc, char** argv) {
         {"bulk_both_ways", bulkBothWays}, {"bytes_of_every_value", bytesOfEveryValue},
             {"no_target_closes_client", noTargetClosesClient},
             {"refused_target_closes_client", refusedTargetClosesClient},
-            {"close_ends_connections", closeEndsConnections},
+            {"host_name_target", hostNameTarget}, {"close_ends_connections", closeEndsConnections},
             {"retarget_keeps_open_connections", retargetKeepsOpenConnections},
             {"concurrent_connections", concurrentConnections}, {"port_in_use", portInUse},
             {"half_close_delivers_response", halfCloseDeliversResponse},
