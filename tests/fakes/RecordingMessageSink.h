@@ -4,13 +4,17 @@
 #include <functional>
 
 #include "core/MessageSink.h"
+#include "fakes/Journal.h"
 
 namespace fakes {
 
 // Records every message the program shows, as "kind: text".
-class RecordingMessageSink final : public core::MessageSink {
+class RecordingMessageSink final : public core::MessageSink, public Journaled {
   public:
+    using Journaled::Journaled;
+
     QStringList shown;
+    QStringList errors;  // the texts of the error messages alone
     // Runs while a message is "open", to act as the user or a timer would meanwhile.
     std::function<void()> whileOpen;
 
@@ -18,11 +22,16 @@ class RecordingMessageSink final : public core::MessageSink {
     void showInformation(const QString& text) override {
         record(QStringLiteral("information"), text);
     }
-    void showError(const QString& text) override { record(QStringLiteral("error"), text); }
+    void showError(const QString& text) override {
+        errors << text;
+        record(QStringLiteral("error"), text);
+    }
 
   private:
     void record(const QString& kind, const QString& text) {
-        shown << kind + QStringLiteral(": ") + text;
+        const QString entry = kind + QStringLiteral(": ") + text;
+        shown << entry;
+        note(entry);
         if (whileOpen) {
             whileOpen();
         }

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "SupervisionFakes.h"
 #include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
 #include "core/Watchers.h"
+#include "fakes/FakeServices.h"
 #include "supervision/IntegerText.h"
 #include "supervision/Kickstart.h"
 
@@ -29,8 +29,8 @@ struct KickstartRig {
 
     core::RuntimeState state;
     core::Watchers watchers;
-    FakeInputs inputs;
-    RecordingStarter starter;
+    fakes::FakeInputs inputs;
+    fakes::RecordingStarter starter;
     Kickstart kickstart;
 };
 

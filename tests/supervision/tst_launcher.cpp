@@ -1,11 +1,9 @@
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "SupervisionFakes.h"
 #include "core/RuntimeState.h"
+#include "fakes/InstallationRig.h"
 #include "supervision/Launcher.h"
 #include "supervision/ProcessRunner.h"
 
@@ -14,22 +12,13 @@ using supervision::ProcessRunner;
 
 namespace {
 
-// A base directory with the four instance folders, the fakes, four real runners and the
-// launcher over them. The process's current directory is put back afterwards.
-struct LauncherRig {
-    LauncherRig()
-        : previousDir(QDir::currentPath()),
-          processes(journal),
-          pause(journal),
-          launcher(state, runnerPointers(), processes, pause, messages) {
-        state.resetForCreation();
-        state.setDefaultCommandLines();
-        state.setBaseDir(base.path());
+// The four instance folders, four real runners and the launcher over them.
+struct LauncherRig : InstallationRig {
+    LauncherRig() {
         for (int n = 1; n <= 4; ++n) {
             QDir(base.path()).mkpath(QStringLiteral("Resources/Psiphon%1").arg(n));
         }
     }
-    ~LauncherRig() { QDir::setCurrent(previousDir); }
 
     Launcher::Runners runnerPointers() {
         Launcher::Runners pointers{};
@@ -40,27 +29,8 @@ struct LauncherRig {
         return pointers;
     }
 
-    QString folder(int n) const { return Launcher::instanceFolder(base.path(), n); }
-
-    void writeClient(int n, const QByteArray& script, bool executable = true) {
-        QFile file(QDir(folder(n)).filePath(Launcher::executableName(n)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + script);
-        file.close();
-        if (executable) {
-            file.setPermissions(file.permissions() | QFile::ExeOwner);
-        }
-    }
-
-    QString previousDir;
-    QTemporaryDir base;
-    Journal journal;
-    RecordingProcessTable processes;
-    RecordingPause pause;
-    RecordingMessages messages;
-    core::RuntimeState state;
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher;
+    Launcher launcher{state, runnerPointers(), processes, pause, messages};
 };
 
 }  // namespace

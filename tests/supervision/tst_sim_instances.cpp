@@ -1,18 +1,9 @@
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "SupervisionFakes.h"
-#include "core/RelayLines.h"
-#include "core/RuntimeState.h"
-#include "core/Watchers.h"
-#include "supervision/Launcher.h"
-#include "supervision/Supervisor.h"
+#include "fakes/InstallationRig.h"
 
 using core::InstanceStatus;
-using supervision::Launcher;
 
 // Start and Stop over an installation of simulated clients that print the real client's
 // notices: the statuses the Main page shows come from real processes and real output.
@@ -22,56 +13,26 @@ class SimInstancesTest : public QObject {
     void startedClientsReachTheirStatus();
 };
 
-namespace {
-
-void installClient(const QString& baseDir, int n, const QByteArray& simJson) {
-    const QString folder = Launcher::instanceFolder(baseDir, n);
-    QVERIFY(QDir().mkpath(folder));
-    const QString exe = QDir(folder).filePath(Launcher::executableName(n));
-    QVERIFY(QFile::copy(QStringLiteral(SIM_CLIENT_PATH), exe));
-    QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner);
-    QFile config(QDir(folder).filePath(QStringLiteral("psiphon%1.config").arg(n)));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(R"({"LocalHttpProxyPort":0,"EmitDiagnosticNotices":true,"EgressRegion":""})");
-    QFile sim(QDir(folder).filePath(QStringLiteral("sim.json")));
-    QVERIFY(sim.open(QIODevice::WriteOnly));
-    sim.write(simJson);
-}
-
-}  // namespace
-
 void SimInstancesTest::startedClientsReachTheirStatus() {
-    const QString previousDir = QDir::currentPath();
-    QTemporaryDir base;
-    installClient(base.path(), 1, R"({"instance":1,"linePacingMs":5})");
-    installClient(base.path(), 2,
-                  R"({"instance":2,"linePacingMs":5,"noticeGeneration":"current"})");
-    installClient(base.path(), 3, R"({"instance":3,"linePacingMs":5,"neverConnect":true})");
+    SupervisionRig rig;
+    const QByteArray config =
+        R"({"LocalHttpProxyPort":0,"EmitDiagnosticNotices":true,"EgressRegion":""})";
+    rig.installSimClient(1, config, R"({"instance":1,"linePacingMs":5})");
+    rig.installSimClient(2, config,
+                         R"({"instance":2,"linePacingMs":5,"noticeGeneration":"current"})");
+    rig.installSimClient(3, config, R"({"instance":3,"linePacingMs":5,"neverConnect":true})");
+    rig.inputs.kickstartTicked = false;
+    QSignalSpy log(&rig.state, &core::RuntimeState::logAppended);
 
-    Journal journal;
-    RecordingProcessTable processes(journal);
-    RecordingPause pause(journal);
-    RecordingMessages messages;
-    FakeInputs inputs;
-    inputs.kickstartOn = false;
-    core::RuntimeState state;
-    state.resetForCreation();
-    state.setDefaultCommandLines();
-    state.setBaseDir(base.path());
-    core::Watchers watchers;
-    core::RelayLines lines(state, {0, 0});
-    supervision::Supervisor supervisor(state, lines, watchers, inputs, processes, pause, messages);
-    QSignalSpy log(&state, &core::RuntimeState::logAppended);
-
-    supervisor.startStop().startBtnClick();
-    QVERIFY2(messages.errors.isEmpty(), qPrintable(messages.errors.join('\n')));
-    QTRY_COMPARE_WITH_TIMEOUT(state.instanceStatus(1), InstanceStatus::Connected, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(state.instanceStatus(2), InstanceStatus::Connected, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(state.instanceStatus(3), InstanceStatus::Connecting, 20000);
-    QCOMPARE(state.instanceStatus(4), InstanceStatus::Disconnected);  // not installed
-    QVERIFY(!state.isKickStartShown(1));
-    QVERIFY(!state.isKickStartShown(2));
-    QVERIFY(state.isKickStartShown(3));
+    rig.click();
+    QVERIFY2(rig.messages.errors.isEmpty(), qPrintable(rig.messages.errors.join('\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(1), InstanceStatus::Connected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(2), InstanceStatus::Connected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(3), InstanceStatus::Connecting, 20000);
+    QCOMPARE(rig.state.instanceStatus(4), InstanceStatus::Disconnected);  // not installed
+    QVERIFY(!rig.state.isKickStartShown(1));
+    QVERIFY(!rig.state.isKickStartShown(2));
+    QVERIFY(rig.state.isKickStartShown(3));
 
     QStringList logged;
     for (const auto& call : log) {
@@ -86,12 +47,11 @@ void SimInstancesTest::startedClientsReachTheirStatus() {
     QVERIFY2(has(R"(^P2: ConnectingServer \S{10}$)"), qPrintable(logged.join('\n')));
     QVERIFY2(has(R"(^P1: starting server context for .+$)"), qPrintable(logged.join('\n')));
 
-    supervisor.startStop().startBtnClick();
+    rig.click();
     for (int n = 1; n <= 4; ++n) {
-        QVERIFY(!supervisor.runner(n).isRunning());
-        QCOMPARE(state.instanceStatus(n), InstanceStatus::Disconnected);
+        QVERIFY(!rig.supervisor.runner(n).isRunning());
+        QCOMPARE(rig.state.instanceStatus(n), InstanceStatus::Disconnected);
     }
-    QDir::setCurrent(previousDir);
 }
 
 QTEST_GUILESS_MAIN(SimInstancesTest)

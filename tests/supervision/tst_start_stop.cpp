@@ -1,17 +1,9 @@
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "SupervisionFakes.h"
 #include "core/OrvaneError.h"
-#include "core/RelayLines.h"
-#include "core/RuntimeState.h"
-#include "core/Watchers.h"
-#include "supervision/Launcher.h"
-#include "supervision/Supervisor.h"
+#include "fakes/InstallationRig.h"
 
 using core::InstanceStatus;
 
@@ -19,36 +11,6 @@ namespace {
 
 const QString kWaiting = QStringLiteral("Waiting Psiphon Ready...");
 const QString kDisconnected = QStringLiteral("Disconnected");
-
-// Supervision over a base directory without clients, with the relay lines on ports the
-// system picks (or on the ports given) and every outside service recorded.
-struct StartStopRig {
-    explicit StartStopRig(std::array<std::uint16_t, 2> ports = {0, 0})
-        : previousDir(QDir::currentPath()),
-          processes(journal),
-          pause(journal),
-          lines(state, ports),
-          supervisor(state, lines, watchers, inputs, processes, pause, messages) {
-        state.resetForCreation();
-        state.setDefaultCommandLines();
-        state.setBaseDir(base.path());
-    }
-    ~StartStopRig() { QDir::setCurrent(previousDir); }
-
-    void click() { supervisor.startStop().startBtnClick(); }
-
-    QString previousDir;
-    QTemporaryDir base;
-    Journal journal;
-    RecordingProcessTable processes;
-    RecordingPause pause;
-    RecordingMessages messages;
-    FakeInputs inputs;
-    core::RuntimeState state;
-    core::Watchers watchers;
-    core::RelayLines lines;
-    supervision::Supervisor supervisor;
-};
 
 QStringList launchJournal() {
     QStringList entries;
@@ -95,9 +57,9 @@ void StartStopTest::startAndStopPerWorkingMode() {
     QFETCH(QString, line2Text);
     QFETCH(QStringList, companionsEnded);
 
-    StartStopRig rig;
+    SupervisionRig rig;
     rig.inputs.mode = mode;
-    rig.inputs.kickstartOn = kickstartTicked;
+    rig.inputs.kickstartTicked = kickstartTicked;
 
     rig.click();
 
@@ -181,7 +143,7 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
     QVERIFY(holder.listen(QHostAddress::LocalHost));
     std::array<std::uint16_t, 2> ports{0, 0};
     ports[std::size_t(busyLine - 1)] = holder.serverPort();
-    StartStopRig rig(ports);
+    SupervisionRig rig(ports);
     rig.inputs.mode = 3;
 
     QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.click());
@@ -206,21 +168,14 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
 void StartStopTest::stopEndsRunningClients() {
     // Real clients: instance 2 connects, instance 4 keeps trying; Stop ends both and the
     // captions return to "Disconnected" whatever the clients said.
-    StartStopRig rig;
-    const auto writeClient = [&](int n, const QByteArray& body) {
-        const QString folder = supervision::Launcher::instanceFolder(rig.base.path(), n);
-        QVERIFY(QDir().mkpath(folder));
-        QFile file(QDir(folder).filePath(supervision::Launcher::executableName(n)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + body + "exec sleep 60\n");
-        file.close();
-        file.setPermissions(file.permissions() | QFile::ExeOwner);
-    };
-    writeClient(2, R"(echo '{"data":{},"noticeType":"ActiveTunnel"}' >&2
+    SupervisionRig rig;
+    rig.writeClient(2, R"(echo '{"data":{},"noticeType":"ActiveTunnel"}' >&2
+exec sleep 60
 )");
-    writeClient(
+    rig.writeClient(
         4,
         R"(i=0; while [ $i -lt 5 ]; do echo '{"data":{"ipAddress":"10.0.0.4"},"noticeType":"ConnectingServer"}'; i=$((i+1)); done
+exec sleep 60
 )");
 
     rig.click();
@@ -240,7 +195,7 @@ void StartStopTest::stopEndsRunningClients() {
 
 void StartStopTest::kickstartWatcherTicksCount() {
     // The watcher's timer drives the kickstart ticks (interval 0: no waiting).
-    StartStopRig rig;
+    SupervisionRig rig;
     rig.state.setKickStartShown(3, true);
     rig.watchers.kickStartWatcher.setInterval(0);
     rig.supervisor.kickstart().chkKckStClick(true);

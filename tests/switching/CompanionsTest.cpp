@@ -115,7 +115,7 @@ void CompanionsTest::realShellStartsFromBaseDir() {
 
     const QString previousDir = QDir::currentPath();
     QDir::setCurrent(base.path() + QStringLiteral("/Resources/Psiphon2"));
-    FakeInputs inputs;
+    fakes::FakeInputs inputs;
     inputs.mode = 4;
     core::RuntimeState state;
     state.setBaseDir(base.path());
@@ -139,7 +139,7 @@ void CompanionsTest::missingProgramsChangeNothing() {
     QTemporaryDir base;
     QVERIFY(base.isValid());
     const QString previousDir = QDir::currentPath();
-    FakeInputs inputs;
+    fakes::FakeInputs inputs;
     core::RuntimeState state;
     state.setBaseDir(base.path());
     const auto shell = platform::makeShell();

@@ -130,7 +130,7 @@ void LimitWatcherTest::resets() {
     }
 
     QCOMPARE(thrown, error);
-    QCOMPARE(rig.events, restarts);
+    QCOMPARE(rig.journal.entries, restarts);
     QCOMPARE(rig.lineBytes(1), resetLines.contains(u'1') ? 0 : bytes1);
     QCOMPARE(rig.lineBytes(2), resetLines.contains(u'2') ? 0 : bytes2);
     QCOMPARE(rig.state.totalBytes().load(), bytes1 + bytes2);  // the total is never reset
@@ -143,7 +143,7 @@ void LimitWatcherTest::negativeLimitRestartsAtEveryTick() {
     rig.state.setLineInstance(1, QStringLiteral("P2"));
     rig.limit.limitWatcherTimer();
     rig.limit.limitWatcherTimer();
-    QCOMPARE(rig.events, (QStringList{"restart P2", "restart P2"}));
+    QCOMPARE(rig.journal.entries, (QStringList{"restart P2", "restart P2"}));
 }
 
 void LimitWatcherTest::badLimitIsReportedOncePerText() {
@@ -164,7 +164,7 @@ void LimitWatcherTest::badLimitIsReportedOncePerText() {
     QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
     QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
     // No substitute limit was used meanwhile: the line was never tested.
-    QVERIFY(rig.events.isEmpty());
+    QVERIFY(rig.journal.entries.isEmpty());
     QCOMPARE(rig.lineBytes(1), 20 * kMB);
 
     QCOMPARE(reportOf("abcd"), QStringLiteral("'abcd' is not a valid floating point value"));

@@ -149,7 +149,7 @@ void LineSwitcherTest::picks() {
     QCOMPARE(rig.state.lineInstance(1), picked1);
     QCOMPARE(rig.state.lineInstance(2), picked2);
     // Program starts are checked with the working modes; here only the waits count.
-    QCOMPARE(rig.events.filter(QStringLiteral("pause")), events);
+    QCOMPARE(rig.journal.entries.filter(QStringLiteral("pause")), events);
     // A pick points the line at the instance's proxy; a line that did not pick keeps its
     // old (here: no) target.
     for (int line = 1; line <= 2; ++line) {
@@ -247,7 +247,7 @@ void LineSwitcherTest::releases() {
 
     QCOMPARE(rig.state.lineInstance(1), left1);
     QCOMPARE(rig.state.lineInstance(2), left2);
-    QCOMPARE(rig.events, events);
+    QCOMPARE(rig.journal.entries, events);
     QCOMPARE(rig.watchers.cntdWatcher.isActive(), cntdOn);
     QCOMPARE(rig.watchers.cntgWatcher.isActive(), cntgOn);
     const QString left[] = {left1, left2};
@@ -477,9 +477,9 @@ void LineSwitcherTest::companionStartsPerMode() {
     QDir::setCurrent(previousDir);
 
     QCOMPARE(rig.state.toolsStarted(), toolsStarted);
-    QCOMPARE(rig.shell.starts.size(), std::size_t(starts.size()));
+    QCOMPARE(rig.shell.programs.size(), std::size_t(starts.size()));
     for (qsizetype i = 0; i < starts.size(); ++i) {
-        const ProgramStart& actual = rig.shell.starts[std::size_t(i)];
+        const fakes::ProgramStart& actual = rig.shell.programs[std::size_t(i)];
         QCOMPARE(actual.program, nativePath(starts[i].program));
         QCOMPARE(actual.parameters, nativePath(starts[i].parameters));
         QCOMPARE(actual.workingDir, base.path());
@@ -498,9 +498,9 @@ void LineSwitcherTest::modeFiveStartsLineTwoProgramsAfterItsPause() {
     const QString ssh = QStringLiteral("open ") + nativePath(kSsh);
     const QStringList expected{QStringLiteral("pause 300"), ssh, QStringLiteral("pause 300"), ssh,
                                QStringLiteral("open ") + nativePath(kProxifier)};
-    QCOMPARE(rig.events, expected);
-    QCOMPARE(rig.shell.starts.at(0).parameters, nativePath(sshLine(1)));
-    QCOMPARE(rig.shell.starts.at(1).parameters, nativePath(sshLine(2)));
+    QCOMPARE(rig.journal.entries, expected);
+    QCOMPARE(rig.shell.programs.at(0).parameters, nativePath(sshLine(1)));
+    QCOMPARE(rig.shell.programs.at(1).parameters, nativePath(sshLine(2)));
     QVERIFY(rig.state.toolsStarted());
 }
 

@@ -2,13 +2,11 @@
 // relay lines, and the switching and limit watchers ticking on their real timers. Requests go
 // through a line to a loopback web server; a reserved host name tells which instance serves.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <csignal>
@@ -18,11 +16,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "SwitchingRig.h"
 #include "core/OrvaneError.h"
-#include "fakes/FakeServices.h"
-#include "fakes/RecordingMessageSink.h"
-#include "supervision/Supervisor.h"
+#include "fakes/InstallationRig.h"
+#include "switching/Companions.h"
+#include "switching/LimitWatcher.h"
+#include "switching/LineSwitcher.h"
 
 namespace {
 
@@ -154,17 +152,6 @@ pid_t clientIn(const QString& folder) {
     return 0;
 }
 
-// Restarts go to the real launcher and are noted on the way.
-struct NotingStarter final : core::InstanceStarter {
-    core::InstanceStarter& launcher;
-    QStringList restarted;
-    explicit NotingStarter(core::InstanceStarter& real) : launcher(real) {}
-    void startInstance(int instance) override {
-        restarted << core::instanceTag(instance);
-        launcher.startInstance(instance);
-    }
-};
-
 }  // namespace
 
 class LinesWithSimClientsTest : public QObject {
@@ -180,48 +167,29 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
 #else
     const int portBase = freePortBase();
     QVERIFY(portBase != 0);
-    QTemporaryDir base;
-    QVERIFY(base.isValid());
+    SupervisionRig rig;
+    QVERIFY(rig.base.isValid());
     for (int n = 1; n <= core::kInstanceCount; ++n) {
-        const QString folder = base.filePath(QStringLiteral("Resources/Psiphon%1").arg(n));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(QStringLiteral(SIM_CLIENT_PATH),
-                            folder + QStringLiteral("/orvx%1.exe").arg(n)));
-        QFile config(folder + QStringLiteral("/psiphon%1.config").arg(n));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(QJsonDocument(QJsonObject{{"LocalHttpProxyPort", portBase + n},
-                                               {"EmitDiagnosticNotices", true}})
-                         .toJson(QJsonDocument::Compact));
-        config.close();
-        QFile sim(folder + QStringLiteral("/sim.json"));
-        QVERIFY(sim.open(QIODevice::WriteOnly));
-        sim.write(
+        rig.installSimClient(
+            n,
+            QJsonDocument(
+                QJsonObject{{"LocalHttpProxyPort", portBase + n}, {"EmitDiagnosticNotices", true}})
+                .toJson(QJsonDocument::Compact),
             QJsonDocument(
                 QJsonObject{{"instance", n}, {"linePacingMs", 20}, {"addressesBeforeTunnel", 1}})
                 .toJson(QJsonDocument::Compact));
-        sim.close();
     }
-    const QString previousDir = QDir::currentPath();
-
-    core::RuntimeState state;
-    state.resetForCreation();
-    state.setDefaultCommandLines();
-    state.setBaseDir(base.path());
-    core::Watchers watchers;
-    core::RelayLines lines(state, {0, 0});
-    FakeInputs inputs;
-    inputs.mode = 3;  // both lines follow an instance, no companion programs
-    inputs.limit = QStringLiteral("100");
-    inputs.limitTicked = true;
-    fakes::RecordingPause pause;
-    fakes::RecordingProcessTable processes;  // never ends anybody's programs by name
-    fakes::RecordingMessageSink messages;
-    supervision::Supervisor supervisor(state, lines, watchers, inputs, processes, pause, messages);
+    rig.inputs.mode = 3;  // both lines follow an instance, no companion programs
+    rig.inputs.limit = QStringLiteral("100");
+    rig.inputs.limitTicked = true;
+    rig.inputs.kickstartTicked = false;
     fakes::RecordingShell shell;
-    switching::Companions companions(state, inputs, shell);
-    switching::LineSwitcher switcher(state, watchers, lines, inputs, pause, companions, portBase);
-    NotingStarter starter(supervisor.launcher());
-    switching::LimitWatcher limit(state, inputs, starter);
+    switching::Companions companions(rig.state, rig.inputs, shell);
+    switching::LineSwitcher switcher(rig.state, rig.watchers, rig.lines, rig.inputs, rig.pause,
+                                     companions, portBase);
+    fakes::RecordingStarter starter;  // restarts go on to the real launcher
+    starter.onStart = [&](int instance) { rig.supervisor.launcher().startInstance(instance); };
+    switching::LimitWatcher limit(rig.state, rig.inputs, starter);
     QStringList tickErrors;
     auto guarded = [&](auto tick) {
         return [&, tick] {
@@ -232,71 +200,70 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
             }
         };
     };
-    QObject::connect(&watchers.cntdWatcher, &QTimer::timeout,
+    QObject::connect(&rig.watchers.cntdWatcher, &QTimer::timeout,
                      guarded([&] { switcher.cntdWatcherTimer(); }));
-    QObject::connect(&watchers.cntgWatcher, &QTimer::timeout,
+    QObject::connect(&rig.watchers.cntgWatcher, &QTimer::timeout,
                      guarded([&] { switcher.cntgWatcherTimer(); }));
-    QObject::connect(&watchers.limitWatcher, &QTimer::timeout,
+    QObject::connect(&rig.watchers.limitWatcher, &QTimer::timeout,
                      guarded([&] { limit.limitWatcherTimer(); }));
 
-    supervisor.startStop().startBtnClick();
-    QVERIFY(state.isRunning());
-    const quint16 line1 = lines.localPort(1);
-    const quint16 line2 = lines.localPort(2);
+    rig.click();
+    QVERIFY(rig.state.isRunning());
+    const quint16 line1 = rig.lines.localPort(1);
+    const quint16 line2 = rig.lines.localPort(2);
 
     // Both lines get an instance, each a different one, and each serves through its own.
-    QTRY_VERIFY_WITH_TIMEOUT(!state.lineInstance(1).isEmpty() && !state.lineInstance(2).isEmpty(),
-                             20000);
-    const QString first = state.lineInstance(1);
-    QVERIFY(first != state.lineInstance(2));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && !rig.state.lineInstance(2).isEmpty(), 20000);
+    const QString first = rig.state.lineInstance(1);
+    QVERIFY(first != rig.state.lineInstance(2));
     QCOMPARE(servingInstance(line1), first);
-    QCOMPARE(servingInstance(line2), state.lineInstance(2));
+    QCOMPARE(servingInstance(line2), rig.state.lineInstance(2));
 
     // Half a megabyte from the web server through line 1 shows on its text and in the total.
     BulkOrigin origin(512 * 1024);
     const QByteArray url = "http://127.0.0.1:" + QByteArray::number(origin.port()) + "/";
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        state.lineText(1), QStringLiteral("#1 via %1, U: 0MB, D: 0.5MB T: 0.5MB").arg(first), 5000);
-    QCOMPARE(state.totalText(), QStringLiteral("0.5 MB"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.lineText(1),
+                              QStringLiteral("#1 via %1, U: 0MB, D: 0.5MB T: 0.5MB").arg(first),
+                              5000);
+    QCOMPARE(rig.state.totalText(), QStringLiteral("0.5 MB"));
 
     // Line 1's instance falls back to connecting: the line moves to another connected one.
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             int connected = 0;
             for (int n = 1; n <= core::kInstanceCount; ++n) {
-                connected += state.instanceStatus(n) == core::InstanceStatus::Connected;
+                connected += rig.state.instanceStatus(n) == core::InstanceStatus::Connected;
             }
             return connected == core::kInstanceCount;
         }(),
         20000);
-    const QString firstFolder =
-        base.filePath(QStringLiteral("Resources/Psiphon%1").arg(core::instanceFromTag(first)));
+    const QString firstFolder = rig.folder(core::instanceFromTag(first));
     const pid_t firstClient = clientIn(firstFolder);
     QVERIFY(firstClient != 0);
     QCOMPARE(::kill(firstClient, SIGUSR1), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!state.lineInstance(1).isEmpty() && state.lineInstance(1) != first,
-                             20000);
-    const QString second = state.lineInstance(1);
-    QVERIFY(second != state.lineInstance(2));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != first, 20000);
+    const QString second = rig.state.lineInstance(1);
+    QVERIFY(second != rig.state.lineInstance(2));
     QCOMPARE(servingInstance(line1), second);
 
     // Passing the limit restarts the instance behind the line, and only that one.
-    inputs.limit = QStringLiteral("0.25");
-    const QString secondFolder =
-        base.filePath(QStringLiteral("Resources/Psiphon%1").arg(core::instanceFromTag(second)));
+    rig.inputs.limit = QStringLiteral("0.25");
+    const QString secondFolder = rig.folder(core::instanceFromTag(second));
     const pid_t secondClient = clientIn(secondFolder);
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
-    QTRY_COMPARE_WITH_TIMEOUT(starter.restarted, QStringList{second}, 5000);
-    QVERIFY(state.lineCounters(1).downBytes.load() < 512 * 1024);
+    QTRY_COMPARE_WITH_TIMEOUT(starter.started, std::vector<int>{core::instanceFromTag(second)},
+                              5000);
+    QVERIFY(rig.state.lineCounters(1).downBytes.load() < 512 * 1024);
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(secondFolder) != 0 && clientIn(secondFolder) != secondClient,
                              10000);
     QVERIFY(tickErrors.isEmpty());
 
-    supervisor.startStop().startBtnClick();
-    QVERIFY(!state.isRunning());
-    QVERIFY(!lines.isOpen(1) && !lines.isOpen(2));
-    QDir::setCurrent(previousDir);
+    rig.click();
+    QVERIFY(!rig.state.isRunning());
+    QVERIFY(!rig.lines.isOpen(1) && !rig.lines.isOpen(2));
 #endif
 }
 

@@ -2,90 +2,27 @@
 
 #include <QDir>
 #include <QString>
-#include <QStringList>
-#include <chrono>
-#include <string>
-#include <vector>
+#include <cstdint>
 
-#include "core/InstanceStarter.h"
-#include "core/Pause.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
-#include "core/UserInputs.h"
 #include "core/Watchers.h"
-#include "platform/Shell.h"
+#include "fakes/FakeServices.h"
 #include "switching/Companions.h"
 #include "switching/LimitWatcher.h"
 #include "switching/LineSwitcher.h"
 
-// Fakes and one wired set of the switching classes. Pauses, program starts and instance
-// restarts all land in one event list, so tests can check what happened in which order.
-
-struct FakeInputs final : core::UserInputs {
-    QString limit = QStringLiteral("10");
-    bool limitTicked = false;
-    int mode = 0;
-    QString host = QStringLiteral("ssh.example.com");
-    QString user = QStringLiteral("alice");
-    QString password = QStringLiteral("s3cret");
-
-    QString limitText() const override { return limit; }
-    bool limitEnabled() const override { return limitTicked; }
-    QString kickstartLimitText() const override { return QStringLiteral("30"); }
-    bool kickstartEnabled() const override { return false; }
-    int workingMode() const override { return mode; }
-    QString sshHost() const override { return host; }
-    QString sshUser() const override { return user; }
-    QString sshPassword() const override { return password; }
-};
-
-struct RecordingPause final : core::Pause {
-    QStringList& events;
-    explicit RecordingPause(QStringList& log) : events(log) {}
-    void pause(std::chrono::milliseconds duration) override {
-        events << QStringLiteral("pause %1").arg(duration.count());
-    }
-};
-
-struct ProgramStart {
-    QString program;
-    QString parameters;
-    QString workingDir;
-    QString currentDir;  // the process's current directory at the call
-};
-
-struct RecordingShell final : platform::Shell {
-    QStringList& events;
-    std::vector<ProgramStart> starts;
-    bool succeeds = true;
-    explicit RecordingShell(QStringList& log) : events(log) {}
-    bool openProgram(const std::string& program, const std::string& parameters,
-                     const std::string& workingDir) override {
-        starts.push_back({QString::fromStdString(program), QString::fromStdString(parameters),
-                          QString::fromStdString(workingDir), QDir::currentPath()});
-        events << QStringLiteral("open ") + QString::fromStdString(program);
-        return succeeds;
-    }
-    bool openUrl(const std::string&) override { return true; }
-};
-
-struct RecordingStarter final : core::InstanceStarter {
-    QStringList& events;
-    explicit RecordingStarter(QStringList& log) : events(log) {}
-    void startInstance(int instance) override {
-        events << QStringLiteral("restart P%1").arg(instance);
-    }
-};
-
+// One wired set of the switching classes over fakes. Pauses, program starts and instance
+// restarts all land in one journal, so tests can check what happened in which order.
 struct SwitchingRig {
-    QStringList events;
+    fakes::Journal journal;
     core::RuntimeState state;
     core::Watchers watchers;
     core::RelayLines lines{state, {0, 0}};
-    FakeInputs inputs;
-    RecordingPause pause{events};
-    RecordingShell shell{events};
-    RecordingStarter starter{events};
+    fakes::FakeInputs inputs;
+    fakes::RecordingPause pause{journal};
+    fakes::RecordingShell shell{journal};
+    fakes::RecordingStarter starter{journal};
     switching::Companions companions{state, inputs, shell};
     switching::LineSwitcher switcher{state, watchers, lines, inputs, pause, companions};
     switching::LimitWatcher limit{state, inputs, starter};
