@@ -83,7 +83,10 @@ std::string quoteWindowsArgument(const std::string& argument) {
     if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) {
         return argument;
     }
-    return "\"" + escapeInsideQuotes(argument) + "\"";
+    std::string quoted(1, '"');
+    quoted += escapeInsideQuotes(argument);
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace platform

@@ -76,14 +76,10 @@ void Connection::connect(const Target& target) {
             abort();
             return;
         }
-        if (!beginConnect(m_target.native_handle(), endpoint, ec)) {
-            onConnected(ec);
-            return;
-        }
-        m_target.async_wait(asio::socket_base::wait_write,
-                            [self = shared_from_this()](const asio::error_code& error) {
-                                self->onConnected(error ? error : connectOutcome(self->m_target));
-                            });
+        connectSocket(m_target, endpoint,
+                      [self = shared_from_this()](const asio::error_code& error) {
+                          self->onConnected(error);
+                      });
         return;
     }
     // A host name: resolved off the data path, then the first address that answers is used.

@@ -1,5 +1,7 @@
-#include <shellapi.h>
+// windows.h first: the other system headers build on its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "platform/Shell.h"
 #include "platform/win/WideText.h"
