@@ -112,8 +112,8 @@ void Connection::onConnected(const asio::error_code& ec) {
         return;
     }
     asio::error_code optionError;
-    // Blocks are written on as they come; the relay adds no delay of its own. (The listener
-    // has the option set already, and where clients inherit it they need no call of their own.)
+    // Blocks are written on as they come; the relay adds no delay of its own. (Where clients
+    // inherit the option from the listener, it was set there once for all of them.)
     m_target.set_option(asio::ip::tcp::no_delay(true), optionError);
     if (!optionError && !acceptedSocketsInheritNoDelay()) {
         m_client.set_option(asio::ip::tcp::no_delay(true), optionError);

@@ -4,6 +4,7 @@
 #include <future>
 #include <utility>
 
+#include "relay/DirectConnect.h"
 #include "relay/LineError.h"
 
 namespace relay {
@@ -34,8 +35,8 @@ void Listener::open(std::uint16_t port, ListenScope scope) {
         m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     }
 #endif
-    if (!ec) {
-        // Clients accepted from here inherit it where the system passes it on.
+    if (!ec && acceptedSocketsInheritNoDelay()) {
+        // Set once here, it reaches every client accepted from this socket.
         m_acceptor.set_option(asio::ip::tcp::no_delay(true), ec);
     }
     if (!ec) {
