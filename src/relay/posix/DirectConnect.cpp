@@ -20,6 +20,15 @@ bool beginConnect(asio::ip::tcp::socket::native_handle_type socket,
     return false;
 }
 
+asio::error_code connectOutcome(asio::ip::tcp::socket::native_handle_type socket) {
+    int pending = 0;
+    socklen_t size = sizeof(pending);
+    if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &pending, &size) != 0) {
+        pending = errno;
+    }
+    return {pending, asio::error::get_system_category()};
+}
+
 bool acceptedSocketsInheritNoDelay() {
 #if defined(__linux__)
     return true;
