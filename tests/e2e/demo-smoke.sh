@@ -33,6 +33,13 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 10 display_number <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display_number"
+# On a loaded machine the display may take a moment to take clients, and Orvane gets only one
+# try at connecting.
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.2
+done
+xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY does not answer"
 # The rest of the suite runs offscreen; this test needs the real window on the display.
 export QT_QPA_PLATFORM=xcb
 
