@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/ProcessTable.h"
+#include "platform/posix/ProcFile.h"
 #include "supervision/KillTask.h"
 
 // killTask against the machine's real process table, on copies of a harmless program that
@@ -13,6 +14,7 @@ class KillTaskTest : public QObject {
   private slots:
     void endsByImageName_data();
     void endsByImageName();
+    void unreadableProcessFileReadsAsGone();
 };
 
 void KillTaskTest::endsByImageName_data() {
@@ -59,6 +61,17 @@ void KillTaskTest::endsByImageName() {
         QCOMPARE(processes->killByImageName(imageName.toStdString()), 1);
         QVERIFY(process.waitForFinished(20000));
     }
+}
+
+// A process that ends while the table is scanned leaves files that fail when read; that
+// must read as "no longer there", never throw out of the scan. A directory fails the same way.
+void KillTaskTest::unreadableProcessFileReadsAsGone() {
+    QTemporaryDir dir;
+    QCOMPARE(platform::readProcFile(dir.path().toStdString()), std::string());
+    QCOMPARE(platform::readProcFile(dir.filePath(QStringLiteral("missing")).toStdString()),
+             std::string());
+    QCOMPARE(platform::readProcFile("/proc/self/comm"),
+             QCoreApplication::applicationName().left(15).toStdString() + "\n");
 }
 
 QTEST_GUILESS_MAIN(KillTaskTest)

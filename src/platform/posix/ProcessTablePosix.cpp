@@ -4,11 +4,10 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/ProcessTable.h"
+#include "platform/posix/ProcFile.h"
 
 namespace platform {
 namespace {
@@ -30,21 +29,16 @@ std::string fileNamePart(const std::string& imageName) {
     return cut == std::string::npos ? imageName : imageName.substr(cut + 1);
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The process's image name as the process table records it. comm holds the name of the
 // program file, cut to 15 characters; argv[0] gives the full name when it starts like comm.
 // /proc/N/exe is not used: several instances may be links to one binary, and each must be
 // found under its own name.
 std::string imageNameOf(const std::string& procDir) {
-    std::string comm = readFile(procDir + "/comm");
+    std::string comm = readProcFile(procDir + "/comm");
     if (!comm.empty() && comm.back() == '\n') {
         comm.pop_back();
     }
-    const std::string cmdline = readFile(procDir + "/cmdline");
+    const std::string cmdline = readProcFile(procDir + "/cmdline");
     const std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
     if (!argv0.empty() && comm.size() >= kCommLength &&
         fileNamePart(argv0).compare(0, comm.size(), comm) == 0) {
