@@ -1,8 +1,6 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QPixmap>
 
@@ -67,18 +65,13 @@ Widget* place(Widget* widget, const char* name, int x, int y, int w, int h) {
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, QWidget* parent)
+MainWindow::MainWindow(core::Engine& engine, WindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_services(services),
-      m_lines(m_state, services.linePorts),
-      m_supervisor(m_state, m_lines, m_watchers, *this, services.processes, services.pause,
-                   services.messages),
-      m_companions(m_state, *this, services.shell),
-      m_lineSwitcher(m_state, m_watchers, m_lines, *this, services.pause, m_companions),
-      m_limitWatcher(m_state, *this, m_supervisor.launcher()),
-      m_settingsFile(services.settingsPath, services.credentials, services.messages) {
+      m_engine(engine),
+      m_state(engine.state()),
+      m_services(services) {
     registerWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvane XE"));
@@ -187,10 +180,7 @@ void MainWindow::buildSettingsPage() {
     Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 47);
     Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 71);
     tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 69, 199, 24);
-    tunMode->addItems(
-        {QStringLiteral("Listen Only 1997"), QStringLiteral("1 line + Proxifier"),
-         QStringLiteral("Single BV + Proxifier"), QStringLiteral("Listen Only 1997 & 1998"),
-         QStringLiteral("2 line + Proxifier"), QStringLiteral("Double BV + Proxifier")});
+    tunMode->addItems(core::workingModeCaptions());
     tunMode->setCurrentIndex(0);
     Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 100);
     skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 99, 199, 24);
@@ -287,37 +277,34 @@ void MainWindow::mirrorState() {
 }
 
 void MainWindow::connectHandlers() {
-    auto& startStop = m_supervisor.startStop();
-    auto& kickstart = m_supervisor.kickstart();
-    connect(startBtn, &QPushButton::clicked, this, [&startStop] { startStop.startBtnClick(); });
+    connect(startBtn, &QPushButton::clicked, this, [this] { startBtnClick(); });
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         connect(btnKs[static_cast<std::size_t>(n - 1)], &QPushButton::clicked, this,
-                [&kickstart, n] { kickstart.btnKsClick(n); });
+                [this, n] { btnKsClick(n); });
     }
-    connect(chkKckSt, &QCheckBox::clicked, this,
-            [&kickstart](bool ticked) { kickstart.chkKckStClick(ticked); });
+    connect(chkKckSt, &QCheckBox::clicked, this, [this] { chkKckStClick(); });
+}
 
-    connect(&m_watchers.cntdWatcher, &QTimer::timeout, this,
-            [this] { m_lineSwitcher.cntdWatcherTimer(); });
-    connect(&m_watchers.cntgWatcher, &QTimer::timeout, this,
-            [this] { m_lineSwitcher.cntgWatcherTimer(); });
-    connect(&m_watchers.limitWatcher, &QTimer::timeout, this,
-            [this] { m_limitWatcher.limitWatcherTimer(); });
+void MainWindow::startBtnClick() {
+    m_engine.startBtnClick();
+}
+
+void MainWindow::btnKsClick(int instance) {
+    m_engine.kickstart().btnKsClick(instance);
+}
+
+void MainWindow::chkKckStClick() {
+    m_engine.kickstart().chkKckStClick(chkKckSt->isChecked());
 }
 
 void MainWindow::FormCreate() {
     try {
-        m_state.setBaseDir(QDir::toNativeSeparators(QDir::currentPath()));
         fillSkinBox();
         confLoader();
-        auto clientConfig = std::make_unique<settings::ClientConfigFiles>(
-            m_state.baseDir(), m_services.messages, m_services.pause);
-        clientConfig->loadWorkingText();
-        m_clientConfig = std::move(clientConfig);
+        m_engine.loadClientConfig();
         StatusBar1->setPanelText(0, QString::fromStdString(platform::computerName()));
         getPpSt();
-        m_state.resetForCreation();
-        m_state.setDefaultCommandLines();
+        m_engine.setDefaultCommandLines();
         applyStartSkin();
         settings::runFirstRunCheck(m_services.firstRunMarker, [this] { Button2Click(); });
     } catch (const std::exception& error) {
@@ -368,31 +355,6 @@ void MainWindow::enDis(int n) {
         default:
             break;
     }
-}
-
-QString MainWindow::limitText() const {
-    return lmz->text();
-}
-bool MainWindow::limitEnabled() const {
-    return chkLimit->isChecked();
-}
-QString MainWindow::kickstartLimitText() const {
-    return lmt->text();
-}
-bool MainWindow::kickstartEnabled() const {
-    return chkKckSt->isChecked();
-}
-int MainWindow::workingMode() const {
-    return tunMode->currentIndex();
-}
-QString MainWindow::sshHost() const {
-    return host->text();
-}
-QString MainWindow::sshUser() const {
-    return uname->text();
-}
-QString MainWindow::sshPassword() const {
-    return pass->text();
 }
 
 }  // namespace app

@@ -17,24 +17,14 @@
 #include "app/LogView.h"
 #include "app/StatusBar.h"
 #include "app/TrayController.h"
-#include "core/RelayLines.h"
-#include "core/RuntimeState.h"
-#include "core/UserInputs.h"
-#include "core/Watchers.h"
-#include "settings/ClientConfigFiles.h"
-#include "settings/SettingsFile.h"
-#include "supervision/Supervisor.h"
-#include "switching/Companions.h"
-#include "switching/LimitWatcher.h"
-#include "switching/LineSwitcher.h"
+#include "core/Engine.h"
+#include "settings/PsiphonPageValues.h"
 
 namespace core {
 class MessageSink;
-class Pause;
 }  // namespace core
 namespace platform {
 class FirstRunMarker;
-class ProcessTable;
 class Shell;
 }  // namespace platform
 
@@ -42,27 +32,23 @@ namespace app {
 
 class ErrorReport;
 
-// What the window reaches the outside world through. The program passes the real ones;
-// tests pass fakes so that nothing real is killed, launched or shown.
+// What the window itself reaches the outside world through: its dialogs, the error report,
+// the shell for its links and the first-run marker. The program passes the real ones; tests
+// pass fakes.
 struct WindowServices {
     core::MessageSink& messages;
     ErrorReport& errors;
-    core::Pause& pause;
-    platform::ProcessTable& processes;
     platform::Shell& shell;
-    settings::CredentialStore& credentials;
     platform::FirstRunMarker& firstRunMarker;
-    QString settingsPath;  // where config.kfg is read and written
-    std::array<std::uint16_t, core::kLineCount> linePorts = core::RelayLines::kDefaultPorts;
 };
 
-// The main window, Form1. It owns the controls, the engine objects and the timers, mirrors
-// the run-time state into captions, and hands every user action to the subsystem that owns
-// its logic.
-class MainWindow : public QWidget, public core::UserInputs {
+// The main window, Form1. It owns the controls and the address watcher, shows the engine's
+// run-time state in captions, keeps the engine's settings equal to what its fields show,
+// and forwards every user action to the engine part that owns its logic.
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    MainWindow(core::Engine& engine, WindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Enables or disables a group of setting controls: 1 empties and disables the proxy
@@ -70,22 +56,7 @@ class MainWindow : public QWidget, public core::UserInputs {
     // 4 unlocks them. Any other value changes nothing.
     void enDis(int n);
 
-    core::RuntimeState& state() { return m_state; }
-    core::Watchers& watchers() { return m_watchers; }
-    core::RelayLines& lines() { return m_lines; }
-    supervision::Supervisor& supervisor() { return m_supervisor; }
-    switching::LineSwitcher& lineSwitcher() { return m_lineSwitcher; }
-    switching::LimitWatcher& limitWatcher() { return m_limitWatcher; }
-
-    // core::UserInputs
-    QString limitText() const override;
-    bool limitEnabled() const override;
-    QString kickstartLimitText() const override;
-    bool kickstartEnabled() const override;
-    int workingMode() const override;
-    QString sshHost() const override;
-    QString sshUser() const override;
-    QString sshPassword() const override;
+    core::Engine& engine() { return m_engine; }
 
     // Controls, named as the window definition names them.
     QLabel* Image1;
@@ -142,6 +113,11 @@ class MainWindow : public QWidget, public core::UserInputs {
 
     QTimer ipWatcher;
 
+    // The Main page's buttons and the kickstart box: forwarded to the engine.
+    void startBtnClick();
+    void btnKsClick(int instance);
+    void chkKckStClick();
+
     // Periphery handlers: skins, the About page's dialogs and link, the status bar, the tray.
     void skinBoxChange();
     void Button2Click();
@@ -174,15 +150,16 @@ class MainWindow : public QWidget, public core::UserInputs {
     QStringList trayDetailLines() const;
     void connectHandlers();
 
-    // Window creation: captures the base directory, loads what the engine needs and puts
-    // the program into its idle state. A failing step is reported and ends the sequence;
-    // the window still opens.
+    // Window creation: loads what the engine needs and puts the program into its idle
+    // state. A failing step is reported and ends the sequence; the window still opens.
     void FormCreate();
 
-    // Settings: config.kfg to and from the controls, and the O-Settings page's Psiphon group.
+    // Settings: the engine's settings shown in the fields and kept equal to them, config.kfg
+    // loaded and saved through the engine, and the O-Settings page's Psiphon group.
     void confLoader();
     void confSaver();
-    settings::SettingsValues settingsFromControls() const;
+    void showSettings();
+    void storeSettings();
     settings::PsiphonPageValues psiphonPageValues() const;
     void getPpSt();
     void connectSettings();
@@ -190,18 +167,11 @@ class MainWindow : public QWidget, public core::UserInputs {
     // Close: refused while running, otherwise the settings are saved and the window closes.
     bool FormClose();
 
+    core::Engine& m_engine;
+    core::RuntimeState& m_state;
     WindowServices m_services;
-    core::RuntimeState m_state;
-    core::Watchers m_watchers;
-    core::RelayLines m_lines;
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
-    supervision::Supervisor m_supervisor;
-    switching::Companions m_companions;
-    switching::LineSwitcher m_lineSwitcher;
-    switching::LimitWatcher m_limitWatcher;
-    settings::SettingsFile m_settingsFile;
-    std::unique_ptr<settings::ClientConfigFiles> m_clientConfig;  // loaded at creation
 };
 
 }  // namespace app

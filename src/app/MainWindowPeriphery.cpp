@@ -45,6 +45,7 @@ void MainWindow::applyStartSkin() {
         const QSignalBlocker quiet(skinBox);
         skinBox->setCurrentIndex(Skins::kDefaultIndex);
     }
+    storeSettings();
     Skins::apply(skinBox->currentText());
 }
 

@@ -1,6 +1,8 @@
 // The window's side of the settings: config.kfg to and from the controls, and the Psiphon
 // group of the O-Settings page. The rules live in src/settings; this only maps controls.
 
+#include <QSignalBlocker>
+
 #include "app/MainWindow.h"
 #include "core/OrvaneError.h"
 
@@ -9,32 +11,22 @@ namespace app {
 void MainWindow::connectSettings() {
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-}
 
-void MainWindow::confLoader() {
-    const settings::SettingsValues values = m_settingsFile.load();
-    host->setText(values.host);
-    uname->setText(values.user);
-    pass->setText(values.pass);
-    lmz->setText(values.limit);
-    lmt->setText(values.timeout);
-    tunMode->setCurrentIndex(values.tun < tunMode->count() ? values.tun : -1);
-    {
-        // Only the user's pick restyles the window; the start skin is applied later.
-        const QSignalBlocker quiet(skinBox);
-        skinBox->setCurrentIndex(values.skin < skinBox->count() ? values.skin : -1);
+    // Every edit reaches the engine's settings at once, so that the engine reads what the
+    // fields show at every use.
+    for (QLineEdit* edit : {host, uname, pass, lmz, lmt}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { storeSettings(); });
     }
-    if (values.autoReset) {
-        chkLimit->setChecked(*values.autoReset);
+    for (QComboBox* box : {tunMode, skinBox}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { storeSettings(); });
     }
-    if (values.kickstart && chkKckSt->isChecked() != *values.kickstart) {
-        chkKckSt->setChecked(*values.kickstart);
-        m_supervisor.kickstart().chkKckStClick(*values.kickstart);
+    for (QCheckBox* box : {chkLimit, chkKckSt}) {
+        connect(box, &QCheckBox::toggled, this, [this] { storeSettings(); });
     }
 }
 
-settings::SettingsValues MainWindow::settingsFromControls() const {
-    settings::SettingsValues values;
+void MainWindow::storeSettings() {
+    core::UserSettings& values = m_engine.settings();
     values.host = host->text();
     values.user = uname->text();
     values.pass = pass->text();
@@ -44,11 +36,36 @@ settings::SettingsValues MainWindow::settingsFromControls() const {
     values.skin = skinBox->currentIndex();
     values.autoReset = chkLimit->isChecked();
     values.kickstart = chkKckSt->isChecked();
-    return values;
+}
+
+void MainWindow::showSettings() {
+    const core::UserSettings values = m_engine.settings();
+    {
+        const QSignalBlocker quietHost(host), quietUser(uname), quietPass(pass);
+        const QSignalBlocker quietLimit(lmz), quietTimeout(lmt), quietMode(tunMode);
+        const QSignalBlocker quietSkin(skinBox), quietReset(chkLimit), quietKick(chkKckSt);
+        host->setText(values.host);
+        uname->setText(values.user);
+        pass->setText(values.pass);
+        lmz->setText(values.limit);
+        lmt->setText(values.timeout);
+        tunMode->setCurrentIndex(values.tun < tunMode->count() ? values.tun : -1);
+        // Only the user's pick restyles the window; the start skin is applied later.
+        skinBox->setCurrentIndex(values.skin < skinBox->count() ? values.skin : -1);
+        chkLimit->setChecked(values.autoReset);
+        chkKckSt->setChecked(values.kickstart);
+    }
+    // A stored index past a list selects nothing, and nothing is what is kept.
+    storeSettings();
+}
+
+void MainWindow::confLoader() {
+    m_engine.confLoader();
+    showSettings();
 }
 
 void MainWindow::confSaver() {
-    m_settingsFile.save(settingsFromControls());
+    m_engine.confSaver();
 }
 
 settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
@@ -56,7 +73,8 @@ settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
 }
 
 void MainWindow::getPpSt() {
-    const settings::PsiphonPageValues page = m_clientConfig->getPpSt(psiphonPageValues());
+    const settings::PsiphonPageValues page =
+        m_engine.clientConfig()->getPpSt(psiphonPageValues());
     wrkSvr->setCurrentIndex(page.regionIndex);
     prxHost->setText(page.proxyHost);
     prxPort->setText(page.proxyPort);
@@ -69,14 +87,15 @@ void MainWindow::CheckBox1Click() {
 }
 
 void MainWindow::Button1Click() {
-    if (!m_clientConfig) {
+    settings::ClientConfigFiles* clientConfig = m_engine.clientConfig();
+    if (clientConfig == nullptr) {
         // Without instance 1's configuration there is no text to derive the four files from;
         // writing would leave them empty.
         throw core::OrvaneError(
             QStringLiteral("The Psiphon settings cannot be saved because "
                            "Resources/Psiphon1/psiphon1.config could not be read at start-up"));
     }
-    m_clientConfig->Button1Click(psiphonPageValues());
+    clientConfig->Button1Click(psiphonPageValues());
 }
 
 }  // namespace app

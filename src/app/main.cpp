@@ -1,8 +1,12 @@
+// The one place where the parts meet: the platform services, then the engine, then the
+// window that shows it.
 #include <QApplication>
+#include <QDir>
 
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
+#include "core/Engine.h"
 #include "core/Pause.h"
 #include "platform/FirstRunMarker.h"
 #include "platform/ProcessTable.h"
@@ -16,15 +20,21 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvane XE"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane XE"));
 
+    // Platform services.
     core::ThreadSleepPause pause;
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
     const auto firstRunMarker = platform::makeFirstRunMarker();
     settings::KeychainCredentialStore credentials;
 
-    app::MainWindow window({application.messageBoxes(), application.errorReport(), pause,
-                            *processes, *shell, credentials, *firstRunMarker,
-                            settings::SettingsFile::defaultPath()});
+    // The engine, over the installation in the base directory.
+    const core::InstallationLayout layout(QDir::currentPath());
+    core::Engine engine(layout, {application.messageBoxes(), pause, *processes, *shell,
+                                 credentials, settings::SettingsFile::defaultPath()});
+
+    // The window.
+    app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(),
+                                    *shell, *firstRunMarker});
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

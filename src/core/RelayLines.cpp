@@ -1,16 +1,18 @@
 #include "core/RelayLines.h"
 
+#include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
+#include "core/Traffic.h"
 
 namespace core {
 
-RelayLines::RelayLines(RuntimeState& state, std::array<std::uint16_t, kLineCount> ports,
+RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const InstallationLayout& layout,
                        relay::ListenScope scope)
-    : m_ports(ports), m_scope(scope), m_pool(std::make_unique<relay::IoPool>()) {
+    : m_state(state), m_layout(layout), m_scope(scope), m_pool(std::make_unique<relay::IoPool>()) {
     for (int line = 1; line <= kLineCount; ++line) {
-        m_lines[static_cast<std::size_t>(line - 1)] =
-            std::make_unique<relay::Line>(*m_pool, state.lineCounters(line), state.totalBytes());
+        m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
+            *m_pool, traffic.lineCounters(line), traffic.totalCounter());
     }
 }
 
@@ -27,18 +29,26 @@ relay::Line& RelayLines::lineAt(int line) const {
 
 void RelayLines::open(int line) {
     try {
-        lineAt(line).open(m_ports[static_cast<std::size_t>(line - 1)], m_scope);
+        lineAt(line).open(m_layout.linePort(line), m_scope);
     } catch (const relay::LineError& error) {
         throw OrvaneError(QString::fromUtf8(error.what()));
     }
+    m_state.setLineState(line, LineState::waiting());
 }
 
 void RelayLines::close(int line) {
     lineAt(line).close();
+    m_state.setLineState(line, LineState::closed());
 }
 
-void RelayLines::setTarget(int line, const QString& host, std::uint16_t port) {
-    lineAt(line).setTarget(host.toStdString(), port);
+void RelayLines::serve(int line, int instance) {
+    lineAt(line).setTarget(InstallationLayout::instanceProxyHost().toStdString(),
+                           m_layout.instanceProxyPort(instance));
+    m_state.setLineState(line, LineState::serving(instance));
+}
+
+void RelayLines::release(int line) {
+    m_state.setLineState(line, LineState::waiting());
 }
 
 relay::Target RelayLines::target(int line) const {

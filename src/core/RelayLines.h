@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,22 +10,29 @@
 
 namespace core {
 
+class InstallationLayout;
 class RuntimeState;
+class Traffic;
 
-// The two relay lines (1997 and 1998) counting into the run-time state's counters.
-// Errors of the relay come back as OrvaneError so that the error report shows them.
+// The two relay lines (1997 and 1998), counting into the traffic counters. They alone move
+// a line between closed, waiting and serving, so the relay target and the line's "Pn" tag
+// in the run-time state always agree. Errors of the relay come back as OrvaneError so that
+// the error report shows them.
 class RelayLines {
   public:
-    static constexpr std::array<std::uint16_t, kLineCount> kDefaultPorts{1997, 1998};
-
-    explicit RelayLines(RuntimeState& state,
-                        std::array<std::uint16_t, kLineCount> ports = kDefaultPorts,
-                        relay::ListenScope scope = relay::ListenScope::Loopback);
+    RelayLines(RuntimeState& state, Traffic& traffic, const InstallationLayout& layout,
+               relay::ListenScope scope = relay::ListenScope::Loopback);
     ~RelayLines();
 
+    // Starts listening; the line then waits for an instance. Throws when the port is taken.
     void open(int line);
+    // Stops listening and ends the line's connections.
     void close(int line);
-    void setTarget(int line, const QString& host, std::uint16_t port);
+    // Points the line at instance `instance`'s proxy; new connections go there.
+    void serve(int line, int instance);
+    // The line waits for another instance; its target and open connections stay as they are.
+    void release(int line);
+
     relay::Target target(int line) const;
     bool isOpen(int line) const;
     std::uint16_t localPort(int line) const;
@@ -36,7 +42,8 @@ class RelayLines {
   private:
     relay::Line& lineAt(int line) const;
 
-    std::array<std::uint16_t, kLineCount> m_ports;
+    RuntimeState& m_state;
+    const InstallationLayout& m_layout;
     relay::ListenScope m_scope;
     std::unique_ptr<relay::IoPool> m_pool;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;

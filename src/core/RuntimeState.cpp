@@ -19,27 +19,6 @@ std::size_t RuntimeState::lineIndex(int line) {
     return static_cast<std::size_t>(line - 1);
 }
 
-void RuntimeState::resetForCreation() {
-    m_ipNoticeCount.fill(0);
-    m_lineInstance.fill(QString());
-    m_kickTicks.fill(0);
-    m_totalBytes.store(0);
-    m_toolsStarted = false;
-    for (int line = 1; line <= kLineCount; ++line) {
-        zeroLineCounters(line);
-    }
-}
-
-void RuntimeState::setDefaultCommandLines() {
-    for (int n = 1; n <= kInstanceCount; ++n) {
-        setCommandLine(n, defaultCommandLine(n));
-    }
-}
-
-QString RuntimeState::defaultCommandLine(int instance) {
-    return QStringLiteral("orvx%1.exe -config psiphon%1.config").arg(instance);
-}
-
 QString RuntimeState::commandLine(int instance) const {
     return m_commandLines[instanceIndex(instance)];
 }
@@ -102,12 +81,17 @@ void RuntimeState::setKickTicks(int instance, int ticks) {
     m_kickTicks[instanceIndex(instance)] = ticks;
 }
 
-const QString& RuntimeState::lineInstance(int line) const {
-    return m_lineInstance[lineIndex(line)];
+const LineState& RuntimeState::lineState(int line) const {
+    return m_lineState[lineIndex(line)];
 }
 
-void RuntimeState::setLineInstance(int line, const QString& tag) {
-    m_lineInstance[lineIndex(line)] = tag;
+void RuntimeState::setLineState(int line, LineState state) {
+    auto& slot = m_lineState[lineIndex(line)];
+    if (slot == state) {
+        return;
+    }
+    slot = state;
+    emit lineStateChanged(line, state);
 }
 
 const QString& RuntimeState::lineText(int line) const {
@@ -145,34 +129,6 @@ void RuntimeState::appendLog(const QString& line) {
 
 void RuntimeState::clearLog() {
     emit logCleared();
-}
-
-relay::LineCounters& RuntimeState::lineCounters(int line) {
-    return m_lineCounters[lineIndex(line)];
-}
-
-double RuntimeState::lineUpMB(int line) const {
-    return static_cast<double>(m_lineCounters[lineIndex(line)].upBytes.load()) / kBytesPerMB;
-}
-
-double RuntimeState::lineDownMB(int line) const {
-    return static_cast<double>(m_lineCounters[lineIndex(line)].downBytes.load()) / kBytesPerMB;
-}
-
-double RuntimeState::totalMB() const {
-    return static_cast<double>(m_totalBytes.load()) / kBytesPerMB;
-}
-
-void RuntimeState::subtractLineBytes(int line, std::uint64_t upBytes, std::uint64_t downBytes) {
-    auto& counters = m_lineCounters[lineIndex(line)];
-    counters.upBytes.fetch_sub(upBytes);
-    counters.downBytes.fetch_sub(downBytes);
-}
-
-void RuntimeState::zeroLineCounters(int line) {
-    auto& counters = m_lineCounters[lineIndex(line)];
-    counters.upBytes.store(0);
-    counters.downBytes.store(0);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <chrono>
 
+#include "core/InstallationLayout.h"
 #include "core/MessageSink.h"
 #include "core/Pause.h"
 #include "settings/RegionTable.h"
@@ -14,7 +15,6 @@
 namespace settings {
 namespace {
 
-constexpr int kInstanceCount = 4;
 constexpr std::chrono::milliseconds kAfterFirstFile{200};
 
 QString regionMember(const QString& code) {
@@ -34,20 +34,20 @@ QString proxyUrl(const PsiphonPageValues& values) {
 }
 
 // The run of instance N's two port members, which tells the four files apart.
-QString portRun(int instance) {
+QString portRun(const core::InstallationLayout& layout, int instance) {
     return QStringLiteral(",\"LocalHttpProxyPort\":%1,\"LocalSocksProxyPort\":%2,")
-        .arg(2000 + instance)
-        .arg(6160 + instance);
+        .arg(layout.instanceProxyPort(instance))
+        .arg(layout.instanceSocksPort(instance));
 }
 
 }  // namespace
 
-ClientConfigFiles::ClientConfigFiles(QString baseDir, core::MessageSink& sink, core::Pause& pause)
-    : m_baseDir(std::move(baseDir)), m_sink(sink), m_pause(pause) {}
+ClientConfigFiles::ClientConfigFiles(const core::InstallationLayout& layout,
+                                     core::MessageSink& sink, core::Pause& pause)
+    : m_layout(layout), m_sink(sink), m_pause(pause) {}
 
 QString ClientConfigFiles::configPath(int instance) const {
-    return QDir(m_baseDir).filePath(
-        QStringLiteral("Resources/Psiphon%1/psiphon%1.config").arg(instance));
+    return m_layout.configFilePath(instance);
 }
 
 void ClientConfigFiles::loadWorkingText() {
@@ -106,11 +106,11 @@ QString ClientConfigFiles::editedForPage(const QString& text,
     return edited;
 }
 
-QString ClientConfigFiles::withPorts(const QString& file1Text, int instance) {
+QString ClientConfigFiles::withPorts(const QString& file1Text, int instance) const {
     // Each file's text comes from the one before, so the chain rests on file 1's run.
     QString text = file1Text;
     for (int next = 2; next <= instance; ++next) {
-        text.replace(portRun(next - 1), portRun(next), Qt::CaseSensitive);
+        text.replace(portRun(m_layout, next - 1), portRun(m_layout, next), Qt::CaseSensitive);
     }
     return text;
 }
@@ -126,7 +126,7 @@ void ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
     const QString file1Text = text.text();
     text.writeFile(configPath(1));
     m_pause.pause(kAfterFirstFile);
-    for (int instance = 2; instance <= kInstanceCount; ++instance) {
+    for (int instance = 2; instance <= core::kInstanceCount; ++instance) {
         text.setText(withPorts(file1Text, instance));
         text.writeFile(configPath(instance));
     }

@@ -6,6 +6,7 @@
 #include "settings/PsiphonPageValues.h"
 
 namespace core {
+class InstallationLayout;
 class MessageSink;
 class Pause;
 }  // namespace core
@@ -23,7 +24,8 @@ class ClientConfigFiles {
     static constexpr const char* kSavedMessage =
         "Psiphon Configuration Setting Saved Successfully!";
 
-    ClientConfigFiles(QString baseDir, core::MessageSink& sink, core::Pause& pause);
+    ClientConfigFiles(const core::InstallationLayout& layout, core::MessageSink& sink,
+                      core::Pause& pause);
 
     // File N's full path (N = 1..4). One spelling for every read and write, so that a
     // file system with case-sensitive names reaches the same file each time.
@@ -58,10 +60,10 @@ class ClientConfigFiles {
     // The edits of "OK" on a text, without touching any file or state: the region and
     // proxy edits give file 1's text; `withPorts` gives the text of instance N from it.
     QString editedForPage(const QString& text, const PsiphonPageValues& values) const;
-    static QString withPorts(const QString& file1Text, int instance);
+    QString withPorts(const QString& file1Text, int instance) const;
 
   private:
-    QString m_baseDir;
+    const core::InstallationLayout& m_layout;
     core::MessageSink& m_sink;
     core::Pause& m_pause;
     ConfigText m_workingText;

@@ -26,7 +26,7 @@ bool canCreateFileIn(const QString& folder) {
     return probe.open();
 }
 
-// "auto" and "tos": 1 ticks the box, 0 clears it, anything else keeps the window's default.
+// "auto" and "tos": 1 ticks the box, 0 clears it, anything else keeps the default.
 std::optional<bool> readFlag(const IniProfile& ini, const QString& key) {
     switch (ini.readInteger(kSectionName, key, -1)) {
         case 0:
@@ -65,21 +65,21 @@ CredentialStore& SettingsFile::passwordStore() {
     return !m_sessionOnly && m_store.isAvailable() ? m_store : m_sessionStore;
 }
 
-SettingsValues SettingsFile::load() {
+core::UserSettings SettingsFile::load() {
     const IniProfile ini = IniProfile::load(m_path);
     const auto text = [&](const char* key, const QString& defaultValue) {
         return ini.readString(kSectionName, QString::fromLatin1(key), defaultValue);
     };
 
-    SettingsValues values;
-    values.host = text("host", QString());
-    values.user = text("user", QString());
-    values.limit = text("limit", QStringLiteral("10"));
-    values.timeout = text("timeout", QStringLiteral("20"));
-    values.tun = ini.readInteger(kSectionName, QStringLiteral("tun"), 0);
-    values.skin = ini.readInteger(kSectionName, QStringLiteral("skin"), -1);
-    values.autoReset = readFlag(ini, QStringLiteral("auto"));
-    values.kickstart = readFlag(ini, QStringLiteral("tos"));
+    core::UserSettings values;  // the defaults, where nothing is stored
+    values.host = text("host", values.host);
+    values.user = text("user", values.user);
+    values.limit = text("limit", values.limit);
+    values.timeout = text("timeout", values.timeout);
+    values.tun = ini.readInteger(kSectionName, QStringLiteral("tun"), values.tun);
+    values.skin = ini.readInteger(kSectionName, QStringLiteral("skin"), values.skin);
+    values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
+    values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
 
     // A clear-text password left by an older version wins: it is what the user last saved.
     // The next save moves it into the store and drops it from the file.
@@ -115,7 +115,7 @@ void SettingsFile::keepPassword(const QString& password) {
     }
 }
 
-void SettingsFile::save(const SettingsValues& values) {
+void SettingsFile::save(const core::UserSettings& values) {
     IniProfile ini = IniProfile::load(m_path);
     const auto text = [&](const char* key, const QString& value) {
         ini.writeString(kSectionName, QString::fromLatin1(key), value);
@@ -126,12 +126,8 @@ void SettingsFile::save(const SettingsValues& values) {
     text("timeout", values.timeout);
     ini.writeInteger(kSectionName, QStringLiteral("tun"), values.tun);
     ini.writeInteger(kSectionName, QStringLiteral("skin"), values.skin);
-    if (values.autoReset) {
-        ini.writeInteger(kSectionName, QStringLiteral("auto"), *values.autoReset ? 1 : 0);
-    }
-    if (values.kickstart) {
-        ini.writeInteger(kSectionName, QStringLiteral("tos"), *values.kickstart ? 1 : 0);
-    }
+    ini.writeInteger(kSectionName, QStringLiteral("auto"), values.autoReset ? 1 : 0);
+    ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
 
     keepPassword(values.pass);
     // The password never stays in the file in clear text, also when no store keeps it.

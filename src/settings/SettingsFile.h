@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "core/UserSettings.h"
 #include "settings/MemoryCredentialStore.h"
-#include "settings/SettingsValues.h"
 
 namespace core {
 class MessageSink;
@@ -35,15 +35,16 @@ class SettingsFile {
 
     const QString& path() const { return m_path; }
 
-    // `confLoader`: the stored values, with the defaults for a missing file or key.
-    SettingsValues load();
+    // `confLoader`: the stored values, with the defaults of core::UserSettings for a missing
+    // file or key ("auto" and "tos" other than 0 or 1 keep the default too).
+    core::UserSettings load();
 
     // `confSaver`: writes all values at once, through a temporary file that replaces the
     // settings file. Throws core::OrvaneError "Unable to write to <path>" when the file
     // cannot be written; the file then keeps its earlier content. When no credential store
     // can be reached, the password is kept for this session only and the user is told so,
     // once.
-    void save(const SettingsValues& values);
+    void save(const core::UserSettings& values);
 
   private:
     // The store that keeps the password: the system's when it can be reached, otherwise

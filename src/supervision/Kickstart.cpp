@@ -3,18 +3,21 @@
 #include "core/InstanceStarter.h"
 #include "core/InstanceStatus.h"
 #include "core/RuntimeState.h"
-#include "core/UserInputs.h"
-#include "core/Watchers.h"
+#include "core/TimerSwitch.h"
+#include "core/UserSettings.h"
 #include "supervision/IntegerText.h"
 
 namespace supervision {
 
 Kickstart::Kickstart(core::RuntimeState& state, core::InstanceStarter& starter,
-                     const core::UserInputs& inputs, core::Watchers& watchers)
-    : m_state(state), m_starter(starter), m_inputs(inputs), m_watchers(watchers) {}
+                     const core::UserSettings& settings)
+    : m_state(state), m_starter(starter), m_settings(settings) {
+    core::makeWatcher(m_kickStartWatcher, "kickStartWatcher", 1000,
+                      [this] { kickStartWatcherTimer(); });
+}
 
 void Kickstart::kickStartWatcherTimer() {
-    if (m_inputs.kickstartLimitText().isEmpty()) {
+    if (m_settings.timeout.isEmpty()) {
         return;
     }
     for (int n = 1; n <= core::kInstanceCount; ++n) {
@@ -23,7 +26,7 @@ void Kickstart::kickStartWatcherTimer() {
         }
         // The field is read afresh for every instance, so a restart before this one never
         // works with a stale limit.
-        const int limit = toInteger(m_inputs.kickstartLimitText());
+        const int limit = toInteger(m_settings.timeout);
         if (limit < m_state.kickTicks(n)) {
             btnKsClick(n);
             m_state.setKickTicks(n, 0);
@@ -33,8 +36,8 @@ void Kickstart::kickStartWatcherTimer() {
     }
 }
 
-void Kickstart::chkKckStClick(bool ticked) {
-    core::Watchers::setEnabled(m_watchers.kickStartWatcher, ticked);
+void Kickstart::setWatching(bool enabled) {
+    core::switchTimer(m_kickStartWatcher, enabled);
 }
 
 void Kickstart::btnKsClick(int instance) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QTimer>
+
 namespace core {
 class InstanceStarter;
 class RuntimeState;
-class UserInputs;
-class Watchers;
+struct UserSettings;
 }  // namespace core
 
 namespace supervision {
@@ -16,7 +17,7 @@ namespace supervision {
 class Kickstart {
   public:
     Kickstart(core::RuntimeState& state, core::InstanceStarter& starter,
-              const core::UserInputs& inputs, core::Watchers& watchers);
+              const core::UserSettings& settings);
 
     // Tick of kickStartWatcher. An empty limit counts nothing. A limit that is not an
     // integer throws core::OrvaneError before any counter moves, once per tick while an
@@ -24,7 +25,9 @@ class Kickstart {
     void kickStartWatcherTimer();
 
     // "Auto Kickstart Psiphon Every" ticked or unticked: switches the watcher, in any state.
-    void chkKckStClick(bool ticked);
+    void chkKckStClick(bool ticked) { setWatching(ticked); }
+    void setWatching(bool enabled);
+    bool isWatching() const { return m_kickStartWatcher.isActive(); }
 
     // The KickStart buttons: restart their instance at once; the tick counter stays.
     void btnKs1Click() { btnKsClick(1); }
@@ -36,8 +39,8 @@ class Kickstart {
   private:
     core::RuntimeState& m_state;
     core::InstanceStarter& m_starter;
-    const core::UserInputs& m_inputs;
-    core::Watchers& m_watchers;
+    const core::UserSettings& m_settings;
+    QTimer m_kickStartWatcher;
 };
 
 }  // namespace supervision

@@ -1,9 +1,9 @@
 #include "supervision/Launcher.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <chrono>
 
+#include "core/InstallationLayout.h"
 #include "core/MessageSink.h"
 #include "core/Pause.h"
 #include "core/RuntimeState.h"
@@ -16,22 +16,15 @@ namespace {
 constexpr std::chrono::milliseconds kAfterLaunch{300};
 }
 
-Launcher::Launcher(core::RuntimeState& state, Runners runners, platform::ProcessTable& processes,
-                   core::Pause& pause, core::MessageSink& messages)
-    : m_state(state),
+Launcher::Launcher(const core::InstallationLayout& layout, const core::RuntimeState& state,
+                   Runners runners, platform::ProcessTable& processes, core::Pause& pause,
+                   core::MessageSink& messages)
+    : m_layout(layout),
+      m_state(state),
       m_runners(runners),
       m_processes(processes),
       m_pause(pause),
       m_messages(messages) {}
-
-QString Launcher::executableName(int instance) {
-    return QStringLiteral("orvx%1.exe").arg(instance);
-}
-
-QString Launcher::instanceFolder(const QString& baseDir, int instance) {
-    return QDir::toNativeSeparators(
-        QDir(baseDir).filePath(QStringLiteral("Resources/Psiphon%1").arg(instance)));
-}
 
 ProcessRunner& Launcher::runner(int instance) const {
     Q_ASSERT(instance >= 1 && instance <= core::kInstanceCount);
@@ -43,17 +36,14 @@ void Launcher::stopInstance(int instance) {
 }
 
 void Launcher::startInstance(int instance) {
-    const QString exe = executableName(instance);
-    killTask(m_processes, exe);
+    killTask(m_processes, core::InstallationLayout::executableName(instance));
     stopInstance(instance);
 
-    // A missing folder leaves the current directory where it was; the executable is then
-    // looked for there, as everywhere else.
-    QDir::setCurrent(instanceFolder(m_state.baseDir(), instance));
-    const QString folder = QDir::currentPath();
-    if (QFileInfo(QDir(folder).filePath(exe)).isFile()) {
+    // The client runs in its own folder, where the relative names of its command line lead.
+    if (QFileInfo(m_layout.executablePath(instance)).isFile()) {
         try {
-            runner(instance).start(m_state.commandLine(instance), folder);
+            runner(instance).start(m_state.commandLine(instance),
+                                   m_layout.instanceFolder(instance));
         } catch (const ProcessStartFailure& failure) {
             QString text = failure.message();
             if (!text.endsWith(QLatin1Char('.'))) {

@@ -7,6 +7,7 @@
 #include "core/InstanceStatus.h"
 
 namespace core {
+class InstallationLayout;
 class MessageSink;
 class Pause;
 class RuntimeState;
@@ -20,19 +21,19 @@ namespace supervision {
 
 class ProcessRunner;
 
-// (Re)starts the four client instances, each in its folder under the base directory.
+// (Re)starts the four client instances, each in its own folder under the base directory.
 class Launcher : public core::InstanceStarter {
   public:
     using Runners = std::array<ProcessRunner*, core::kInstanceCount>;
 
-    Launcher(core::RuntimeState& state, Runners runners, platform::ProcessTable& processes,
-             core::Pause& pause, core::MessageSink& messages);
+    Launcher(const core::InstallationLayout& layout, const core::RuntimeState& state,
+             Runners runners, platform::ProcessTable& processes, core::Pause& pause,
+             core::MessageSink& messages);
 
-    // Ends every copy of the instance's executable, stops its runner, moves the process's
-    // current directory to the instance's folder (and leaves it there), starts the client
-    // when its executable is there, then pauses the window thread for 300 ms.
-    // A client that exists but cannot be started is reported and the pause still follows;
-    // an empty command line throws core::OrvaneError and skips the pause.
+    // Ends every copy of the instance's executable, stops its runner, starts the client in
+    // the instance's folder when its executable is there, then pauses the window thread for
+    // 300 ms. A client that exists but cannot be started is reported and the pause still
+    // follows; an empty command line throws core::OrvaneError and skips the pause.
     void startP1() { startInstance(1); }
     void startP2() { startInstance(2); }
     void startP3() { startInstance(3); }
@@ -44,13 +45,9 @@ class Launcher : public core::InstanceStarter {
 
     ProcessRunner& runner(int instance) const;
 
-    // "orvx1.exe" .. "orvx4.exe".
-    static QString executableName(int instance);
-    // baseDir followed by Resources/PsiphonN, with the platform's separator.
-    static QString instanceFolder(const QString& baseDir, int instance);
-
   private:
-    core::RuntimeState& m_state;
+    const core::InstallationLayout& m_layout;
+    const core::RuntimeState& m_state;
     Runners m_runners;
     platform::ProcessTable& m_processes;
     core::Pause& m_pause;

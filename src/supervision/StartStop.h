@@ -1,10 +1,11 @@
 #pragma once
 
 namespace core {
+class LineWatch;
 class RelayLines;
 class RuntimeState;
-class UserInputs;
-class Watchers;
+class Traffic;
+struct UserSettings;
 }  // namespace core
 
 namespace platform {
@@ -13,14 +14,24 @@ class ProcessTable;
 
 namespace supervision {
 
+class Kickstart;
 class Launcher;
 
 // The Start/Stop button: moves the program between idle and running.
 class StartStop {
   public:
-    StartStop(core::RuntimeState& state, Launcher& launcher, core::RelayLines& lines,
-              core::Watchers& watchers, const core::UserInputs& inputs,
-              platform::ProcessTable& processes);
+    struct Parts {
+        core::RuntimeState& state;
+        core::Traffic& traffic;
+        Launcher& launcher;
+        Kickstart& kickstart;
+        core::RelayLines& lines;
+        core::LineWatch& lineWatch;
+        const core::UserSettings& settings;
+        platform::ProcessTable& processes;
+    };
+
+    explicit StartStop(Parts parts);
 
     // Start when idle, Stop when running. Start launches the four clients, shows the
     // KickStart buttons, opens both lines and arms the watchers; a line that cannot open
@@ -35,14 +46,9 @@ class StartStop {
   private:
     void start();
     void stop();
-    void endCompanionPrograms(int workingMode);
+    void endCompanionPrograms();
 
-    core::RuntimeState& m_state;
-    Launcher& m_launcher;
-    core::RelayLines& m_lines;
-    core::Watchers& m_watchers;
-    const core::UserInputs& m_inputs;
-    platform::ProcessTable& m_processes;
+    Parts m_;
 };
 
 }  // namespace supervision

@@ -1,6 +1,5 @@
 #include "supervision/Supervisor.h"
 
-#include "core/Watchers.h"
 
 namespace supervision {
 
@@ -25,23 +24,20 @@ Launcher::Runners Supervisor::runnerPointers(
     return pointers;
 }
 
-Supervisor::Supervisor(core::RuntimeState& state, core::RelayLines& lines, core::Watchers& watchers,
-                       const core::UserInputs& inputs, platform::ProcessTable& processes,
+Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
+                       const core::UserSettings& settings, platform::ProcessTable& processes,
                        core::Pause& pause, core::MessageSink& messages, QObject* parent)
     : QObject(parent),
       m_runners(makeRunners()),
       m_noticeReader(state),
-      m_launcher(state, runnerPointers(m_runners), processes, pause, messages),
-      m_startStop(state, m_launcher, lines, watchers, inputs, processes),
-      m_kickstart(state, m_launcher, inputs, watchers) {
+      m_launcher(layout, state, runnerPointers(m_runners), processes, pause, messages),
+      m_kickstart(state, m_launcher, settings) {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         connect(&runner(n), &ProcessRunner::newLine, this,
                 [this, n](const QString& text, int outputType) {
                     m_noticeReader.handleLine(n, text, outputType);
                 });
     }
-    connect(&watchers.kickStartWatcher, &QTimer::timeout, this,
-            [this] { m_kickstart.kickStartWatcherTimer(); });
 }
 
 Supervisor::~Supervisor() {

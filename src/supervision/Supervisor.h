@@ -9,15 +9,13 @@
 #include "supervision/Launcher.h"
 #include "supervision/NoticeReader.h"
 #include "supervision/ProcessRunner.h"
-#include "supervision/StartStop.h"
 
 namespace core {
+class InstallationLayout;
 class MessageSink;
 class Pause;
-class RelayLines;
 class RuntimeState;
-class UserInputs;
-class Watchers;
+struct UserSettings;
 }  // namespace core
 
 namespace platform {
@@ -27,20 +25,17 @@ class ProcessTable;
 namespace supervision {
 
 // The instance table: the four process runners (DosCommand1 .. DosCommand4) with their
-// lines wired to the notice reader, the launcher, Start/Stop and the kickstart watcher.
-// The window creates one and calls into its parts from its handlers.
+// lines wired to the notice reader, the launcher and the kickstart watcher.
 class Supervisor : public QObject {
     Q_OBJECT
   public:
-    Supervisor(core::RuntimeState& state, core::RelayLines& lines, core::Watchers& watchers,
-               const core::UserInputs& inputs, platform::ProcessTable& processes,
+    Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
+               const core::UserSettings& settings, platform::ProcessTable& processes,
                core::Pause& pause, core::MessageSink& messages, QObject* parent = nullptr);
     ~Supervisor() override;
 
     ProcessRunner& runner(int instance) const;   // DosCommand1 .. DosCommand4
     Launcher& launcher() { return m_launcher; }  // also the core::InstanceStarter of others
-    NoticeReader& noticeReader() { return m_noticeReader; }
-    StartStop& startStop() { return m_startStop; }
     Kickstart& kickstart() { return m_kickstart; }
 
   private:
@@ -50,7 +45,6 @@ class Supervisor : public QObject {
     std::array<std::unique_ptr<ProcessRunner>, core::kInstanceCount> m_runners;
     NoticeReader m_noticeReader;
     Launcher m_launcher;
-    StartStop m_startStop;
     Kickstart m_kickstart;
 };
 

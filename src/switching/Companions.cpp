@@ -1,21 +1,13 @@
 #include "switching/Companions.h"
 
-#include <QDir>
-
+#include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
-#include "core/UserInputs.h"
+#include "core/UserSettings.h"
 #include "platform/CommandLineSplitter.h"
 #include "platform/Shell.h"
 
 namespace switching {
 namespace {
-
-// Paths below the base directory, written with the platform's separator. The parameter
-// strings carry them too: on Windows they read exactly "Resources\Tools\...", on POSIX the
-// started program gets "Resources/Tools/..." so that it can open the file it names.
-QString basePath(const QString& slashPath) {
-    return QDir::toNativeSeparators(slashPath);
-}
 
 QString escapedField(const QString& text) {
     return QString::fromStdString(platform::escapeInsideQuotes(text.toStdString()));
@@ -35,43 +27,32 @@ QString escapedLastField(const QString& text) {
 
 }  // namespace
 
-Companions::Companions(core::RuntimeState& state, const core::UserInputs& inputs,
-                       platform::Shell& shell)
-    : m_state(state), m_inputs(inputs), m_shell(shell) {}
+Companions::Companions(core::RuntimeState& state, const core::UserSettings& settings,
+                       const core::InstallationLayout& layout, platform::Shell& shell)
+    : m_state(state), m_settings(settings), m_layout(layout), m_shell(shell) {}
 
 void Companions::tunStart() {
-    if (m_state.toolsStarted()) {
+    const auto mode = m_settings.workingMode();
+    if (m_state.toolsStarted() || !mode) {
         return;
     }
-    switch (m_inputs.workingMode()) {
-        case 1:
-            m_state.setToolsStarted(true);
-            startProxifier(1);
-            break;
-        case 2:
-            m_state.setToolsStarted(true);
-            startPlink();
-            startProxifier(2);
-            break;
-        case 4:
-            m_state.setToolsStarted(true);
-            startProxifier(4);
-            break;
-        case 5:
-            // Marked started only at line 2's pick: until then every pick of line 1 brings
-            // up one more SSH client on line 1.
-            startPlink();
-            enterBaseDir();
-            break;
-        default:
-            break;
+    const core::WorkingModeRules& rules = core::rulesOf(*mode);
+    if (rules.lineOnePickMarksStarted) {
+        m_state.setToolsStarted(true);
+    }
+    for (const core::Companion program : rules.atLineOnePick) {
+        start(program, *mode);
     }
 }
 
 void Companions::tunStart2() {
-    enterBaseDir();
-    startPlonk();
-    startProxifier(5);
+    const auto mode = m_settings.workingMode();
+    if (!mode || core::rulesOf(*mode).atLineTwoPick.empty()) {
+        return;
+    }
+    for (const core::Companion program : core::rulesOf(*mode).atLineTwoPick) {
+        start(program, *mode);
+    }
     m_state.setToolsStarted(true);
 }
 
@@ -83,37 +64,37 @@ void Companions::startPlonk() {
     startSsh(2);
 }
 
+void Companions::start(core::Companion program, core::WorkingMode mode) {
+    switch (program) {
+        case core::Companion::SshLine1:
+            startPlink();
+            break;
+        case core::Companion::SshLine2:
+            startPlonk();
+            break;
+        case core::Companion::Proxifier:
+            open(core::CompanionImage::Proxifier, proxifierParameters(mode));
+            break;
+    }
+}
+
 void Companions::startSsh(int line) {
-    enterBaseDir();
-    open(sshProgram(),
-         sshParameters(line, m_inputs.sshHost(), m_inputs.sshUser(), m_inputs.sshPassword()));
+    open(core::CompanionImage::Bitvise,
+         sshParameters(line, m_layout.linePort(line), m_settings.host, m_settings.user, m_settings.pass));
 }
 
-void Companions::startProxifier(int mode) {
-    enterBaseDir();
-    open(proxifierProgram(), proxifierParameters(mode));
+void Companions::open(core::CompanionImage program, const QString& parameters) const {
+    // The program runs in the base directory, where the relative paths of its parameters
+    // lead. The result is deliberately ignored: a missing or failing program leaves the
+    // lines working and is not reported.
+    (void)m_shell.openProgram(core::InstallationLayout::relative(program).toStdString(),
+                              parameters.toStdString(), m_layout.baseDir().toStdString());
 }
 
-void Companions::enterBaseDir() const {
-    // Every instance launch leaves the process in that instance's folder; the companion
-    // programs and their relative profile paths are found from the base directory.
-    QDir::setCurrent(m_state.baseDir());
-}
-
-void Companions::open(const QString& program, const QString& parameters) const {
-    // The result is deliberately ignored: a missing or failing program leaves the lines
-    // working and is not reported.
-    (void)m_shell.openProgram(program.toStdString(), parameters.toStdString(),
-                              m_state.baseDir().toStdString());
-}
-
-QString Companions::sshParameters(int line, const QString& host, const QString& user,
-                                  const QString& password) {
-    const QString profile =
-        line == 1 ? QStringLiteral("Wendal.bscp") : QStringLiteral("Wendal2.bscp");
-    const QString port = line == 1 ? QStringLiteral("1997") : QStringLiteral("1998");
-    return QStringLiteral("-profile=") + basePath(QStringLiteral("Resources/Tools/Bitvise/")) +
-           profile +
+QString Companions::sshParameters(int line, std::uint16_t linePort, const QString& host,
+                                  const QString& user, const QString& password) {
+    const QString port = QString::number(linePort);
+    return QStringLiteral("-profile=") + core::InstallationLayout::bitviseProfile(line) +
            QStringLiteral(
                " -loginOnStartup -hide=main,trayWRC,trayTerm,traySFTP,trayRDP -openTerm=n "
                "-openSFTP=n -reExecOnReconn=y -host=\"") +
@@ -125,34 +106,12 @@ QString Companions::sshParameters(int line, const QString& host, const QString& 
            QStringLiteral("\" -password=\"") + escapedLastField(password);
 }
 
-QString Companions::proxifierParameters(int mode) {
-    QString profile;
-    switch (mode) {
-        case 1:
-            profile = QStringLiteral("WD1997.ppx");
-            break;
-        case 2:
-            profile = QStringLiteral("Wendal.ppx");
-            break;
-        case 4:
-            profile = QStringLiteral("WD9798.ppx");
-            break;
-        case 5:
-            profile = QStringLiteral("WendalX2.ppx");
-            break;
-        default:
-            return {};
+QString Companions::proxifierParameters(core::WorkingMode mode) {
+    const QString profile = core::rulesOf(mode).proxifierProfile;
+    if (profile.isEmpty()) {
+        return {};
     }
-    return basePath(QStringLiteral("Resources/Tools/Proxifier/Profiles/")) + profile +
-           QStringLiteral(" silent-load");
-}
-
-QString Companions::sshProgram() {
-    return basePath(QStringLiteral("Resources/Tools/Bitvise/BvSSH.exe"));
-}
-
-QString Companions::proxifierProgram() {
-    return basePath(QStringLiteral("Resources/Tools/Proxifier/Proxifier.exe"));
+    return core::InstallationLayout::proxifierProfile(profile) + QStringLiteral(" silent-load");
 }
 
 }  // namespace switching

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+
+#include "core/WorkingMode.h"
 
 namespace core {
+class InstallationLayout;
 class RuntimeState;
-class UserInputs;
+struct UserSettings;
 }  // namespace core
 
 namespace platform {
@@ -15,48 +19,39 @@ namespace switching {
 
 // The companion programs of the working modes: the Bitvise SSH Client, which logs into the
 // user's SSH server through a line, and Proxifier with a routing profile. They are started
-// through the shell from the base directory and owned by no one; nothing is read back from
-// them, and a program that is missing or does not start changes nothing.
-//
-// Working modes (the index of "Working Mode"): 0 "Listen Only 1997", 1 "1 line + Proxifier",
-// 2 "Single BV + Proxifier", 3 "Listen Only 1997 & 1998", 4 "2 line + Proxifier",
-// 5 "Double BV + Proxifier". Modes 3 to 5 switch line 2 as well.
+// through the shell in the base directory and owned by no one; nothing is read back from
+// them, and a program that is missing or does not start changes nothing. Which programs a
+// mode starts, and when, is the mode's row in core::WorkingModeRules.
 class Companions {
   public:
-    Companions(core::RuntimeState& state, const core::UserInputs& inputs, platform::Shell& shell);
+    Companions(core::RuntimeState& state, const core::UserSettings& settings,
+               const core::InstallationLayout& layout, platform::Shell& shell);
 
     // At every pick of line 1: the mode's programs, unless they are already started.
-    // Modes 1, 2 and 4 mark them started here; mode 5 starts one SSH client on line 1 at
-    // each call until line 2's first pick.
     void tunStart();
-    // Mode 5, at line 2's pick while nothing is marked started: the SSH client on line 2,
-    // then Proxifier; marks the programs started.
+    // At a pick of line 2 while nothing is marked started: the mode's line-2 programs, if
+    // it has any; they mark the programs started.
     void tunStart2();
     // The SSH client through line 1 (port 1997) and line 2 (port 1998).
     void startPlink();
     void startPlonk();
 
-    static bool usesLineTwo(int mode) { return mode > 2; }
-
-    // The SSH client's parameter string for `line`. The three field texts are escaped so
+    // The SSH client's parameter string for `line`, listening on `linePort`. The three field texts are escaped so
     // that whatever is typed stays inside its quoted option; ordinary texts come out as
     // typed.
-    static QString sshParameters(int line, const QString& host, const QString& user,
-                                 const QString& password);
+    static QString sshParameters(int line, std::uint16_t linePort, const QString& host,
+                                 const QString& user, const QString& password);
     // Proxifier's parameter string for a mode's profile; empty for a mode without one.
-    static QString proxifierParameters(int mode);
-    // The program files, relative to the base directory.
-    static QString sshProgram();
-    static QString proxifierProgram();
+    static QString proxifierParameters(core::WorkingMode mode);
 
   private:
-    void enterBaseDir() const;
-    void open(const QString& program, const QString& parameters) const;
+    void start(core::Companion program, core::WorkingMode mode);
+    void open(core::CompanionImage program, const QString& parameters) const;
     void startSsh(int line);
-    void startProxifier(int mode);
 
     core::RuntimeState& m_state;
-    const core::UserInputs& m_inputs;
+    const core::UserSettings& m_settings;
+    const core::InstallationLayout& m_layout;
     platform::Shell& m_shell;
 };
 

@@ -7,13 +7,21 @@
 #include "core/InstanceStatus.h"
 #include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
-#include "core/UserInputs.h"
+#include "core/TimerSwitch.h"
+#include "core/Traffic.h"
+#include "core/UserSettings.h"
 
 namespace switching {
 
-LimitWatcher::LimitWatcher(core::RuntimeState& state, const core::UserInputs& inputs,
-                           core::InstanceStarter& starter)
-    : m_state(state), m_inputs(inputs), m_starter(starter) {}
+LimitWatcher::LimitWatcher(const core::RuntimeState& state, core::Traffic& traffic,
+                           const core::UserSettings& settings, core::InstanceStarter& starter)
+    : m_state(state), m_traffic(traffic), m_settings(settings), m_starter(starter) {
+    core::makeWatcher(m_timer, "limitWatcher", 500, [this] { limitWatcherTimer(); });
+}
+
+void LimitWatcher::setWatching(bool enabled) {
+    core::switchTimer(m_timer, enabled);
+}
 
 std::optional<double> LimitWatcher::parseLimit(const QString& text) {
     QLocale locale;  // the user's number format
@@ -29,7 +37,7 @@ std::optional<double> LimitWatcher::parseLimit(const QString& text) {
 }
 
 void LimitWatcher::limitWatcherTimer() {
-    const QString text = m_inputs.limitText();
+    const QString text = m_settings.limit;
     if (text.isEmpty()) {
         m_reportedBadText.reset();
         return;
@@ -52,17 +60,14 @@ void LimitWatcher::limitWatcherTimer() {
 }
 
 void LimitWatcher::resetIfOver(int line, double limitMB) {
-    const relay::LineCounters& counters = m_state.lineCounters(line);
-    const std::uint64_t up = counters.upBytes.load();
-    const std::uint64_t down = counters.downBytes.load();
-    const double usedMB = static_cast<double>(up + down) / core::RuntimeState::kBytesPerMB;
-    if (!(usedMB > limitMB)) {
+    const core::Traffic::LineReading used = m_traffic.read(line);
+    if (!(used.mb() > limitMB)) {
         return;
     }
     // Only the bytes that were tested are taken back: whatever the relay threads count
     // between the test and here stays on the line and counts towards the next limit.
-    m_state.subtractLineBytes(line, up, down);
-    const int instance = core::instanceFromTag(m_state.lineInstance(line));
+    m_traffic.takeBack(line, used);
+    const int instance = m_state.lineState(line).instance;
     if (instance != 0) {
         m_starter.startInstance(instance);
     }

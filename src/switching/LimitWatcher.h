@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 namespace core {
 class InstanceStarter;
 class RuntimeState;
-class UserInputs;
+class Traffic;
+struct UserSettings;
 }  // namespace core
 
 namespace switching {
@@ -15,14 +17,18 @@ namespace switching {
 // download has passed the number of MiB the user typed, and starts that line's count again.
 class LimitWatcher {
   public:
-    LimitWatcher(core::RuntimeState& state, const core::UserInputs& inputs,
-                 core::InstanceStarter& starter);
+    LimitWatcher(const core::RuntimeState& state, core::Traffic& traffic,
+                 const core::UserSettings& settings, core::InstanceStarter& starter);
 
-    // Tick of the limit timer (500 ms). An empty limit does nothing. A limit that is not a
+    // Tick of `limitWatcher` (500 ms). An empty limit does nothing. A limit that is not a
     // number in the user's format throws core::OrvaneError naming the text, once per such
     // text: while the text stays the same the following ticks end quietly, and neither line
     // is tested on any substitute value.
     void limitWatcherTimer();
+
+    // Switches `limitWatcher` on or off; one that runs is not restarted.
+    void setWatching(bool enabled);
+    bool isWatching() const { return m_timer.isActive(); }
 
     // The limit text as a number in the user's locale (its decimal separator, no group
     // separators); nothing when it is not one.
@@ -31,10 +37,12 @@ class LimitWatcher {
   private:
     void resetIfOver(int line, double limitMB);
 
-    core::RuntimeState& m_state;
-    const core::UserInputs& m_inputs;
+    const core::RuntimeState& m_state;
+    core::Traffic& m_traffic;
+    const core::UserSettings& m_settings;
     core::InstanceStarter& m_starter;
     std::optional<QString> m_reportedBadText;
+    QTimer m_timer;
 };
 
 }  // namespace switching

@@ -1,42 +1,51 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
+
+#include "core/LineWatch.h"
 
 namespace core {
 class Pause;
 class RelayLines;
 class RuntimeState;
-class UserInputs;
-class Watchers;
+class Traffic;
+struct UserSettings;
 }  // namespace core
 
 namespace switching {
 
 class Companions;
+class LimitWatcher;
 
 // Keeps each line pointed at a connected instance. `cntdWatcher` picks for a waiting line
 // the lowest-numbered connected instance that the other line does not hold; `cntgWatcher`
 // shows the lines' traffic and the total, releases a line whose instance falls back to
 // connecting, and switches the limit watcher with its check box. Line 2 takes part only in
-// the two-line working modes.
+// the working modes that pick it.
 //
 // As a rule only one of the two timers runs: `cntdWatcher` while a line waits, `cntgWatcher`
 // while the lines are served; in the two-line modes both run while line 2 waits.
-class LineSwitcher {
+class LineSwitcher final : public core::LineWatch {
   public:
-    static constexpr const char* kTargetHost = "127.0.0.1";
-    static constexpr int kFirstInstancePort = 2000;  // instance N listens on 2000 + N
-
-    // `firstInstancePort` + N is the proxy port of instance N; only tests that run clients on
-    // free ports change it.
-    LineSwitcher(core::RuntimeState& state, core::Watchers& watchers, core::RelayLines& lines,
-                 const core::UserInputs& inputs, core::Pause& pause, Companions& companions,
-                 int firstInstancePort = kFirstInstancePort);
+    LineSwitcher(core::RuntimeState& state, core::RelayLines& lines, core::Traffic& traffic,
+                 const core::UserSettings& settings, core::Pause& pause, Companions& companions,
+                 LimitWatcher& limit);
 
     // Tick of `cntdWatcher` (300 ms): line 1 picks first, then line 2 in the same tick.
     void cntdWatcherTimer();
     // Tick of `cntgWatcher` (300 ms).
     void cntgWatcherTimer();
+
+    // core::LineWatch
+    void beginPicking() override;
+    void endWatching() override;
+
+    // The lines are served: the serving watcher runs.
+    void beginServing();
+
+    bool isPicking() const { return m_cntdWatcher.isActive(); }
+    bool isServing() const { return m_cntgWatcher.isActive(); }
 
   private:
     // The first instance, by number, that reads "Connected" and is not held by `otherLine`;
@@ -46,12 +55,14 @@ class LineSwitcher {
     void releaseIfConnecting(int line);
 
     core::RuntimeState& m_state;
-    core::Watchers& m_watchers;
     core::RelayLines& m_lines;
-    const core::UserInputs& m_inputs;
+    core::Traffic& m_traffic;
+    const core::UserSettings& m_settings;
     core::Pause& m_pause;
     Companions& m_companions;
-    int m_firstInstancePort;
+    LimitWatcher& m_limit;
+    QTimer m_cntdWatcher;
+    QTimer m_cntgWatcher;
 };
 
 }  // namespace switching

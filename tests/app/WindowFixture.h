@@ -7,16 +7,16 @@
 
 #include "app/ErrorReport.h"
 #include "app/MainWindow.h"
+#include "core/Engine.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "platform/FirstRunMarker.h"
 #include "settings/MemoryCredentialStore.h"
 
-// A window built on fakes, created with a temporary folder as the current directory that
+// A window over an engine built on fakes, with a temporary folder as base directory that
 // holds (or lacks) the first client configuration.
 struct WindowFixture {
     QTemporaryDir baseDir;
-    QString previousDir = QDir::currentPath();
     fakes::RecordingMessageSink messages;
     app::ErrorReport errors{messages};
     fakes::RecordingPause pause;
@@ -26,6 +26,8 @@ struct WindowFixture {
     QTemporaryDir userDir;  // the first-run marker and config.kfg
     std::unique_ptr<platform::FirstRunMarker> marker =
         platform::makeFirstRunMarkerAt(userDir.filePath(QStringLiteral("marker")).toStdString());
+    std::unique_ptr<core::InstallationLayout> layout;
+    std::unique_ptr<core::Engine> engine;
     std::unique_ptr<app::MainWindow> window;
 
     // A first start shows the Read Me texts; the fixture starts as a later start unless asked.
@@ -42,22 +44,31 @@ struct WindowFixture {
                     "\r\n");
             }
         }
-        QDir::setCurrent(baseDir.path());
-        window = std::make_unique<app::MainWindow>(app::WindowServices{messages,
-                                                                       errors,
-                                                                       pause,
-                                                                       processes,
-                                                                       shell,
-                                                                       credentials,
-                                                                       *marker,
-                                                                       settingsPath(),
-                                                                       {0, 0}});
+        layout = std::make_unique<core::InstallationLayout>(baseDir.path(),
+                                                            core::InstallationPorts{{0, 0}});
+        build();
+    }
+
+    // A new engine and window over the same installation, settings file and fakes: a
+    // restart of the program.
+    void restart() {
+        window.reset();
+        engine.reset();
+        build();
+    }
+
+    void build() {
+        engine = std::make_unique<core::Engine>(
+            *layout,
+            core::EngineServices{messages, pause, processes, shell, credentials, settingsPath()});
+        window = std::make_unique<app::MainWindow>(
+            *engine, app::WindowServices{messages, errors, shell, *marker});
     }
 
     QString settingsPath() const { return userDir.filePath(QStringLiteral("config.kfg")); }
 
     ~WindowFixture() {
         window.reset();
-        QDir::setCurrent(previousDir);
+        engine.reset();
     }
 };

@@ -43,10 +43,10 @@ void MainWindowTest::window() {
     QCOMPARE(w.PageControl1->currentIndex(), 0);
     QVERIFY(w.ipWatcher.isActive());
     QCOMPARE(w.ipWatcher.interval(), 1000);
-    QVERIFY(!w.watchers().cntdWatcher.isActive());
-    QVERIFY(!w.watchers().cntgWatcher.isActive());
-    QVERIFY(!w.watchers().limitWatcher.isActive());
-    QVERIFY(!w.watchers().kickStartWatcher.isActive());
+    QVERIFY(!w.engine().lineSwitcher().isPicking());
+    QVERIFY(!w.engine().lineSwitcher().isServing());
+    QVERIFY(!w.engine().limitWatcher().isWatching());
+    QVERIFY(!w.engine().kickstart().isWatching());
     QCOMPARE(w.StatusBar1->geometry(), QRect(0, 322, 341, 19));
     QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("0,00 MB"));
     QCOMPARE(w.StatusBar1->panel(0)->width(), 90);
@@ -240,7 +240,7 @@ void MainWindowTest::enDis() {
 void MainWindowTest::closeRefusedWhileRunning() {
     WindowFixture f;
     f.window->show();
-    f.window->state().setRunning(true);
+    f.window->engine().state().setRunning(true);
     QCOMPARE(f.window->startBtn->text(), QStringLiteral("Stop"));
     QVERIFY(!f.window->close());
     QVERIFY(f.window->isVisible());
@@ -273,9 +273,9 @@ void MainWindowTest::startWithoutClientConfig() {
     // The steps after the failed load did not run: no computer name, no command lines.
     QVERIFY(w.StatusBar1->panelText(0).isEmpty());
     for (int n = 1; n <= 4; ++n) {
-        QVERIFY(w.state().commandLine(n).isEmpty());
+        QVERIFY(w.engine().state().commandLine(n).isEmpty());
     }
-    QCOMPARE(w.state().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
+    QCOMPARE(w.engine().layout().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
 }
 
 void MainWindowTest::baseDirIsTheCurrentDirectory() {
@@ -284,16 +284,16 @@ void MainWindowTest::baseDirIsTheCurrentDirectory() {
     WindowFixture f;
     auto& w = *f.window;
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(w.state().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
+    QCOMPARE(w.engine().layout().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
     QVERIFY(QDir(QCoreApplication::applicationDirPath()) != QDir(f.baseDir.path()));
-    QCOMPARE(w.state().commandLine(1), QStringLiteral("orvx1.exe -config psiphon1.config"));
-    QCOMPARE(w.state().commandLine(4), QStringLiteral("orvx4.exe -config psiphon4.config"));
+    QCOMPARE(w.engine().state().commandLine(1), QStringLiteral("orvx1.exe -config psiphon1.config"));
+    QCOMPARE(w.engine().state().commandLine(4), QStringLiteral("orvx4.exe -config psiphon4.config"));
 }
 
 void MainWindowTest::stateIsMirrored() {
     WindowFixture f;
     auto& w = *f.window;
-    auto& s = w.state();
+    auto& s = w.engine().state();
     s.setInstanceStatus(3, core::InstanceStatus::Connected);
     s.setKickStartShown(2, true);
     s.setLineText(1, QStringLiteral("Waiting Psiphon Ready..."));

@@ -9,7 +9,6 @@
 
 #include "core/InstanceStarter.h"
 #include "core/Pause.h"
-#include "core/UserInputs.h"
 #include "fakes/Journal.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
@@ -91,27 +90,6 @@ class RecordingStarter final : public core::InstanceStarter, public Journaled {
         started.push_back(instance);
         note(QStringLiteral("restart P%1").arg(instance));
     }
-};
-
-// The window's settings as plain values.
-struct FakeInputs final : core::UserInputs {
-    QString limit = QStringLiteral("100");
-    bool limitTicked = false;
-    QString kickstartLimit = QStringLiteral("20");
-    bool kickstartTicked = true;
-    int mode = 0;
-    QString host = QStringLiteral("ssh.example.com");
-    QString user = QStringLiteral("alice");
-    QString password = QStringLiteral("s3cret");
-
-    QString limitText() const override { return limit; }
-    bool limitEnabled() const override { return limitTicked; }
-    QString kickstartLimitText() const override { return kickstartLimit; }
-    bool kickstartEnabled() const override { return kickstartTicked; }
-    int workingMode() const override { return mode; }
-    QString sshHost() const override { return host; }
-    QString sshUser() const override { return user; }
-    QString sshPassword() const override { return password; }
 };
 
 }  // namespace fakes

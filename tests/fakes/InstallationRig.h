@@ -6,39 +6,30 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <array>
-#include <cstdint>
 
-#include "core/RelayLines.h"
+#include "core/Engine.h"
+#include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
-#include "core/Watchers.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
-#include "supervision/Launcher.h"
-#include "supervision/Supervisor.h"
+#include "settings/MemoryCredentialStore.h"
 
-// A temporary base directory to install clients in, the runtime state over it, and the fakes
-// that launching reaches: ends of programs and pauses go into one journal. Launching moves
-// the process's current directory into an instance folder; it is put back afterwards.
+// A temporary base directory to install clients in, its layout with the lines on ports the
+// system picks, and the fakes that launching reaches: ends of programs and pauses go into
+// one journal. The helpers that install something fail the running test when they cannot;
+// callers check with QTest::currentTestFailed() where going on would mislead.
 struct InstallationRig {
-    InstallationRig() {
-        state.resetForCreation();
-        state.setDefaultCommandLines();
-        state.setBaseDir(base.path());
-    }
-    ~InstallationRig() { QDir::setCurrent(previousDir); }
+    explicit InstallationRig(core::InstallationPorts ports = {{0, 0}})
+        : layout(base.path(), ports) {}
 
-    QString folder(int n) const { return supervision::Launcher::instanceFolder(base.path(), n); }
+    QString folder(int n) const { return layout.instanceFolder(n); }
 
     // A shell script as instance n's client.
     void writeClient(int n, const QByteArray& script, bool executable = true) {
-        QVERIFY(QDir().mkpath(folder(n)));
-        QFile file(QDir(folder(n)).filePath(supervision::Launcher::executableName(n)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + script);
-        file.close();
+        writeFile(n, core::InstallationLayout::executableName(n), "#!/bin/sh\n" + script);
         if (executable) {
-            file.setPermissions(file.permissions() | QFile::ExeOwner);
+            QFile file(layout.executablePath(n));
+            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
         }
     }
 
@@ -46,40 +37,48 @@ struct InstallationRig {
     // The simulated client as instance n's client, with its configuration and its script.
     void installSimClient(int n, const QByteArray& config, const QByteArray& simJson) {
         QVERIFY(QDir().mkpath(folder(n)));
-        const QString exe = QDir(folder(n)).filePath(supervision::Launcher::executableName(n));
+        const QString exe = layout.executablePath(n);
         QVERIFY(QFile::copy(QStringLiteral(SIM_CLIENT_PATH), exe));
-        QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner);
-        writeFile(n, QStringLiteral("psiphon%1.config").arg(n), config);
+        QVERIFY(QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner));
+        writeFile(n, core::InstallationLayout::configFileName(n), config);
         writeFile(n, QStringLiteral("sim.json"), simJson);
     }
 #endif
 
-    QString previousDir = QDir::currentPath();
     QTemporaryDir base;
+    core::InstallationLayout layout;
     fakes::Journal journal;
     fakes::RecordingProcessTable processes{journal};
     fakes::RecordingPause pause{journal};
     fakes::RecordingMessageSink messages;
-    core::RuntimeState state;
 
   private:
     void writeFile(int n, const QString& name, const QByteArray& content) {
+        QVERIFY(QDir().mkpath(folder(n)));
         QFile file(QDir(folder(n)).filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        QCOMPARE(file.write(content), content.size());
     }
 };
 
-// The installation under the whole supervision, with the relay lines on ports the system
-// picks (or on the ports given).
-struct SupervisionRig : InstallationRig {
-    explicit SupervisionRig(std::array<std::uint16_t, 2> ports = {0, 0}) : lines(state, ports) {}
+// The whole engine over the installation, wired exactly as the program wires it, with the
+// command lines that window creation gives it.
+struct EngineRig : InstallationRig {
+    explicit EngineRig(core::InstallationPorts ports = {{0, 0}}) : InstallationRig(ports) {
+        engine.setDefaultCommandLines();
+    }
 
     // The Start/Stop button.
-    void click() { supervisor.startStop().startBtnClick(); }
+    void click() { engine.startBtnClick(); }
 
-    fakes::FakeInputs inputs;
-    core::Watchers watchers;
-    core::RelayLines lines;
-    supervision::Supervisor supervisor{state, lines, watchers, inputs, processes, pause, messages};
+    fakes::RecordingShell shell{journal};
+    settings::MemoryCredentialStore credentials;
+    QTemporaryDir userDir;  // config.kfg
+    core::Engine engine{layout,
+                        {messages, pause, processes, shell, credentials,
+                         userDir.filePath(QStringLiteral("config.kfg"))}};
+    core::RuntimeState& state = engine.state();
+    core::UserSettings& settings = engine.settings();
+    core::RelayLines& lines = engine.lines();
+    supervision::Supervisor& supervisor = engine.supervisor();
 };

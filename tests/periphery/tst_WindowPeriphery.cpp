@@ -45,16 +45,7 @@ namespace {
 // Closes the fixture's window (which saves its settings) and starts a new one on the same
 // settings file, installation and fakes: a restart of the program.
 void restart(WindowFixture& f) {
-    f.window.reset();
-    f.window = std::make_unique<app::MainWindow>(app::WindowServices{f.messages,
-                                                                     f.errors,
-                                                                     f.pause,
-                                                                     f.processes,
-                                                                     f.shell,
-                                                                     f.credentials,
-                                                                     *f.marker,
-                                                                     f.settingsPath(),
-                                                                     {0, 0}});
+    f.restart();
     f.window->show();
 }
 
@@ -199,12 +190,12 @@ void WindowPeripheryTest::hideButtonNeverStrandsTheWindow() {
 void WindowPeripheryTest::tipShowsLinesWhileRunning() {
     WindowFixture f;
     QCOMPARE(f.window->tray().toolTip(), QStringLiteral("Orvane, Smart Multi Psiphon Manager"));
-    f.window->state().setRunning(true);
-    f.window->state().setLineText(1, QStringLiteral("P2 : 1,50 MB"));
+    f.window->engine().state().setRunning(true);
+    f.window->engine().state().setLineText(1, QStringLiteral("P2 : 1,50 MB"));
     const QString tip = f.window->tray().toolTip();
     QVERIFY2(tip.contains(QStringLiteral("Line 1: P2 : 1,50 MB")), qPrintable(tip));
     QVERIFY(tip.contains(QStringLiteral("Line 2: ")));
-    f.window->state().setRunning(false);
+    f.window->engine().state().setRunning(false);
     QCOMPARE(f.window->tray().toolTip(), QStringLiteral("Orvane, Smart Multi Psiphon Manager"));
 }
 

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/InstallationLayout.h"
+
 #include "core/OrvaneError.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
@@ -68,6 +70,7 @@ class Installation {
         }
     }
     QString base() const { return m_base.path(); }
+    const core::InstallationLayout& layout() const { return m_layout; }
     QString path(int n) const {
         return m_base.filePath(QStringLiteral("Resources/Psiphon%1/psiphon%1.config").arg(n));
     }
@@ -85,11 +88,12 @@ class Installation {
 
   private:
     QTemporaryDir m_base;
+    core::InstallationLayout m_layout{m_base.path()};
 };
 
 // The page and the files as the window has them after creation.
 struct Session {
-    explicit Session(const Installation& installation) : files(installation.base(), sink, pause) {
+    explicit Session(const Installation& installation) : files(installation.layout(), sink, pause) {
         files.loadWorkingText();
         shown = files.getPpSt(page(0));
     }
@@ -183,7 +187,7 @@ class ClientConfigFilesTest : public QObject {
         Installation installation(file1.toUtf8());
         fakes::RecordingMessageSink sink;
         fakes::RecordingPause pause;
-        ClientConfigFiles files(installation.base(), sink, pause);
+        ClientConfigFiles files(installation.layout(), sink, pause);
         QCOMPARE(files.getPpSt(page(regionBefore, false, "typed", "1")), shown);
         QCOMPARE(files.configRegion(), configRegion);
         QCOMPARE(files.configProxyUrl(), configProxyUrl);
@@ -204,7 +208,7 @@ class ClientConfigFilesTest : public QObject {
         }
         fakes::RecordingMessageSink sink;
         fakes::RecordingPause pause;
-        ClientConfigFiles files(installation.base(), sink, pause);
+        ClientConfigFiles files(installation.layout(), sink, pause);
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
         if (file1.isEmpty()) {
             try {

@@ -58,7 +58,7 @@ class KeychainStoreTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("config.kfg");
         fakes::RecordingMessageSink sink;
-        settings::SettingsValues values;
+        core::UserSettings values;
         values.user = "ana";
         values.pass = "through the keyring";
         {

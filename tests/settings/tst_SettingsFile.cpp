@@ -12,7 +12,7 @@
 using settings::IniProfile;
 using settings::MemoryCredentialStore;
 using settings::SettingsFile;
-using settings::SettingsValues;
+using SettingsValues = core::UserSettings;
 
 Q_DECLARE_METATYPE(SettingsValues)
 
@@ -32,9 +32,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 // One field of the loaded values as text, so that a table can name any of them.
 QString field(const SettingsValues& values, const QString& name) {
-    const auto flag = [](const std::optional<bool>& box) {
-        return box ? QString::number(*box ? 1 : 0) : QStringLiteral("default");
-    };
+    const auto flag = [](bool box) { return QString::number(box ? 1 : 0); };
     if (name == "host")
         return values.host;
     if (name == "user")
@@ -146,7 +144,7 @@ class SettingsFileTest : public QObject {
         QCOMPARE(loaded.limit, QStringLiteral("10"));
         QCOMPARE(loaded.timeout, QStringLiteral("20"));
         QCOMPARE(loaded.skin, -1);
-        QVERIFY(!loaded.autoReset.has_value() && !loaded.kickstart.has_value());
+        QVERIFY(loaded.autoReset && loaded.kickstart);  // both boxes ticked
     }
 
     // What a hand-written or older file reads as.
@@ -203,11 +201,11 @@ class SettingsFileTest : public QObject {
         QTest::newRow("auto 1 ticks") << s + "auto=1\n"
                                       << "auto"
                                       << "1";
-        QTest::newRow("auto 2 keeps default") << s + "auto=2\n"
-                                              << "auto"
-                                              << "default";
-        QTest::newRow("tos missing keeps default") << s << "tos"
-                                                   << "default";
+        QTest::newRow("auto 2 keeps the ticked default") << s + "auto=2\n"
+                                                         << "auto"
+                                                         << "1";
+        QTest::newRow("tos missing keeps the ticked default") << s << "tos"
+                                                              << "1";
         QTest::newRow("tos 0 clears") << s + "tos=0\n"
                                       << "tos"
                                       << "0";
@@ -240,8 +238,9 @@ class SettingsFileTest : public QObject {
         QCOMPARE(ini.readString("Orvane", "host", ""), QStringLiteral("new"));
         QCOMPARE(ini.readString("Orvane", "extra", ""), QStringLiteral("kept"));
         QCOMPARE(ini.readString("Elsewhere", "key", ""), QStringLiteral("value"));
-        // A box the window never reported stays as it was: absent.
-        QVERIFY(!ini.contains("Orvane", "auto"));
+        // Both boxes are always written, ticked by default.
+        QCOMPARE(ini.readString("Orvane", "auto", ""), QStringLiteral("1"));
+        QCOMPARE(ini.readString("Orvane", "tos", ""), QStringLiteral("1"));
     }
 
     void oldClearTextPasswordMovesToStore() {

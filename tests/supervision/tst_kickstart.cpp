@@ -2,7 +2,7 @@
 
 #include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
-#include "core/Watchers.h"
+#include "core/UserSettings.h"
 #include "fakes/FakeServices.h"
 #include "supervision/IntegerText.h"
 #include "supervision/Kickstart.h"
@@ -12,7 +12,7 @@ using supervision::Kickstart;
 namespace {
 
 struct KickstartRig {
-    KickstartRig() : kickstart(state, starter, inputs, watchers) {}
+    KickstartRig() : kickstart(state, starter, settings) {}
 
     // Runs `ticks` ticks and returns the ticks (counted from 1) on which each restart fell.
     std::vector<int> run(int ticks) {
@@ -28,8 +28,7 @@ struct KickstartRig {
     }
 
     core::RuntimeState state;
-    core::Watchers watchers;
-    fakes::FakeInputs inputs;
+    core::UserSettings settings;
     fakes::RecordingStarter starter;
     Kickstart kickstart;
 };
@@ -73,7 +72,7 @@ void KickstartTest::restartsAWatchedInstance() {
     QFETCH(int, finalCount);
 
     KickstartRig rig;
-    rig.inputs.kickstartLimit = limit;
+    rig.settings.timeout = limit;
     rig.state.setKickStartShown(2, true);
     rig.state.setKickTicks(3, 7);  // hidden: frozen
 
@@ -86,7 +85,7 @@ void KickstartTest::restartsAWatchedInstance() {
 
 void KickstartTest::badLimitReportsAndCountsNothing() {
     KickstartRig rig;
-    rig.inputs.kickstartLimit = QStringLiteral("abc");
+    rig.settings.timeout = QStringLiteral("abc");
     rig.state.setKickTicks(3, 30);
 
     // Not read while nobody is watched: no report.
@@ -105,7 +104,7 @@ void KickstartTest::badLimitReportsAndCountsNothing() {
     QCOMPARE(rig.state.kickTicks(3), 30);
 
     // Counting resumes from the same value once the text is good again.
-    rig.inputs.kickstartLimit = QStringLiteral("40");
+    rig.settings.timeout = QStringLiteral("40");
     rig.kickstart.kickStartWatcherTimer();
     QCOMPARE(rig.state.kickTicks(3), 31);
 }
@@ -128,7 +127,7 @@ void KickstartTest::loweredLimitRestartsOnTheNextTick() {
     KickstartRig rig;
     rig.state.setKickStartShown(4, true);
     rig.state.setKickTicks(4, 12);
-    rig.inputs.kickstartLimit = QStringLiteral("5");
+    rig.settings.timeout = QStringLiteral("5");
     QCOMPARE(rig.run(1), std::vector<int>{1});
     QCOMPARE(rig.state.kickTicks(4), 0);
 }
@@ -183,9 +182,9 @@ void KickstartTest::checkBoxSwitchesTheWatcher() {
     KickstartRig rig;
     rig.state.setKickTicks(1, 9);
     rig.kickstart.chkKckStClick(true);
-    QVERIFY(rig.watchers.kickStartWatcher.isActive());
+    QVERIFY(rig.kickstart.isWatching());
     rig.kickstart.chkKckStClick(false);
-    QVERIFY(!rig.watchers.kickStartWatcher.isActive());
+    QVERIFY(!rig.kickstart.isWatching());
     QCOMPARE(rig.state.kickTicks(1), 9);
 }
 

@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
 #include "fakes/InstallationRig.h"
 #include "supervision/Launcher.h"
@@ -16,7 +17,8 @@ namespace {
 struct LauncherRig : InstallationRig {
     LauncherRig() {
         for (int n = 1; n <= 4; ++n) {
-            QDir(base.path()).mkpath(QStringLiteral("Resources/Psiphon%1").arg(n));
+            QDir().mkpath(folder(n));
+            state.setCommandLine(n, core::InstallationLayout::commandLine(n));
         }
     }
 
@@ -29,8 +31,9 @@ struct LauncherRig : InstallationRig {
         return pointers;
     }
 
+    core::RuntimeState state;
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher{state, runnerPointers(), processes, pause, messages};
+    Launcher launcher{layout, state, runnerPointers(), processes, pause, messages};
 };
 
 }  // namespace
@@ -46,6 +49,7 @@ class LauncherTest : public QObject {
 
 void LauncherTest::startsTheClientInItsFolder() {
     LauncherRig rig;
+    const QString before = QDir::currentPath();
     rig.writeClient(2, "echo \"$PWD $*\"\n");
     QStringList lines;
     QObject::connect(rig.runners[1].get(), &ProcessRunner::newLine,
@@ -54,7 +58,8 @@ void LauncherTest::startsTheClientInItsFolder() {
     rig.launcher.startP2();
 
     QCOMPARE(rig.journal.entries, (QStringList{"kill orvx2.exe", "pause 300"}));
-    QCOMPARE(QDir::currentPath(), QDir(rig.folder(2)).canonicalPath());
+    // The client runs in its folder; Orvane's own current directory stays where it was.
+    QCOMPARE(QDir::currentPath(), before);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.runners[1]->isRunning(), 20000);
     QCOMPARE(lines, QStringList{QDir(rig.folder(2)).canonicalPath() + " -config psiphon2.config"});
     QVERIFY(rig.messages.errors.isEmpty());
@@ -104,7 +109,7 @@ void LauncherTest::launchesNothingWithoutAClient() {
     QFETCH(bool, reported);
 
     LauncherRig rig;
-    QDir::setCurrent(rig.base.path());
+    const QString before = QDir::currentPath();
     if (setup == "no folder") {
         QVERIFY(QDir(rig.folder(3)).removeRecursively());
     } else if (setup == "not executable") {
@@ -122,8 +127,7 @@ void LauncherTest::launchesNothingWithoutAClient() {
 
     QCOMPARE(rig.journal.entries, journal);
     QVERIFY(!rig.runners[2]->isRunning());
-    const QString expectedDir = setup == "no folder" ? rig.base.path() : rig.folder(3);
-    QCOMPARE(QDir::currentPath(), QDir(expectedDir).canonicalPath());
+    QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(rig.messages.errors.size(), reported ? 1 : 0);
     if (reported) {
         const QString& text = rig.messages.errors.first();

@@ -57,9 +57,9 @@ void StartStopTest::startAndStopPerWorkingMode() {
     QFETCH(QString, line2Text);
     QFETCH(QStringList, companionsEnded);
 
-    SupervisionRig rig;
-    rig.inputs.mode = mode;
-    rig.inputs.kickstartTicked = kickstartTicked;
+    EngineRig rig;
+    rig.settings.tun = mode;
+    rig.settings.kickstart = kickstartTicked;
 
     rig.click();
 
@@ -72,10 +72,10 @@ void StartStopTest::startAndStopPerWorkingMode() {
     QVERIFY(rig.lines.isOpen(2));  // in every mode
     QCOMPARE(rig.state.lineText(1), kWaiting);
     QCOMPARE(rig.state.lineText(2), line2Text);
-    QVERIFY(rig.watchers.cntdWatcher.isActive());
-    QCOMPARE(rig.watchers.kickStartWatcher.isActive(), kickstartTicked);
-    QVERIFY(!rig.watchers.cntgWatcher.isActive());
-    QVERIFY(!rig.watchers.limitWatcher.isActive());
+    QVERIFY(rig.engine.lineSwitcher().isPicking());
+    QCOMPARE(rig.engine.kickstart().isWatching(), kickstartTicked);
+    QVERIFY(!rig.engine.lineSwitcher().isServing());
+    QVERIFY(!rig.engine.limitWatcher().isWatching());
     QVERIFY(rig.state.settingsLocked());
     QVERIFY(rig.messages.errors.isEmpty());
 
@@ -86,15 +86,15 @@ void StartStopTest::startAndStopPerWorkingMode() {
         rig.state.setIpNoticeCount(n, n);
         rig.state.setKickTicks(n, 10 + n);
     }
-    rig.state.setLineInstance(1, QStringLiteral("P1"));
-    rig.state.setLineInstance(2, QStringLiteral("P2"));
+    rig.lines.serve(1, 1);
+    rig.lines.serve(2, 2);
     rig.state.setLineText(1, QStringLiteral("P1 | 1,00 MB"));
-    rig.state.lineCounters(1).upBytes = 1000;
-    rig.state.lineCounters(2).downBytes = 2000;
-    rig.state.totalBytes() = 3000;
+    rig.engine.traffic().lineCounters(1).upBytes = 1000;
+    rig.engine.traffic().lineCounters(2).downBytes = 2000;
+    rig.engine.traffic().totalCounter() = 3000;
     rig.state.setToolsStarted(true);
-    rig.watchers.cntgWatcher.start();
-    rig.watchers.limitWatcher.start();
+    rig.engine.lineSwitcher().beginServing();
+    rig.engine.limitWatcher().setWatching(true);
     QSignalSpy logCleared(&rig.state, &core::RuntimeState::logCleared);
 
     rig.click();
@@ -110,17 +110,17 @@ void StartStopTest::startAndStopPerWorkingMode() {
     for (int line = 1; line <= 2; ++line) {
         QCOMPARE(rig.state.lineInstance(line), QString());
         QCOMPARE(rig.state.lineText(line), kDisconnected);
-        QCOMPARE(rig.state.lineCounters(line).upBytes.load(), 0u);
-        QCOMPARE(rig.state.lineCounters(line).downBytes.load(), 0u);
+        QCOMPARE(rig.engine.traffic().lineCounters(line).upBytes.load(), 0u);
+        QCOMPARE(rig.engine.traffic().lineCounters(line).downBytes.load(), 0u);
         QVERIFY(!rig.lines.isOpen(line));
     }
-    QCOMPARE(rig.state.totalBytes().load(), 3000u);  // the total spans every run
+    QCOMPARE(rig.engine.traffic().totalCounter().load(), 3000u);  // the total spans every run
     QVERIFY(!rig.state.toolsStarted());
     QVERIFY(!rig.state.settingsLocked());
-    for (QTimer* timer : {&rig.watchers.cntdWatcher, &rig.watchers.cntgWatcher,
-                          &rig.watchers.limitWatcher, &rig.watchers.kickStartWatcher}) {
-        QVERIFY(!timer->isActive());
-    }
+    QVERIFY(!rig.engine.lineSwitcher().isPicking());
+    QVERIFY(!rig.engine.lineSwitcher().isServing());
+    QVERIFY(!rig.engine.limitWatcher().isWatching());
+    QVERIFY(!rig.engine.kickstart().isWatching());
     QCOMPARE(logCleared.size(), 1);
 
     // A second Start opens the lines again.
@@ -143,8 +143,8 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
     QVERIFY(holder.listen(QHostAddress::LocalHost));
     std::array<std::uint16_t, 2> ports{0, 0};
     ports[std::size_t(busyLine - 1)] = holder.serverPort();
-    SupervisionRig rig(ports);
-    rig.inputs.mode = 3;
+    EngineRig rig({ports});
+    rig.settings.tun = 3;
 
     QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.click());
 
@@ -155,7 +155,7 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
     QCOMPARE(rig.lines.isOpen(1), busyLine == 2);
     QVERIFY(!rig.lines.isOpen(2));
     QCOMPARE(rig.state.lineText(1), busyLine == 2 ? kWaiting : kDisconnected);
-    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+    QVERIFY(!rig.engine.lineSwitcher().isPicking());
     QVERIFY(!rig.state.settingsLocked());
 
     rig.click();
@@ -168,7 +168,7 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
 void StartStopTest::stopEndsRunningClients() {
     // Real clients: instance 2 connects, instance 4 keeps trying; Stop ends both and the
     // captions return to "Disconnected" whatever the clients said.
-    SupervisionRig rig;
+    EngineRig rig;
     rig.writeClient(2, R"(echo '{"data":{},"noticeType":"ActiveTunnel"}' >&2
 exec sleep 60
 )");
@@ -194,12 +194,11 @@ exec sleep 60
 }
 
 void StartStopTest::kickstartWatcherTicksCount() {
-    // The watcher's timer drives the kickstart ticks (interval 0: no waiting).
-    SupervisionRig rig;
+    // The watcher's own one-second timer drives the kickstart ticks.
+    EngineRig rig;
     rig.state.setKickStartShown(3, true);
-    rig.watchers.kickStartWatcher.setInterval(0);
     rig.supervisor.kickstart().chkKckStClick(true);
-    QTRY_VERIFY(rig.state.kickTicks(3) >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.state.kickTicks(3) >= 1, 5000);
     rig.supervisor.kickstart().chkKckStClick(false);
     QCOMPARE(rig.state.kickTicks(1), 0);
 }

@@ -22,7 +22,7 @@ class CompanionsTest : public QObject {
 };
 
 void CompanionsTest::designStringsForOrdinaryValues() {
-    QCOMPARE(Companions::sshParameters(2, QStringLiteral("vps.example.net"), QStringLiteral("bob"),
+    QCOMPARE(Companions::sshParameters(2, 1998, QStringLiteral("vps.example.net"), QStringLiteral("bob"),
                                        QStringLiteral("pa55 word")),
              nativePath(QStringLiteral(
                  "-profile=Resources\\Tools\\Bitvise\\Wendal2.bscp -loginOnStartup "
@@ -31,13 +31,14 @@ void CompanionsTest::designStringsForOrdinaryValues() {
                  "-proxyType=HTTP -proxyServer=\"127.0.0.1\" -proxyPort=\"1998\" "
                  "-username=\"bob\" -password=\"pa55 word")));
     // Empty fields are passed as empty texts; the client is started all the same.
-    QVERIFY(Companions::sshParameters(1, {}, {}, {})
+    QVERIFY(Companions::sshParameters(1, 1997, {}, {}, {})
                 .endsWith(
                     QStringLiteral("-host=\"\" -port=\"443\" -proxy=y -proxyType=HTTP "
                                    "-proxyServer=\"127.0.0.1\" -proxyPort=\"1997\" -username=\"\" "
                                    "-password=\"")));
-    QCOMPARE(Companions::proxifierParameters(0), QString());
-    QCOMPARE(Companions::proxifierParameters(3), QString());
+    QCOMPARE(Companions::proxifierParameters(core::WorkingMode::ListenOnly1997), QString());
+    QCOMPARE(Companions::proxifierParameters(core::WorkingMode::ListenOnly1997And1998),
+             QString());
 }
 
 void CompanionsTest::typedTextStaysInsideItsOption_data() {
@@ -78,7 +79,7 @@ void CompanionsTest::typedTextStaysInsideItsOption() {
 
     for (int line = 1; line <= 2; ++line) {
         const auto args = platform::splitWindowsCommandLine(
-            Companions::sshParameters(line, host, user, password).toStdString());
+            Companions::sshParameters(line, line == 1 ? 1997 : 1998, host, user, password).toStdString());
         QCOMPARE(args.size(), std::size_t(14));
         QCOMPARE(QString::fromStdString(args[6]), QStringLiteral("-host=") + host);
         QCOMPARE(QString::fromStdString(args[7]), QStringLiteral("-port=443"));
@@ -114,17 +115,14 @@ void CompanionsTest::realShellStartsFromBaseDir() {
     program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
 
     const QString previousDir = QDir::currentPath();
-    QDir::setCurrent(base.path() + QStringLiteral("/Resources/Psiphon2"));
-    fakes::FakeInputs inputs;
-    inputs.mode = 4;
-    core::RuntimeState state;
-    state.setBaseDir(base.path());
+    SwitchingRig rig(base.path());
+    rig.settings.tun = 4;
     const auto shell = platform::makeShell();
-    Companions companions(state, inputs, *shell);
+    Companions companions(rig.state, rig.settings, rig.layout, *shell);
     companions.tunStart();
-    QDir::setCurrent(previousDir);
+    QCOMPARE(QDir::currentPath(), previousDir);  // the program moves, not Orvane
 
-    QVERIFY(state.toolsStarted());
+    QVERIFY(rig.state.toolsStarted());
     QFile started(base.path() + QStringLiteral("/started.txt"));
     QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 10000);
     QVERIFY(started.open(QIODevice::ReadOnly));
@@ -138,25 +136,20 @@ void CompanionsTest::realShellStartsFromBaseDir() {
 void CompanionsTest::missingProgramsChangeNothing() {
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    const QString previousDir = QDir::currentPath();
-    fakes::FakeInputs inputs;
-    core::RuntimeState state;
-    state.setBaseDir(base.path());
+    SwitchingRig rig(base.path());
     const auto shell = platform::makeShell();
-    Companions companions(state, inputs, *shell);
+    Companions companions(rig.state, rig.settings, rig.layout, *shell);
 
-    inputs.mode = 2;
+    rig.settings.tun = 2;
     companions.tunStart();  // neither program exists: no error, no message
-    QVERIFY(state.toolsStarted());
+    QVERIFY(rig.state.toolsStarted());
 
-    state.setToolsStarted(false);
-    inputs.mode = 5;
+    rig.state.setToolsStarted(false);
+    rig.settings.tun = 5;
     companions.tunStart();
-    QVERIFY(!state.toolsStarted());
+    QVERIFY(!rig.state.toolsStarted());
     companions.tunStart2();
-    QVERIFY(state.toolsStarted());
-    QCOMPARE(QDir::currentPath(), base.path());
-    QDir::setCurrent(previousDir);
+    QVERIFY(rig.state.toolsStarted());
 }
 
 QTEST_GUILESS_MAIN(CompanionsTest)

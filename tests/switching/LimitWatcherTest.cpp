@@ -115,9 +115,9 @@ void LimitWatcherTest::resets() {
 
     QLocale::setDefault(QLocale(locale));
     SwitchingRig rig;
-    rig.inputs.limit = limit;
-    rig.state.setLineInstance(1, tag1);
-    rig.state.setLineInstance(2, tag2);
+    rig.settings.limit = limit;
+    rig.serve(1, tag1);
+    rig.serve(2, tag2);
     // Upload and download both count towards the limit.
     rig.count(1, bytes1 / 3, bytes1 - bytes1 / 3);
     rig.count(2, bytes2 / 2, bytes2 - bytes2 / 2);
@@ -133,14 +133,14 @@ void LimitWatcherTest::resets() {
     QCOMPARE(rig.journal.entries, restarts);
     QCOMPARE(rig.lineBytes(1), resetLines.contains(u'1') ? 0 : bytes1);
     QCOMPARE(rig.lineBytes(2), resetLines.contains(u'2') ? 0 : bytes2);
-    QCOMPARE(rig.state.totalBytes().load(), bytes1 + bytes2);  // the total is never reset
+    QCOMPARE(rig.traffic.totalCounter().load(), bytes1 + bytes2);  // the total is never reset
     QCOMPARE(rig.state.lineInstance(1), tag1);                 // a reset does not release
 }
 
 void LimitWatcherTest::negativeLimitRestartsAtEveryTick() {
     SwitchingRig rig;
-    rig.inputs.limit = QStringLiteral("-1");
-    rig.state.setLineInstance(1, QStringLiteral("P2"));
+    rig.settings.limit = QStringLiteral("-1");
+    rig.serve(1, QStringLiteral("P2"));
     rig.limit.limitWatcherTimer();
     rig.limit.limitWatcherTimer();
     QCOMPARE(rig.journal.entries, (QStringList{"restart P2", "restart P2"}));
@@ -148,10 +148,10 @@ void LimitWatcherTest::negativeLimitRestartsAtEveryTick() {
 
 void LimitWatcherTest::badLimitIsReportedOncePerText() {
     SwitchingRig rig;
-    rig.state.setLineInstance(1, QStringLiteral("P1"));
+    rig.serve(1, QStringLiteral("P1"));
     rig.count(1, 20 * kMB, 0);
     auto reportOf = [&](const char* text) -> QString {
-        rig.inputs.limit = QString::fromLatin1(text);
+        rig.settings.limit = QString::fromLatin1(text);
         try {
             rig.limit.limitWatcherTimer();
         } catch (const core::OrvaneError& e) {

@@ -137,10 +137,10 @@ void LineSwitcherTest::picks() {
     QFETCH(QStringList, events);
 
     SwitchingRig rig;
-    rig.inputs.mode = mode;
+    rig.settings.tun = mode;
     rig.start();
-    rig.state.setLineInstance(1, held1);
-    rig.state.setLineInstance(2, held2);
+    rig.serve(1, held1);
+    rig.serve(2, held2);
     rig.count(1, kMB, kMB);
     rig.setStatuses(statuses);
 
@@ -151,19 +151,18 @@ void LineSwitcherTest::picks() {
     // Program starts are checked with the working modes; here only the waits count.
     QCOMPARE(rig.journal.entries.filter(QStringLiteral("pause")), events);
     // A pick points the line at the instance's proxy; a line that did not pick keeps its
-    // old (here: no) target.
+    // target.
     for (int line = 1; line <= 2; ++line) {
-        const QString before = line == 1 ? held1 : held2;
         const QString after = line == 1 ? picked1 : picked2;
-        const int expectedPort = after != before ? 2000 + core::instanceFromTag(after) : 0;
+        const int expectedPort = after.isEmpty() ? 0 : 2000 + core::instanceFromTag(after);
         QCOMPARE(rig.targetPort(line), expectedPort);
         if (expectedPort != 0) {
             QCOMPARE(rig.lines.target(line).host, std::string("127.0.0.1"));
         }
     }
     const bool picked = !events.isEmpty();
-    QCOMPARE(rig.watchers.cntdWatcher.isActive(), !picked);
-    QCOMPARE(rig.watchers.cntgWatcher.isActive(), picked);
+    QCOMPARE(rig.switcher.isPicking(), !picked);
+    QCOMPARE(rig.switcher.isServing(), picked);
     QCOMPARE(rig.lineBytes(1), 2 * kMB);  // a pick leaves the counters alone
 }
 
@@ -230,15 +229,11 @@ void LineSwitcherTest::releases() {
     QFETCH(bool, cntgOn);
 
     SwitchingRig rig;
-    rig.inputs.mode = mode;
-    rig.watchers.cntgWatcher.start();  // as after a pick
+    rig.settings.tun = mode;
+    rig.switcher.beginServing();  // as after a pick
     const QString held[] = {held1, held2};
     for (int line = 1; line <= 2; ++line) {
-        rig.state.setLineInstance(line, held[line - 1]);
-        if (!held[line - 1].isEmpty()) {
-            rig.lines.setTarget(line, QStringLiteral("127.0.0.1"),
-                                2000 + core::instanceFromTag(held[line - 1]));
-        }
+        rig.serve(line, held[line - 1]);
         rig.count(line, kMB, 3 * kMB);
     }
     rig.setStatuses(statuses);
@@ -248,8 +243,8 @@ void LineSwitcherTest::releases() {
     QCOMPARE(rig.state.lineInstance(1), left1);
     QCOMPARE(rig.state.lineInstance(2), left2);
     QCOMPARE(rig.journal.entries, events);
-    QCOMPARE(rig.watchers.cntdWatcher.isActive(), cntdOn);
-    QCOMPARE(rig.watchers.cntgWatcher.isActive(), cntgOn);
+    QCOMPARE(rig.switcher.isPicking(), cntdOn);
+    QCOMPARE(rig.switcher.isServing(), cntgOn);
     const QString left[] = {left1, left2};
     for (int line = 1; line <= 2; ++line) {
         const bool released = left[line - 1] != held[line - 1];
@@ -259,7 +254,7 @@ void LineSwitcherTest::releases() {
             held[line - 1].isEmpty() ? 0 : 2000 + core::instanceFromTag(held[line - 1]);
         QCOMPARE(rig.targetPort(line), port);
     }
-    QCOMPARE(rig.state.totalBytes().load(), 8 * kMB);
+    QCOMPARE(rig.traffic.totalCounter().load(), 8 * kMB);
 }
 
 void LineSwitcherTest::texts_data() {
@@ -327,15 +322,15 @@ void LineSwitcherTest::texts() {
 
     QLocale::setDefault(QLocale(locale));
     SwitchingRig rig;
-    rig.inputs.mode = mode;
+    rig.settings.tun = mode;
     QCOMPARE(rig.state.totalText(), QStringLiteral("0,00 MB"));
     rig.setStatuses(QStringLiteral("CCCC"));
-    rig.state.setLineInstance(1, QStringLiteral("P2"));
-    rig.state.setLineInstance(2, held2);
-    rig.state.lineCounters(1).upBytes = up1;
-    rig.state.lineCounters(1).downBytes = down1;
-    rig.state.lineCounters(2).downBytes = down2;
-    rig.state.totalBytes() = total;
+    rig.serve(1, QStringLiteral("P2"));
+    rig.serve(2, held2);
+    rig.traffic.lineCounters(1).upBytes = up1;
+    rig.traffic.lineCounters(1).downBytes = down1;
+    rig.traffic.lineCounters(2).downBytes = down2;
+    rig.traffic.totalCounter() = total;
 
     rig.switcher.cntgWatcherTimer();
 
@@ -346,32 +341,32 @@ void LineSwitcherTest::texts() {
 
 void LineSwitcherTest::limitWatcherFollowsItsCheckBox() {
     SwitchingRig rig;
-    rig.state.setLineInstance(1, QStringLiteral("P1"));
+    rig.serve(1, QStringLiteral("P1"));
     rig.setStatuses(QStringLiteral("CDDD"));
 
-    rig.inputs.limitTicked = true;
+    rig.settings.autoReset = true;
     rig.switcher.cntgWatcherTimer();
-    QVERIFY(rig.watchers.limitWatcher.isActive());
+    QVERIFY(rig.limit.isWatching());
 
-    rig.inputs.limitTicked = false;
+    rig.settings.autoReset = false;
     rig.switcher.cntgWatcherTimer();
-    QVERIFY(!rig.watchers.limitWatcher.isActive());
+    QVERIFY(!rig.limit.isWatching());
 }
 
 void LineSwitcherTest::lineTwoWaitsInTheTwoLineModes() {
     SwitchingRig rig;
-    rig.inputs.mode = 3;
+    rig.settings.tun = 3;
     rig.start();
     rig.setStatuses(QStringLiteral("DCDD"));
 
     rig.switcher.cntdWatcherTimer();
     QCOMPARE(rig.state.lineInstance(1), QStringLiteral("P2"));
-    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+    QVERIFY(!rig.switcher.isPicking());
 
     rig.switcher.cntgWatcherTimer();
     QCOMPARE(rig.state.lineText(2), QStringLiteral("Waiting Psiphon Ready..."));
-    QVERIFY(rig.watchers.cntdWatcher.isActive());
-    QVERIFY(rig.watchers.cntgWatcher.isActive());
+    QVERIFY(rig.switcher.isPicking());
+    QVERIFY(rig.switcher.isServing());
 
     rig.switcher.cntdWatcherTimer();  // still nobody for line 2
     QVERIFY(rig.state.lineInstance(2).isEmpty());
@@ -380,17 +375,17 @@ void LineSwitcherTest::lineTwoWaitsInTheTwoLineModes() {
     rig.switcher.cntdWatcherTimer();
     QCOMPARE(rig.state.lineInstance(2), QStringLiteral("P4"));
     QCOMPARE(rig.targetPort(2), 2004);
-    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+    QVERIFY(!rig.switcher.isPicking());
 
     rig.count(2, 0, kMB);
     rig.switcher.cntgWatcherTimer();
     QCOMPARE(rig.state.lineText(2), QStringLiteral("#2 via P4, U: 0MB, D: 1MB T: 1MB"));
-    QVERIFY(!rig.watchers.cntdWatcher.isActive());
+    QVERIFY(!rig.switcher.isPicking());
 }
 
 void LineSwitcherTest::fallbackMovesLineOneToTheNextFreeInstance() {
     SwitchingRig rig;
-    rig.inputs.mode = 3;
+    rig.settings.tun = 3;
     rig.start();
     rig.setStatuses(QStringLiteral("DDCD"));
     rig.switcher.cntdWatcherTimer();
@@ -407,7 +402,7 @@ void LineSwitcherTest::fallbackMovesLineOneToTheNextFreeInstance() {
     QCOMPARE(rig.lineBytes(1), 0ull);
     // The text keeps naming the instance that went, with its figures from before the release.
     QCOMPARE(rig.state.lineText(1), QStringLiteral("#1 via P3, U: 0.5MB, D: 1MB T: 1.5MB"));
-    QVERIFY(!rig.watchers.cntgWatcher.isActive());
+    QVERIFY(!rig.switcher.isServing());
 
     rig.switcher.cntdWatcherTimer();
     QCOMPARE(rig.state.lineInstance(1), QStringLiteral("P2"));
@@ -454,9 +449,8 @@ void LineSwitcherTest::companionStartsPerMode() {
     QVERIFY(QDir().mkpath(instanceDir));
     const QString previousDir = QDir::currentPath();
 
-    SwitchingRig rig;
-    rig.state.setBaseDir(base.path());
-    rig.inputs.mode = mode;
+    SwitchingRig rig(base.path());
+    rig.settings.tun = mode;
     rig.start();
     auto tick = [&](const char* statuses, bool picking) {
         rig.setStatuses(QString::fromLatin1(statuses));
@@ -483,13 +477,14 @@ void LineSwitcherTest::companionStartsPerMode() {
         QCOMPARE(actual.program, nativePath(starts[i].program));
         QCOMPARE(actual.parameters, nativePath(starts[i].parameters));
         QCOMPARE(actual.workingDir, base.path());
-        QCOMPARE(actual.currentDir, base.path());
+        // The program runs in the base directory; the process stays where it was.
+        QCOMPARE(actual.currentDir, instanceDir);
     }
 }
 
 void LineSwitcherTest::modeFiveStartsLineTwoProgramsAfterItsPause() {
     SwitchingRig rig;
-    rig.inputs.mode = 5;
+    rig.settings.tun = 5;
     rig.start();
     rig.setStatuses(QStringLiteral("CCDD"));
 

@@ -1,6 +1,7 @@
-// The lines with real processes: four simulated clients started by the supervision, the two
-// relay lines, and the switching and limit watchers ticking on their real timers. Requests go
-// through a line to a loopback web server; a reserved host name tells which instance serves.
+// The engine with real processes, wired as the program wires it: four simulated clients
+// started by the supervision, the two relay lines, and the switching and limit watchers
+// ticking on their own timers. Requests go through a line to a loopback web server; a reserved
+// host name tells which instance serves.
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -16,11 +17,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "core/OrvaneError.h"
 #include "fakes/InstallationRig.h"
-#include "switching/Companions.h"
-#include "switching/LimitWatcher.h"
-#include "switching/LineSwitcher.h"
+#include "fakes/RecordingApplication.h"
 
 namespace {
 
@@ -167,7 +165,7 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
 #else
     const int portBase = freePortBase();
     QVERIFY(portBase != 0);
-    SupervisionRig rig;
+    EngineRig rig({{0, 0}, portBase});
     QVERIFY(rig.base.isValid());
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         rig.installSimClient(
@@ -179,33 +177,11 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
                 QJsonObject{{"instance", n}, {"linePacingMs", 20}, {"addressesBeforeTunnel", 1}})
                 .toJson(QJsonDocument::Compact));
     }
-    rig.inputs.mode = 3;  // both lines follow an instance, no companion programs
-    rig.inputs.limit = QStringLiteral("100");
-    rig.inputs.limitTicked = true;
-    rig.inputs.kickstartTicked = false;
-    fakes::RecordingShell shell;
-    switching::Companions companions(rig.state, rig.inputs, shell);
-    switching::LineSwitcher switcher(rig.state, rig.watchers, rig.lines, rig.inputs, rig.pause,
-                                     companions, portBase);
-    fakes::RecordingStarter starter;  // restarts go on to the real launcher
-    starter.onStart = [&](int instance) { rig.supervisor.launcher().startInstance(instance); };
-    switching::LimitWatcher limit(rig.state, rig.inputs, starter);
-    QStringList tickErrors;
-    auto guarded = [&](auto tick) {
-        return [&, tick] {
-            try {
-                tick();
-            } catch (const core::OrvaneError& e) {
-                tickErrors << e.message();
-            }
-        };
-    };
-    QObject::connect(&rig.watchers.cntdWatcher, &QTimer::timeout,
-                     guarded([&] { switcher.cntdWatcherTimer(); }));
-    QObject::connect(&rig.watchers.cntgWatcher, &QTimer::timeout,
-                     guarded([&] { switcher.cntgWatcherTimer(); }));
-    QObject::connect(&rig.watchers.limitWatcher, &QTimer::timeout,
-                     guarded([&] { limit.limitWatcherTimer(); }));
+    QVERIFY(!QTest::currentTestFailed());
+    rig.settings.tun = 3;  // both lines follow an instance, no companion programs
+    rig.settings.limit = QStringLiteral("100");
+    rig.settings.autoReset = true;
+    rig.settings.kickstart = false;
 
     rig.click();
     QVERIFY(rig.state.isRunning());
@@ -250,16 +226,19 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     QCOMPARE(servingInstance(line1), second);
 
     // Passing the limit restarts the instance behind the line, and only that one.
-    rig.inputs.limit = QStringLiteral("0.25");
+    const QString line2Folder = rig.folder(core::instanceFromTag(rig.state.lineInstance(2)));
+    const pid_t line2Client = clientIn(line2Folder);
+    rig.settings.limit = QStringLiteral("0.25");
     const QString secondFolder = rig.folder(core::instanceFromTag(second));
     const pid_t secondClient = clientIn(secondFolder);
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
-    QTRY_COMPARE_WITH_TIMEOUT(starter.started, std::vector<int>{core::instanceFromTag(second)},
-                              5000);
-    QVERIFY(rig.state.lineCounters(1).downBytes.load() < 512 * 1024);
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(secondFolder) != 0 && clientIn(secondFolder) != secondClient,
                              10000);
-    QVERIFY(tickErrors.isEmpty());
+    QVERIFY(rig.engine.traffic().read(1).downBytes < 512 * 1024);
+    // Only the instance behind line 1 was restarted: the others' processes are the same.
+    QCOMPARE(clientIn(line2Folder), line2Client);
+    QVERIFY2(fakes::RecordingApplication::recordedErrors().isEmpty(),
+             qPrintable(fakes::RecordingApplication::recordedErrors().join('\n')));
 
     rig.click();
     QVERIFY(!rig.state.isRunning());
@@ -267,5 +246,11 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
 #endif
 }
 
-QTEST_GUILESS_MAIN(LinesWithSimClientsTest)
+// The engine's timers run their ticks through this application, which keeps what a tick
+// throws as the program's error report would show it.
+int main(int argc, char** argv) {
+    fakes::RecordingApplication application(argc, argv);
+    LinesWithSimClientsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "LinesWithSimClientsTest.moc"

@@ -4,38 +4,58 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/InstallationLayout.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
-#include "core/Watchers.h"
+#include "core/Traffic.h"
+#include "core/UserSettings.h"
 #include "fakes/FakeServices.h"
 #include "switching/Companions.h"
 #include "switching/LimitWatcher.h"
 #include "switching/LineSwitcher.h"
 
-// One wired set of the switching classes over fakes. Pauses, program starts and instance
-// restarts all land in one journal, so tests can check what happened in which order.
+// One wired set of the switching classes over fakes, in the current directory as base
+// directory, with the installation's own ports (the lines are never opened here). Pauses, program starts and instance restarts all land in one journal, so tests
+// can check what happened in which order.
 struct SwitchingRig {
     fakes::Journal journal;
+    core::InstallationLayout layout;
     core::RuntimeState state;
-    core::Watchers watchers;
-    core::RelayLines lines{state, {0, 0}};
-    fakes::FakeInputs inputs;
+    core::Traffic traffic;
+    core::RelayLines lines{state, traffic, layout};
+    core::UserSettings settings;
     fakes::RecordingPause pause{journal};
     fakes::RecordingShell shell{journal};
     fakes::RecordingStarter starter{journal};
-    switching::Companions companions{state, inputs, shell};
-    switching::LineSwitcher switcher{state, watchers, lines, inputs, pause, companions};
-    switching::LimitWatcher limit{state, inputs, starter};
+    switching::Companions companions{state, settings, layout, shell};
+    switching::LimitWatcher limit{state, traffic, settings, starter};
+    switching::LineSwitcher switcher{state, lines, traffic, settings, pause, companions, limit};
 
-    SwitchingRig() {
-        state.resetForCreation();
-        state.setBaseDir(QDir::currentPath());
+    explicit SwitchingRig(const QString& baseDir = QDir::currentPath())
+        : layout(baseDir) {
+        settings.autoReset = false;
+        settings.limit = QStringLiteral("100");
+        settings.host = QStringLiteral("ssh.example.com");
+        settings.user = QStringLiteral("alice");
+        settings.pass = QStringLiteral("s3cret");
     }
 
-    // As after Start: the picking watcher runs, nothing else.
+    // As after Start: the lines wait and the picking watcher runs, nothing else.
     void start() {
         state.setRunning(true);
-        watchers.cntdWatcher.start();
+        state.setLineState(1, core::LineState::waiting());
+        state.setLineState(2, core::LineState::waiting());
+        switcher.beginPicking();
+    }
+
+    // Line `line` serves instance `n` ("P1".."P4"; "": waits), as a pick leaves it.
+    void serve(int line, const QString& tag) { serve(line, core::instanceFromTag(tag)); }
+    void serve(int line, int n) {
+        if (n == 0) {
+            lines.release(line);
+        } else {
+            lines.serve(line, n);
+        }
     }
 
     // "C" connected, "-" connecting, "D" disconnected, one letter per instance: "DC-D".
@@ -49,14 +69,12 @@ struct SwitchingRig {
     }
 
     void count(int line, std::uint64_t up, std::uint64_t down) {
-        state.lineCounters(line).upBytes += up;
-        state.lineCounters(line).downBytes += down;
-        state.totalBytes() += up + down;
+        traffic.lineCounters(line).upBytes += up;
+        traffic.lineCounters(line).downBytes += down;
+        traffic.totalCounter() += up + down;
     }
 
-    qulonglong lineBytes(int line) {
-        return state.lineCounters(line).upBytes.load() + state.lineCounters(line).downBytes.load();
-    }
+    qulonglong lineBytes(int line) const { return traffic.read(line).bytes(); }
 
     int targetPort(int line) const { return lines.target(line).port; }
 };

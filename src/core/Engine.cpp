@@ -1,0 +1,47 @@
+#include "core/Engine.h"
+
+namespace core {
+
+Engine::Engine(const InstallationLayout& layout, EngineServices services, QObject* parent)
+    : QObject(parent),
+      m_layout(layout),
+      m_services(services),
+      m_lines(m_state, m_traffic, m_layout),
+      m_supervisor(m_state, m_layout, m_settings, services.processes, services.pause,
+                   services.messages),
+      m_limitWatcher(m_state, m_traffic, m_settings, m_supervisor.launcher()),
+      m_companions(m_state, m_settings, m_layout, services.shell),
+      m_lineSwitcher(m_state, m_lines, m_traffic, m_settings, services.pause, m_companions,
+                     m_limitWatcher),
+      m_startStop({m_state, m_traffic, m_supervisor.launcher(), m_supervisor.kickstart(), m_lines,
+                   m_lineSwitcher, m_settings, services.processes}),
+      m_settingsFile(services.settingsPath, services.credentials, services.messages) {}
+
+Engine::~Engine() = default;
+
+void Engine::confLoader() {
+    const bool kickstartBefore = m_settings.kickstart;
+    m_settings = m_settingsFile.load();
+    if (m_settings.kickstart != kickstartBefore) {
+        kickstart().chkKckStClick(m_settings.kickstart);
+    }
+}
+
+void Engine::confSaver() {
+    m_settingsFile.save(m_settings);
+}
+
+void Engine::setDefaultCommandLines() {
+    for (int n = 1; n <= kInstanceCount; ++n) {
+        m_state.setCommandLine(n, InstallationLayout::commandLine(n));
+    }
+}
+
+void Engine::loadClientConfig() {
+    auto clientConfig = std::make_unique<settings::ClientConfigFiles>(
+        m_layout, m_services.messages, m_services.pause);
+    clientConfig->loadWorkingText();
+    m_clientConfig = std::move(clientConfig);
+}
+
+}  // namespace core

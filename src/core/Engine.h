@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "core/InstallationLayout.h"
+#include "core/RelayLines.h"
+#include "core/RuntimeState.h"
+#include "core/Traffic.h"
+#include "core/UserSettings.h"
+#include "settings/ClientConfigFiles.h"
+#include "settings/SettingsFile.h"
+#include "supervision/StartStop.h"
+#include "supervision/Supervisor.h"
+#include "switching/Companions.h"
+#include "switching/LimitWatcher.h"
+#include "switching/LineSwitcher.h"
+
+namespace platform {
+class ProcessTable;
+class Shell;
+}  // namespace platform
+
+namespace settings {
+class CredentialStore;
+}
+
+namespace core {
+
+class MessageSink;
+class Pause;
+
+// What the engine reaches the outside world through. The program passes the real ones;
+// tests pass fakes so that nothing real is killed, launched or shown.
+struct EngineServices {
+    MessageSink& messages;
+    Pause& pause;
+    platform::ProcessTable& processes;
+    platform::Shell& shell;
+    settings::CredentialStore& credentials;
+    QString settingsPath;  // where config.kfg is read and written
+};
+
+// Everything Orvane does, without a window: the run-time state and traffic, the relay
+// lines, the supervision of the four clients, line switching, the auto reset limit, the
+// companion programs and the settings. Each part owns its timer and connects it itself;
+// the window shows the state, edits `settings()` and forwards clicks.
+class Engine : public QObject {
+    Q_OBJECT
+  public:
+    Engine(const InstallationLayout& layout, EngineServices services, QObject* parent = nullptr);
+    ~Engine() override;
+
+    const InstallationLayout& layout() const { return m_layout; }
+    RuntimeState& state() { return m_state; }
+    Traffic& traffic() { return m_traffic; }
+    RelayLines& lines() { return m_lines; }
+    UserSettings& settings() { return m_settings; }
+
+    supervision::Supervisor& supervisor() { return m_supervisor; }
+    supervision::Kickstart& kickstart() { return m_supervisor.kickstart(); }
+    switching::LineSwitcher& lineSwitcher() { return m_lineSwitcher; }
+    switching::LimitWatcher& limitWatcher() { return m_limitWatcher; }
+    switching::Companions& companions() { return m_companions; }
+
+    // The Start/Stop button.
+    void startBtnClick() { m_startStop.startBtnClick(); }
+
+    // `confLoader`: the stored settings into `settings()`. A stored "tos" that differs from
+    // the current tick switches the kickstart watcher as a click of its box does.
+    void confLoader();
+    // `confSaver`: `settings()` into config.kfg. Throws core::OrvaneError when it cannot be
+    // written.
+    void confSaver();
+
+    // Gives the four instances their command lines ("orvxN.exe -config psiphonN.config").
+    void setDefaultCommandLines();
+
+    // The four client configuration files, once instance 1's file has been read; until then
+    // (or when it could not be read) nothing.
+    settings::ClientConfigFiles* clientConfig() { return m_clientConfig.get(); }
+    // Reads instance 1's configuration file as the text the four files are derived from.
+    // Throws core::OrvaneError naming the file when it cannot be read.
+    void loadClientConfig();
+
+  private:
+    InstallationLayout m_layout;
+    EngineServices m_services;
+    UserSettings m_settings;
+    RuntimeState m_state;
+    Traffic m_traffic;
+    RelayLines m_lines;
+    supervision::Supervisor m_supervisor;
+    switching::LimitWatcher m_limitWatcher;
+    switching::Companions m_companions;
+    switching::LineSwitcher m_lineSwitcher;
+    supervision::StartStop m_startStop;
+    settings::SettingsFile m_settingsFile;
+    std::unique_ptr<settings::ClientConfigFiles> m_clientConfig;
+};
+
+}  // namespace core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTimer>
+
+namespace core {
+
+// Switches an interval timer on or off without restarting one that already runs, as
+// setting a timer's enabled flag does.
+inline void switchTimer(QTimer& timer, bool enabled) {
+    if (enabled && !timer.isActive()) {
+        timer.start();
+    } else if (!enabled && timer.isActive()) {
+        timer.stop();
+    }
+}
+
+// Makes `timer` an interval timer of `intervalMs` whose every tick calls `tick`.
+template <typename Tick>
+void makeWatcher(QTimer& timer, const char* name, int intervalMs, Tick tick) {
+    timer.setObjectName(QString::fromLatin1(name));
+    timer.setInterval(intervalMs);
+    timer.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &timer, tick);
+}
+
+}  // namespace core
