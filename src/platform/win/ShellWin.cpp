@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include "platform/Shell.h"
 #include "platform/win/WideText.h"
@@ -13,9 +14,14 @@ class WindowsShell final : public Shell {
   public:
     bool openProgram(const std::string& program, const std::string& parameters,
                      const std::string& workingDir) override {
-        const std::wstring file = win::toWide(program);
-        const std::wstring params = win::toWide(parameters);
+        // A relative program is found in the working directory, as it is on POSIX systems:
+        // the shell itself would look in Orvane's own current directory instead.
+        std::wstring file = win::toWide(program);
         const std::wstring dir = win::toWide(workingDir);
+        if (!dir.empty() && PathIsRelativeW(file.c_str())) {
+            file = dir + L"\\" + file;
+        }
+        const std::wstring params = win::toWide(parameters);
         const auto result = reinterpret_cast<INT_PTR>(
             ShellExecuteW(nullptr, L"open", file.c_str(), params.empty() ? nullptr : params.c_str(),
                           dir.empty() ? nullptr : dir.c_str(), SW_SHOW));
