@@ -63,4 +63,8 @@ std::uint16_t RelayLines::localPort(int line) const {
     return lineAt(line).localPort();
 }
 
+std::string RelayLines::localAddress(int line) const {
+    return lineAt(line).localAddress();
+}
+
 }  // namespace core

@@ -36,7 +36,10 @@ class RelayLines {
     relay::Target target(int line) const;
     bool isOpen(int line) const;
     std::uint16_t localPort(int line) const;
+    std::string localAddress(int line) const;
 
+    // Where the lines listen from their next opening on: loopback only, or every IPv4
+    // interface when they are shared on the local network.
     void setListenScope(relay::ListenScope scope) { m_scope = scope; }
 
   private:

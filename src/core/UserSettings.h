@@ -20,6 +20,7 @@ struct UserSettings {
     int skin = -1;               // `skinBox` index in the sorted skin list; -1 none
     bool autoReset = true;       // `chkLimit`
     bool kickstart = true;       // `chkKckSt`
+    bool shareOnLan = false;     // "Share lines on the local network": lines on every interface
 
     std::optional<WorkingMode> workingMode() const { return workingModeAt(tun); }
     bool picksLineTwo() const {

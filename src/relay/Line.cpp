@@ -45,6 +45,10 @@ std::uint16_t Line::localPort() const {
     return m_listener ? m_listener->localPort() : 0;
 }
 
+std::string Line::localAddress() const {
+    return m_listener ? m_listener->localAddress() : std::string();
+}
+
 void Line::setTarget(std::string host, std::uint16_t port) {
     std::lock_guard lock(m_targetMutex);
     m_target = Target{std::move(host), port};

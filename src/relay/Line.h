@@ -45,6 +45,8 @@ class Line {
     bool isOpen() const { return m_listener != nullptr; }
     // The port listened on while open, 0 while closed.
     std::uint16_t localPort() const;
+    // The address the line listens on ("127.0.0.1", "0.0.0.0"); empty while closed.
+    std::string localAddress() const;
 
     // Read once by each connection when its client connects; connections already open keep
     // the target they have.

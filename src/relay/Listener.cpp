@@ -52,6 +52,7 @@ void Listener::open(std::uint16_t port, ListenScope scope) {
         throw LineError("Could not bind socket. " + ec.message() + ".");
     }
     m_localPort = m_acceptor.local_endpoint().port();
+    m_localAddress = m_acceptor.local_endpoint().address().to_string();
     asio::post(m_acceptor.get_executor(), [self = shared_from_this()] { self->accept(); });
 }
 

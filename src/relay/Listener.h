@@ -25,6 +25,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
     // Binds and starts accepting; throws LineError when the port cannot be had.
     void open(std::uint16_t port, ListenScope scope);
     std::uint16_t localPort() const { return m_localPort; }
+    // The address it listens on: "127.0.0.1" or "0.0.0.0".
+    const std::string& localAddress() const { return m_localAddress; }
     // Stops accepting and releases the port; returns once that is done. Not to be called
     // from one of the pool's threads.
     void close();
@@ -44,6 +46,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     std::shared_ptr<ConnectionSet> m_connections;
     LineOptions m_options;
     std::uint16_t m_localPort = 0;
+    std::string m_localAddress;
     bool m_closed = false;
 };
 

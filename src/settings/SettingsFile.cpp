@@ -80,6 +80,7 @@ core::UserSettings SettingsFile::load() {
     values.skin = ini.readInteger(kSectionName, QStringLiteral("skin"), values.skin);
     values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
     values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
+    values.shareOnLan = readFlag(ini, QStringLiteral("lan")).value_or(values.shareOnLan);
 
     // A clear-text password left by an older version wins: it is what the user last saved.
     // The next save moves it into the store and drops it from the file.
@@ -128,6 +129,7 @@ void SettingsFile::save(const core::UserSettings& values) {
     ini.writeInteger(kSectionName, QStringLiteral("skin"), values.skin);
     ini.writeInteger(kSectionName, QStringLiteral("auto"), values.autoReset ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
+    ini.writeInteger(kSectionName, QStringLiteral("lan"), values.shareOnLan ? 1 : 0);
 
     keepPassword(values.pass);
     // The password never stays in the file in clear text, also when no store keeps it.

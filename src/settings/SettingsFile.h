@@ -14,7 +14,8 @@ namespace settings {
 class CredentialStore;
 
 // The settings file "config.kfg": section "Orvane" with the keys "host", "user", "limit",
-// "timeout", "tun", "skin", "auto" and "tos". The password is not kept in it but in the
+// "timeout", "tun", "skin", "auto", "tos" and "lan" (older versions ignore "lan"; a file
+// without it shares nothing). The password is not kept in it but in the
 // credential store; a "pass" key left by an older version is read once and moved into the
 // store at the next save.
 class SettingsFile {

@@ -34,6 +34,8 @@ void StartStop::start() {
         m_.state.setKickStartShown(n, true);
     }
     m_.state.setRunning(true);
+    m_.lines.setListenScope(m_.settings.shareOnLan ? relay::ListenScope::AnyIPv4
+                                                   : relay::ListenScope::Loopback);
     m_.lines.open(1);
     const QString waiting = QString::fromLatin1(kWaitingText);
     m_.state.setLineText(1, waiting);

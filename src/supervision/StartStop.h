@@ -34,7 +34,8 @@ class StartStop {
     explicit StartStop(Parts parts);
 
     // Start when idle, Stop when running. Start launches the four clients, shows the
-    // KickStart buttons, opens both lines and arms the watchers; a line that cannot open
+    // KickStart buttons, opens both lines (on every IPv4 interface when they are shared on
+    // the local network, otherwise on loopback) and arms the watchers; a line that cannot open
     // throws core::OrvaneError with everything before it left done (the program then counts
     // as running, and Stop undoes it all). Stop ends the clients and the working mode's
     // companion programs, closes the lines, switches every watcher off and puts the state

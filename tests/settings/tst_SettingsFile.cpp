@@ -51,6 +51,8 @@ QString field(const SettingsValues& values, const QString& name) {
         return flag(values.autoReset);
     if (name == "tos")
         return flag(values.kickstart);
+    if (name == "lan")
+        return flag(values.shareOnLan);
     return QStringLiteral("?") + name;
 }
 
@@ -102,6 +104,7 @@ class SettingsFileTest : public QObject {
         unusual.skin = -1;
         unusual.autoReset = true;
         unusual.kickstart = false;
+        unusual.shareOnLan = true;
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -209,6 +212,11 @@ class SettingsFileTest : public QObject {
         QTest::newRow("tos 0 clears") << s + "tos=0\n"
                                       << "tos"
                                       << "0";
+        QTest::newRow("lan missing shares nothing") << s << "lan"
+                                                    << "0";
+        QTest::newRow("lan 1 shares") << s + "lan=1\n"
+                                      << "lan"
+                                      << "1";
         QTest::newRow("UTF-8 signature") << "\xEF\xBB\xBF" + s + "user=J\xC3\xBCrgen\n"
                                          << "user" << QStringLiteral("Jürgen");
         QTest::newRow("legacy code page") << s + "user=J\xFCrgen\n"

@@ -30,6 +30,8 @@ class StartStopTest : public QObject {
     void busyPortEndsStartButStopUndoesIt_data();
     void busyPortEndsStartButStopUndoesIt();
     void stopEndsRunningClients();
+    void linesListenWhereSharingSays_data();
+    void linesListenWhereSharingSays();
     void kickstartWatcherTicksCount();
 };
 
@@ -201,6 +203,30 @@ void StartStopTest::kickstartWatcherTicksCount() {
     QTRY_VERIFY_WITH_TIMEOUT(rig.state.kickTicks(3) >= 1, 5000);
     rig.supervisor.kickstart().chkKckStClick(false);
     QCOMPARE(rig.state.kickTicks(1), 0);
+}
+
+void StartStopTest::linesListenWhereSharingSays_data() {
+    QTest::addColumn<bool>("share");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("not shared: loopback only") << false << "127.0.0.1";
+    QTest::newRow("shared on the local network: every interface") << true << "0.0.0.0";
+}
+
+void StartStopTest::linesListenWhereSharingSays() {
+    QFETCH(bool, share);
+    QFETCH(QString, address);
+    EngineRig rig;
+    rig.settings.shareOnLan = share;
+    rig.click();
+    for (int line = 1; line <= 2; ++line) {
+        QCOMPARE(QString::fromStdString(rig.lines.localAddress(line)), address);
+    }
+    rig.click();
+    // The next run follows the setting as it is then.
+    rig.settings.shareOnLan = !share;
+    rig.click();
+    QVERIFY(QString::fromStdString(rig.lines.localAddress(1)) != address);
+    rig.click();
 }
 
 QTEST_GUILESS_MAIN(StartStopTest)
