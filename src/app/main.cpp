@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDir>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
@@ -12,9 +14,15 @@
 
 int main(int argc, char** argv) {
     app::OrvaneApplication application(argc, argv);
+    auto commandLine =
+        app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
+    if (const int status = app::CommandLine::carryOut(commandLine); status >= 0) {
+        return status;
+    }
+    // The window takes the current directory as its base directory.
+    QDir::setCurrent(commandLine.baseDir);
+
     app::Skins::apply(app::Skins::defaultName());
-    QApplication::setApplicationName(QStringLiteral("Orvane XE"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane XE"));
 
     core::ThreadSleepPause pause;
     const auto processes = platform::makeProcessTable();
