@@ -48,7 +48,7 @@ if(UNIX AND NOT APPLE)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/orvane.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${packaging_dir}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvane)
 endif()
 
 set(CPACK_PACKAGE_NAME orvane)

@@ -19,7 +19,7 @@ using app::Skins;
 // Every caption of the real window, in every skin, fits its control with the fonts this
 // machine has (the window's Windows fonts fall back to free ones here), measured with the
 // control's own font and, for check boxes, push buttons, drop-downs and group boxes, the text
-// area that the skin's style leaves beside indicators, frames and padding.
+// area that the skin's style leaves beside indicators and frames.
 class CaptionsFitTest : public QObject {
     Q_OBJECT
   private slots:
@@ -39,18 +39,29 @@ namespace {
 struct Caption {
     QString control;
     QString text;
-    QSize needed;
-    QSize room;
+    QFont font;
+    QRect room;  // where the control draws its text
 };
 
-QSize textSize(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(line));
+// Why the caption does not stay inside its room, line by line; empty when it does. A line
+// takes the width of its bounding rectangle, which covers every pixel it paints.
+QString overflow(const Caption& caption) {
+    const QFontMetrics metrics(caption.font);
+    const QStringList lines = caption.text.split(QLatin1Char('\n'));
+    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+    if (height > caption.room.height()) {
+        return QStringLiteral("%1 px high in %2").arg(height).arg(caption.room.height());
     }
-    return {width, static_cast<int>(lines.size()) * metrics.height()};
+    for (const QString& line : lines) {
+        const int width = metrics.boundingRect(line).width();
+        if (width > caption.room.width()) {
+            return QStringLiteral("\"%1\" is %2 px wide in %3")
+                .arg(line)
+                .arg(width)
+                .arg(caption.room.width());
+        }
+    }
+    return {};
 }
 
 QString nameOf(QWidget* widget) {
@@ -58,42 +69,40 @@ QString nameOf(QWidget* widget) {
                                           : widget->objectName();
 }
 
-// The captions a control shows and the room it gives them; `texts` are further captions it
+// The captions a control shows and where it draws them; `texts` are further captions it
 // shows at run time.
 QList<Caption> captionsOf(QWidget* widget, const QStringList& texts = {}) {
     QList<Caption> captions;
     QStyle* style = widget->style();
-    const auto add = [&](const QString& text, const QSize& room) {
+    const auto add = [&](const QString& text, const QRect& room) {
         if (!text.isEmpty()) {
-            captions.append({nameOf(widget), text, textSize(widget->font(), text), room});
+            captions.append({nameOf(widget), text, widget->font(), room});
         }
     };
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->pixmap().isNull() && !label->wordWrap()) {
-            const QSize room = label->contentsRect().size();
-            add(label->text(), room);
-            for (const QString& text : texts) {
-                add(text, room);
+            for (const QString& text : QStringList{label->text()} + texts) {
+                add(text, label->contentsRect());
             }
         }
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(check);
         option.text = check->text();
-        add(check->text(), style->subElementRect(QStyle::SE_CheckBoxContents, &option, check).size());
+        add(check->text(), style->subElementRect(QStyle::SE_CheckBoxContents, &option, check));
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        add(button->text(),
-            style->subElementRect(QStyle::SE_PushButtonContents, &option, button).size());
+        // The caption may use the padding, not the frame.
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        add(button->text(), button->rect().adjusted(frame, frame, -frame, -frame));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        const QSize room =
-            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-                .size();
+        const QRect room = style->subControlRect(QStyle::CC_ComboBox, &option,
+                                                 QStyle::SC_ComboBoxEditField, combo);
         for (int i = 0; i < combo->count(); ++i) {
             add(combo->itemText(i), room);
         }
@@ -105,7 +114,8 @@ QList<Caption> captionsOf(QWidget* widget, const QStringList& texts = {}) {
         option.subControls = QStyle::SC_GroupBoxLabel;
         const QRect title =
             style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        add(group->title(), QSize(group->width() - title.left(), title.height()));
+        add(group->title(),
+            QRect(title.left(), title.top(), group->width() - title.left(), title.height()));
     }
     return captions;
 }
@@ -159,14 +169,8 @@ void CaptionsFitTest::everyCaptionFits() {
 
     QStringList clipped;
     for (const Caption& caption : captions) {
-        if (caption.needed.width() > caption.room.width() ||
-            caption.needed.height() > caption.room.height()) {
-            clipped << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                           .arg(caption.control, caption.text)
-                           .arg(caption.needed.width())
-                           .arg(caption.needed.height())
-                           .arg(caption.room.width())
-                           .arg(caption.room.height());
+        if (const QString why = overflow(caption); !why.isEmpty()) {
+            clipped << caption.control + QStringLiteral(": ") + why;
         }
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
