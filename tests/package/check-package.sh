@@ -38,15 +38,23 @@ version="$(dpkg-deb -f "$deb" Version)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
-mkdir -p "$scratch/tgz" "$scratch/home"
+mkdir -p "$scratch/tgz" "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
 tar -xzf "$tgz" -C "$scratch/tgz"
 program="$scratch/root/usr/bin/orvane"
 app_id="org.example.orvane"
 
-# The program runs as a user would start it: offscreen, a private home, nothing from the build.
-run() {
+# A program runs as a user would start it: offscreen, a private home, nothing from the build.
+run_program() {
   env -u LD_LIBRARY_PATH HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" \
-    XDG_CONFIG_HOME="$scratch/home/.config" QT_QPA_PLATFORM=offscreen "$program" "$@"
+    XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime" \
+    QT_QPA_PLATFORM=offscreen "$@"
+}
+run() { run_program "$program" "$@"; }
+# Starts the window for a few seconds from `folder`; what it leaves on disk shows what it chose.
+start_briefly() {  # start_briefly FOLDER PROGRAM
+  (cd "$1" && run_program timeout 5 "$2" >/dev/null 2>&1)
+  [ $? -eq 124 ] || { echo "the program ended before it was stopped"; return 1; }
 }
 
 only_usr() {
@@ -117,10 +125,27 @@ depends_declared() {
 }
 no_lintian_error() {
   local report
-  report="$(lintian --fail-on error --info "$deb")"
+  lintian --fail-on error "$deb" >"$scratch/lintian.txt" 2>&1
   local status=$?
-  printf '%s\n' "$report"
+  cat "$scratch/lintian.txt"
   return $status
+}
+menu_start_lays_out_user_folder() {
+  local data="$scratch/home/.local/share/Orvane"
+  rm -rf "$data"
+  start_briefly "$scratch/home" "$program" || return 1
+  for n in 1 2 3 4; do
+    grep -q "orvx$n.exe" "$data/Resources/Psiphon$n/PUT-CLIENT-HERE.txt" 2>/dev/null ||
+      { echo "no note in $data/Resources/Psiphon$n"; return 1; }
+  done
+}
+portable_tgz_uses_its_own_folder() {
+  local data="$scratch/home/.local/share/Orvane" bin
+  bin="$(find "$scratch/tgz" -path '*/bin/orvane')"
+  rm -rf "$data"
+  mkdir -p "$(dirname "$bin")/Resources/Psiphon1"
+  start_briefly "$scratch/home" "$bin" || return 1
+  [ ! -e "$data" ] || { echo "the per-user folder was used: $data"; return 1; }
 }
 same_tree_in_tgz() {
   local top
@@ -135,12 +160,16 @@ check "finds every library without LD_LIBRARY_PATH" libraries_resolve
 check "orvane --version" version_shown
 check "orvane --help" help_shown
 check "orvane --base-dir with a missing folder ends with status 2" missing_base_dir_refused
+check "the .tar.gz holds the same files" same_tree_in_tgz
+check "a start from the menu lays out the per-user folder" menu_start_lays_out_user_folder
+check "the .tar.gz runs from its own folder when that holds Resources/" portable_tgz_uses_its_own_folder
 check "declares the Qt and keychain libraries and the platform plugins" depends_declared
 check "desktop-file-validate" desktop-file-validate "$scratch/root/usr/share/applications/$app_id.desktop"
 check "appstreamcli validate --no-net" \
   appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml"
 check "lintian reports no error" no_lintian_error
-check "the .tar.gz holds the same files" same_tree_in_tgz
 
+echo "lintian said:"
+grep -v 'running with root privileges' "$scratch/lintian.txt" | sed 's/^/  /'
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
