@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
 #include "settings/FirstRunCheck.h"
+#include "switching/TrafficFormat.h"
 
 // The pictures are compiled into this static library; they must be registered by name from
 // outside any namespace.
@@ -102,6 +104,11 @@ void MainWindow::buildControls() {
 
     PageControl1 = place(new QTabWidget(this), "PageControl1", 2, 76, 329, 241);
     PageControl1->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    // Under a skin's stylesheet Qt gives a control that inherits its font the application's
+    // font instead of its parent's. Most controls lie on the pages and are drawn in the page
+    // control's font, so that is the application's font; the few outside the pages hold the
+    // window's font as their own (below).
+    QApplication::setFont(PageControl1->font());
     buildMainPage();
     buildSettingsPage();
     buildTunnelPage();
@@ -113,6 +120,13 @@ void MainWindow::buildControls() {
     StatusBar1->setGeometry(0, 322, 341, 19);
     StatusBar1->setPanelText(2, m_state.totalText());
     StatusBar1->setPanelText(3, QStringLiteral("Orvane"));
+
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control != PageControl1 && !PageControl1->isAncestorOf(control) &&
+            !control->testAttribute(Qt::WA_SetFont)) {
+            control->setFont(font());
+        }
+    }
 }
 
 void MainWindow::buildMainPage() {
@@ -143,6 +157,9 @@ void MainWindow::buildMainPage() {
     for (QLabel* label : {lblCon1, lblCon2}) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+        // Room for four-digit megabytes each way.
+        shrinkToFit(label, switching::TrafficFormat::lineText(2, QStringLiteral("P4"), 9999.99,
+                                                              9999.99));
     }
 }
 

@@ -4,7 +4,15 @@
 
 namespace app {
 
-OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The name of the per-user folders (~/.local/share/Orvane, ~/.config/Orvane). The title
+    // "Orvane XE" is each window's own caption. No display name is set: Qt would append it to
+    // every dialog's caption ("Information — Orvane XE").
+    setApplicationName(QStringLiteral("Orvane"));
+    setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
+}
 
 OrvaneApplication* OrvaneApplication::instance() {
     return qobject_cast<OrvaneApplication*>(QCoreApplication::instance());

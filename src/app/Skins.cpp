@@ -134,6 +134,7 @@ QLineEdit, QPlainTextEdit, QComboBox {
     selection-color: @highlightedText@; selection-background-color: @highlight@;
 }
 QLineEdit, QComboBox { padding: 1px 4px; }
+QLineEdit { lineedit-password-character: 42; } /* "*", not the style's bullet */
 QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: @highlight@; }
 QLineEdit:disabled, QComboBox:disabled { color: @disabled@; background-color: @window@; }
 QComboBox QAbstractItemView {

@@ -1,8 +1,8 @@
 // The one place where the parts meet: the platform services, then the engine, then the
 // window that shows it.
 #include <QApplication>
-#include <QDir>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
@@ -16,9 +16,12 @@
 
 int main(int argc, char** argv) {
     app::OrvaneApplication application(argc, argv);
+    auto commandLine =
+        app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
+    if (const int status = app::CommandLine::carryOut(commandLine); status >= 0) {
+        return status;
+    }
     app::Skins::apply(app::Skins::defaultName());
-    QApplication::setApplicationName(QStringLiteral("Orvane XE"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane XE"));
 
     // Platform services.
     core::ThreadSleepPause pause;
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
     settings::KeychainCredentialStore credentials;
 
     // The engine, over the installation in the base directory.
-    const core::InstallationLayout layout(QDir::currentPath());
+    const core::InstallationLayout layout(commandLine.baseDir);
     core::Engine engine(layout, {application.messageBoxes(), pause, *processes, *shell,
                                  credentials, settings::SettingsFile::defaultPath()});
 

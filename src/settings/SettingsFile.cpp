@@ -57,8 +57,12 @@ QString SettingsFile::locate(const QString& programDir, const QString& userConfi
 }
 
 QString SettingsFile::defaultPath() {
-    return locate(QCoreApplication::applicationDirPath(),
-                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // The per-user folder keeps the name it has always had, whatever the application's
+    // name for its data folder, so that stored settings are found after an update.
+    const QString userConfigDir =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("Orvane XE"));
+    return locate(QCoreApplication::applicationDirPath(), userConfigDir);
 }
 
 CredentialStore& SettingsFile::passwordStore() {

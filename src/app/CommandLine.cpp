@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+#include <optional>
+
+#include "app/MessageBoxSink.h"
+#include "settings/BaseDirectory.h"
+
+namespace app {
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Folders& folders) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Runs four Psiphon console clients side by side and relays two local "
+                       "ports, 1997 and 1998, to their HTTP proxies.\n"
+                       "\n"
+                       "The base directory holds Resources/Psiphon1..4 with the clients. "
+                       "Without --base-dir it is the current directory when that holds "
+                       "Resources/, else the program's folder when that does, else the "
+                       "per-user data folder:\n  %1")
+            .arg(QDir::toNativeSeparators(folders.userDataDir)));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption baseDirOption(
+        QStringLiteral("base-dir"),
+        QStringLiteral("Use <dir> as the base directory (the folder that holds Resources/)."),
+        QStringLiteral("dir"));
+    parser.addOption(baseDirOption);
+
+    Outcome outcome;
+    if (!parser.parse(arguments)) {
+        outcome.exitCode = kUsageError;
+        outcome.error = parser.errorText() + QLatin1Char('\n') +
+                        QStringLiteral("Try \"--help\" for the options.\n");
+        return outcome;
+    }
+    if (parser.isSet(helpOption)) {
+        outcome.output = parser.helpText();
+        return outcome;
+    }
+    if (parser.isSet(versionOption)) {
+        outcome.output = MessageBoxSink::applicationTitle() + QLatin1Char(' ') +
+                         QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return outcome;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        outcome.exitCode = kUsageError;
+        outcome.error = QStringLiteral("Unexpected argument \"%1\".\nTry \"--help\" for the options.\n")
+                            .arg(parser.positionalArguments().constFirst());
+        return outcome;
+    }
+
+    std::optional<QString> given;
+    if (parser.isSet(baseDirOption)) {
+        given = parser.value(baseDirOption);
+    }
+    const auto choice = settings::BaseDirectory::choose(folders.currentDir, folders.programDir,
+                                                        folders.userDataDir, given);
+    if (!choice.ok()) {
+        outcome.exitCode = kUsageError;
+        outcome.error = choice.error + QLatin1Char('\n');
+        return outcome;
+    }
+    outcome.run = true;
+    outcome.baseDir = choice.path;
+    outcome.firstLayout = choice.source == settings::BaseDirectory::Source::UserData;
+    return outcome;
+}
+
+CommandLine::Folders CommandLine::processFolders() {
+    return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
+}
+
+int CommandLine::carryOut(Outcome& outcome) {
+    print(stdout, outcome.output);
+    print(stderr, outcome.error);
+    if (!outcome.run) {
+        return outcome.exitCode;
+    }
+    if (outcome.firstLayout) {
+        const QString error = settings::BaseDirectory::createLayout(outcome.baseDir);
+        if (!error.isEmpty()) {
+            print(stderr, error + QLatin1Char('\n'));
+            return 1;
+        }
+    }
+    return -1;
+}
+
+}  // namespace app

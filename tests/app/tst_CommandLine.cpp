@@ -1,0 +1,147 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/CommandLine.h"
+
+using app::CommandLine;
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void helpAndVersionEndAtOnce_data();
+    void helpAndVersionEndAtOnce();
+    void usageErrorsEndWithStatus2_data();
+    void usageErrorsEndWithStatus2();
+    void runsInTheChosenFolder_data();
+    void runsInTheChosenFolder();
+    void perUserFolderLaidOutBeforeTheWindow();
+
+  private:
+    QTemporaryDir m_root;
+    CommandLine::Folders m_folders;
+};
+
+void CommandLineTest::initTestCase() {
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QDir root(m_root.path());
+    QVERIFY(root.mkpath(QStringLiteral("home")));
+    QVERIFY(root.mkpath(QStringLiteral("bin")));
+    QVERIFY(root.mkpath(QStringLiteral("portable/Resources")));
+    m_folders = {root.filePath(QStringLiteral("home")), root.filePath(QStringLiteral("bin")),
+                 root.filePath(QStringLiteral("data/Orvane"))};
+}
+
+void CommandLineTest::helpAndVersionEndAtOnce_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList help{"--base-dir <dir>", "--help", "--version", "Resources/Psiphon1..4",
+                           QDir::toNativeSeparators(m_root.filePath(QStringLiteral("data/Orvane")))};
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{"Orvane XE 1.2\n"};
+    QTest::newRow("--version wins over a bad folder")
+        << QStringList{"--version", "--base-dir", "/nowhere/at/all"}
+        << QStringList{"Orvane XE 1.2\n"};
+}
+
+void CommandLineTest::helpAndVersionEndAtOnce() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+    arguments.prepend(QStringLiteral("orvane"));
+
+    const auto outcome = CommandLine::parse(arguments, m_folders);
+
+    QVERIFY(!outcome.run);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(outcome.error.isEmpty());
+    if (shown.size() == 1) {
+        QCOMPARE(outcome.output, shown.constFirst());
+    }
+    for (const QString& text : shown) {
+        QVERIFY2(outcome.output.contains(text), qPrintable(text));
+    }
+}
+
+void CommandLineTest::usageErrorsEndWithStatus2_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing folder") << QStringList{"--base-dir", "@/nowhere"}
+                                    << "The base directory \"@/nowhere\" does not exist.\n";
+    QTest::newRow("a file as folder") << QStringList{"--base-dir=@/file"}
+                                      << "The base directory \"@/file\" is not a folder.\n";
+    QTest::newRow("no folder after the option") << QStringList{"--base-dir"}
+                                                << "Missing value after '--base-dir'.";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("stray argument") << QStringList{"somewhere"}
+                                    << "Unexpected argument \"somewhere\".";
+}
+
+void CommandLineTest::usageErrorsEndWithStatus2() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFile file(m_root.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    arguments.replaceInStrings(QStringLiteral("@"), m_root.path());
+    arguments.prepend(QStringLiteral("orvane"));
+
+    auto outcome = CommandLine::parse(arguments, m_folders);
+
+    QVERIFY(!outcome.run);
+    QCOMPARE(outcome.exitCode, CommandLine::kUsageError);
+    QCOMPARE(CommandLine::kUsageError, 2);
+    QVERIFY(outcome.output.isEmpty());
+    QVERIFY2(outcome.error.startsWith(error.replace(
+                 QLatin1Char('@'), QDir::toNativeSeparators(m_root.path()))),
+             qPrintable(outcome.error));
+    QCOMPARE(CommandLine::carryOut(outcome), 2);
+}
+
+void CommandLineTest::runsInTheChosenFolder_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("baseDir");
+    QTest::addColumn<bool>("firstLayout");
+    QTest::newRow("portable") << "portable" << QStringList{} << "portable" << false;
+    QTest::newRow("installed") << "home" << QStringList{} << "data/Orvane" << true;
+    QTest::newRow("given") << "portable" << QStringList{"--base-dir", "@/home"} << "home"
+                           << false;
+}
+
+void CommandLineTest::runsInTheChosenFolder() {
+    QFETCH(QString, current);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, baseDir);
+    QFETCH(bool, firstLayout);
+    CommandLine::Folders folders = m_folders;
+    folders.currentDir = m_root.filePath(current);
+    arguments.replaceInStrings(QStringLiteral("@"), m_root.path());
+    arguments.prepend(QStringLiteral("orvane"));
+
+    const auto outcome = CommandLine::parse(arguments, folders);
+
+    QVERIFY(outcome.run);
+    QCOMPARE(outcome.baseDir, m_root.filePath(baseDir));
+    QCOMPARE(outcome.firstLayout, firstLayout);
+    QVERIFY(outcome.output.isEmpty());
+    QVERIFY(outcome.error.isEmpty());
+}
+
+void CommandLineTest::perUserFolderLaidOutBeforeTheWindow() {
+    auto outcome = CommandLine::parse({QStringLiteral("orvane")}, m_folders);
+    QVERIFY(outcome.firstLayout);
+
+    QCOMPARE(CommandLine::carryOut(outcome), -1);
+
+    for (int instance = 1; instance <= 4; ++instance) {
+        QVERIFY(QFileInfo::exists(
+            QStringLiteral("%1/Resources/Psiphon%2/PUT-CLIENT-HERE.txt").arg(outcome.baseDir).arg(instance)));
+    }
+    // Laid out, the per-user folder is still the per-user one: it is not taken for portable.
+    QVERIFY(CommandLine::parse({QStringLiteral("orvane")}, m_folders).firstLayout);
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "tst_CommandLine.moc"
