@@ -1,7 +1,7 @@
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMarkerFolder = "OrvaneXE@1";
+// A registry string value is limited to a few kilobytes in practice; so is a marker's text.
+constexpr std::size_t kMaxValueBytes = 64 * 1024;
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path,
 // otherwise ~/.config. Empty when neither can be found.
@@ -47,15 +49,32 @@ class PosixFirstRunMarker final : public FirstRunMarker {
         if (!fs::exists(status)) {
             return {};
         }
+        // The type is looked at before opening: opening is what would block on a FIFO.
         if (!fs::is_regular_file(status)) {
             throw std::runtime_error("The first-run marker " + file.string() +
                                      " is not a text value");
+        }
+        const auto tooLarge = [&file] {
+            return std::runtime_error("The first-run marker " + file.string() +
+                                      " is too large to be a text value");
+        };
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (!ec && size > kMaxValueBytes) {
+            throw tooLarge();
         }
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             return {};
         }
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // At most one byte more than allowed: a value that grew since its size was taken is
+        // still refused without being read whole.
+        std::string text(kMaxValueBytes + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxValueBytes) {
+            throw tooLarge();
+        }
+        return text;
     }
 
     void writeRegString(const std::string& text, const std::string& name) override {
