@@ -8,7 +8,10 @@
 //
 // Every line goes through the process runner, the notice reader and the batched log view, as
 // in the window. A 10 ms timer on the window thread measures the longest the event loop went
-// without turning: that is how long a click would wait.
+// without turning: that is how long a click would wait. The program's resident set is
+// sampled every tenth of the lines (burst) or every second (sim): with the log keeping only
+// its newest lines it stays flat however long the client prints.
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +33,17 @@ int usage() {
                  "usage: log-flood sim SIM_CLIENT_PATH LINES_PER_SECOND SECONDS\n"
                  "       log-flood burst LINES\n");
     return 2;
+}
+
+// The resident set of this process in MiB, as the kernel counts it; 0 where unknown.
+double residentMiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    const double pages = fields.size() > 1 ? fields[1].toDouble() : 0;
+    return pages * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
 bool writeFile(const QString& path, const QByteArray& text) {
@@ -56,11 +70,21 @@ int main(int argc, char** argv) {
     QObject::connect(&state, &core::RuntimeState::logAppended, &log, &LogView::appendLine);
     supervision::ProcessRunner runner;
     qint64 delivered = 0;
+    qint64 sampleEvery = 0;  // lines between resident-set samples; 0 samples by the clock
+    QList<QPair<qint64, double>> samples{{0, residentMiB()}};
     QObject::connect(&runner, &supervision::ProcessRunner::newLine,
                      [&](const QString& text, int type) {
                          ++delivered;
                          reader.handleLine(1, text, type);
+                         if (sampleEvery > 0 && delivered % sampleEvery == 0) {
+                             samples.append({delivered, residentMiB()});
+                         }
                      });
+    QTimer sampler;
+    sampler.setInterval(1000);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        samples.append({delivered, residentMiB()});
+    });
 
     QElapsedTimer clock;
     qint64 lastTick = 0;
@@ -93,6 +117,7 @@ int main(int argc, char** argv) {
         }
         QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
         runner.start(QStringLiteral("orvx1.exe -config psiphon1.config"), dir.path());
+        sampler.start();
         const qint64 until = args[3].toLongLong() * 1000;
         while (clock.elapsed() < until) {
             app.processEvents(QEventLoop::WaitForMoreEvents);
@@ -102,6 +127,7 @@ int main(int argc, char** argv) {
         const QString notice = QStringLiteral(
             R"({\"data\":{\"ipAddress\":\"10.1.2.3\"},\"noticeType\":\"ConnectingServer\",)"
             R"(\"showUser\":false,\"timestamp\":\"2019-07-15T08:41:02.114Z\"})");
+        sampleEvery = std::max<qint64>(1, args[1].toLongLong() / 10);
         runner.start(QStringLiteral("/bin/sh -c \"yes '%1' | head -n %2\"")
                          .arg(notice)
                          .arg(args[1].toLongLong()),
@@ -117,5 +143,10 @@ int main(int argc, char** argv) {
         "%d log lines\n",
         static_cast<long long>(delivered), seconds, double(delivered) / seconds,
         static_cast<long long>(worstGap), log.document()->blockCount());
+    std::printf("resident set (MiB) after lines:");
+    for (const auto& [lines, mib] : samples) {
+        std::printf(" %lld:%.1f", static_cast<long long>(lines), mib);
+    }
+    std::printf("\n");
     return 0;
 }
