@@ -2,9 +2,10 @@
 //
 //   log-flood sim SIM_CLIENT_PATH LINES_PER_SECOND SECONDS
 //       runs the simulated client printing LINES_PER_SECOND extra notices a second;
-//   log-flood burst LINES
-//       runs a shell that prints LINES address notices as fast as the pipe takes them (each
-//       one is counted and logged), far beyond what a real client prints.
+//   log-flood burst LINES [LINES_PER_SECOND]
+//       runs a shell that prints LINES address notices (each one is counted and logged) as
+//       fast as the pipe takes them, far beyond what a real client prints, or paced at
+//       LINES_PER_SECOND.
 //
 // Every line goes through the process runner, the notice reader and the batched log view, as
 // in the window. A 10 ms timer on the window thread measures the longest the event loop went
@@ -31,7 +32,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: log-flood sim SIM_CLIENT_PATH LINES_PER_SECOND SECONDS\n"
-                 "       log-flood burst LINES\n");
+                 "       log-flood burst LINES [LINES_PER_SECOND]\n");
     return 2;
 }
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const bool sim = args.size() == 4 && args[0] == QLatin1String("sim");
-    const bool burst = args.size() == 2 && args[0] == QLatin1String("burst");
+    const bool burst = (args.size() == 2 || args.size() == 3) && args[0] == QLatin1String("burst");
     if (!sim && !burst) {
         return usage();
     }
@@ -128,9 +129,28 @@ int main(int argc, char** argv) {
             R"({\"data\":{\"ipAddress\":\"10.1.2.3\"},\"noticeType\":\"ConnectingServer\",)"
             R"(\"showUser\":false,\"timestamp\":\"2019-07-15T08:41:02.114Z\"})");
         sampleEvery = std::max<qint64>(1, args[1].toLongLong() / 10);
-        runner.start(QStringLiteral("/bin/sh -c \"yes '%1' | head -n %2\"")
+        QString pacing;
+        if (args.size() == 3) {
+            // Lets the lines through in slices of a thousand, each when it is due.
+            if (!writeFile(dir.filePath(QStringLiteral("pace.py")),
+                           "import sys, time\n"
+                           "rate, start, n = float(sys.argv[1]), time.monotonic(), 0\n"
+                           "for line in sys.stdin:\n"
+                           "    sys.stdout.write(line)\n"
+                           "    n += 1\n"
+                           "    if n % 1000 == 0:\n"
+                           "        sys.stdout.flush()\n"
+                           "        time.sleep(max(0.0, start + n / rate - time.monotonic()))\n")) {
+                std::fprintf(stderr, "cannot write the pacing script in %s\n",
+                             qPrintable(dir.path()));
+                return 1;
+            }
+            pacing = QStringLiteral(" | python3 pace.py %1").arg(args[2].toLongLong());
+        }
+        runner.start(QStringLiteral("/bin/sh -c \"yes '%1' | head -n %2%3\"")
                          .arg(notice)
-                         .arg(args[1].toLongLong()),
+                         .arg(args[1].toLongLong())
+                         .arg(pacing),
                      dir.path());
         while (runner.isRunning()) {
             app.processEvents(QEventLoop::WaitForMoreEvents);
