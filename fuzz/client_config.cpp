@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fakes::RecordingMessageSink sink;
     fakes::RecordingPause pause;
     ClientConfigFiles files(base.path(), sink, pause);
+    for (int instance = 2; instance <= 4; ++instance) {
+        QDir().mkpath(QFileInfo(files.configPath(instance)).absolutePath());
+    }
     harness::writeFile(files.configPath(1), QByteArray(reinterpret_cast<const char*>(data),
                                                        static_cast<qsizetype>(size)));
 

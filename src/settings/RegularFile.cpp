@@ -27,11 +27,16 @@ RegularFile::Content RegularFile::read(const QString& path, qint64 maxBytes) {
     }
     const QString tooLarge =
         QStringLiteral("The file is larger than %1 MiB").arg(double(maxBytes) / 1048576.0);
-    if (file.size() > maxBytes) {
+    const qint64 size = file.size();
+    if (size > maxBytes) {
         return fail(Failure::Read, tooLarge);
     }
-    // One byte more than allowed tells a file that grew since its size was taken.
-    content.bytes = file.read(maxBytes + 1);
+    // One byte more than the size tells a file that grew since; its rest is read up to one
+    // byte past the limit, which tells a file that grew too large.
+    content.bytes = file.read(size + 1);
+    if (content.bytes.size() > size && file.error() == QFileDevice::NoError) {
+        content.bytes += file.read(maxBytes + 1 - content.bytes.size());
+    }
     if (file.error() != QFileDevice::NoError) {
         return fail(Failure::Read, file.errorString());
     }

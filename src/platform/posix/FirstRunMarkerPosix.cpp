@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,25 +53,19 @@ class PosixFirstRunMarker final : public FirstRunMarker {
             throw std::runtime_error("The first-run marker " + file.string() +
                                      " is not a text value");
         }
-        const auto tooLarge = [&file] {
-            return std::runtime_error("The first-run marker " + file.string() +
-                                      " is too large to be a text value");
-        };
-        const std::uintmax_t size = fs::file_size(file, ec);
-        if (!ec && size > kMaxValueBytes) {
-            throw tooLarge();
-        }
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             return {};
         }
-        // At most one byte more than allowed: a value that grew since its size was taken is
-        // still refused without being read whole.
-        std::string text(kMaxValueBytes + 1, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxValueBytes) {
-            throw tooLarge();
+        // Read in pieces up to the limit: a marker of gigabytes is refused, not read whole.
+        std::string text;
+        char piece[4096];
+        while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+            text.append(piece, static_cast<std::size_t>(in.gcount()));
+            if (text.size() > kMaxValueBytes) {
+                throw std::runtime_error("The first-run marker " + file.string() +
+                                         " is too large to be a text value");
+            }
         }
         return text;
     }
