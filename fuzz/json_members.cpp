@@ -1,5 +1,7 @@
 // One text read as a JSON notice: the members the notice reader and the configuration reader
 // take out of it.
+#include <optional>
+
 #include "Harness.h"
 #include "supervision/JsonMembers.h"
 
@@ -8,13 +10,35 @@ using supervision::JsonReadError;
 
 namespace {
 
-template <typename Read>
-void tryRead(Read read) {
+// What the readers give for a text: each read's value, or nothing where it failed.
+struct Reads {
+    bool isObject = false;
+    std::optional<QString> noticeType, message, diagnosticId;
+    std::optional<bool> hasAddress;
+    bool operator==(const Reads&) const = default;
+};
+
+template <typename Value, typename Read>
+std::optional<Value> tryRead(Read read) {
     try {
-        read();
+        return read();
     } catch (const JsonReadError&) {
-        // A failed read is the answer for a text that is not a suitable notice.
+        return std::nullopt;  // the answer for a text that is not a suitable notice
     }
+}
+
+Reads readAll(const QString& text) {
+    const JsonMembers notice(text);
+    Reads reads;
+    reads.isObject =
+        tryRead<QString>([&] { return notice.text(QStringLiteral("\x01")); }).has_value();
+    reads.noticeType = tryRead<QString>([&] { return notice.text(QStringLiteral("noticeType")); });
+    reads.message = tryRead<QString>([&] { return notice.dataText(QStringLiteral("message")); });
+    reads.diagnosticId = tryRead<QString>(
+        [&] { return supervision::getConStat(text, QStringLiteral("diagnosticID")); });
+    reads.hasAddress =
+        tryRead<bool>([&] { return notice.hasDataMember(QStringLiteral("ipAddress")); });
+    return reads;
 }
 
 }  // namespace
@@ -23,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Client lines and configuration files reach the reader decoded, so as UTF-8.
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const JsonMembers notice(text);
-    tryRead([&] { notice.text(QStringLiteral("noticeType")); });
-    tryRead([&] { notice.dataText(QStringLiteral("message")); });
-    tryRead([&] { notice.hasDataMember(QStringLiteral("ipAddress")); });
-    tryRead([&] { notice.dataText(QStringLiteral("diagnosticID")); });
-    tryRead([&] { supervision::getJsTxt(text, QStringLiteral("EgressRegion")); });
-    tryRead([&] { supervision::getConStat(text, QStringLiteral("ipAddress")); });
+    const Reads reads = readAll(text);
+    harness::require(readAll(QStringLiteral(" \t\r\n") + text) == reads,
+                     "leading white space is skipped");
+    if (reads.isObject) {
+        harness::require(readAll(text + QStringLiteral(R"({"noticeType":[[{"data":)")) == reads,
+                         "whatever follows the first complete value is ignored");
+    }
     return 0;
 }
