@@ -5,6 +5,7 @@
 LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    setMaximumBlockCount(kMaxLines);
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(kFlushIntervalMs);
     connect(&m_flushTimer, &QTimer::timeout, this, &LogView::flush);
@@ -12,6 +13,10 @@ LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
 
 void LogView::appendLine(const QString& line) {
     m_queued.append(line);
+    if (m_queued.size() > kMaxLines) {
+        // Dropped at the flush in any case: the batch alone fills the log.
+        m_queued.removeFirst();
+    }
     if (!m_flushTimer.isActive()) {
         m_flushTimer.start();
     }

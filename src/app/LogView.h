@@ -4,14 +4,16 @@
 #include <QStringList>
 #include <QTimer>
 
-// The notice log on the O-Log page: a read-only list of lines that only grows until it is
-// cleared. A client can print thousands of lines a second; appending each one to the
-// document separately would keep the window thread busy laying out text, so lines are
-// queued and shown in one batch per short interval. No line is ever dropped.
+// The notice log on the O-Log page: a read-only list of the newest kMaxLines lines, emptied at
+// Stop. A client can print thousands of lines a second; appending each one to the document
+// separately would keep the window thread busy laying out text, so lines are queued and shown
+// in one batch per short interval. Past kMaxLines the oldest lines are dropped, queued ones
+// included, so that a client that prints for days cannot fill the memory.
 class LogView : public QPlainTextEdit {
     Q_OBJECT
   public:
     static constexpr int kFlushIntervalMs = 50;
+    static constexpr int kMaxLines = 5000;
 
     explicit LogView(QWidget* parent = nullptr);
 
@@ -23,6 +25,7 @@ class LogView : public QPlainTextEdit {
     void flush();
 
     bool hasQueuedLines() const { return !m_queued.isEmpty(); }
+    qsizetype queuedLineCount() const { return m_queued.size(); }
 
   private:
     QStringList m_queued;

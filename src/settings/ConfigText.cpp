@@ -1,12 +1,12 @@
 #include "settings/ConfigText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "core/OrvaneError.h"
+#include "settings/RegularFile.h"
 
 namespace settings {
 namespace {
@@ -20,7 +20,10 @@ QString shown(const QString& path) {
 }
 
 QString decodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // The file's own byte-order mark is already taken off; a second one is text (a zero-width
+    // no-break space) and is kept, or writing the file back would lose it.
+    QStringDecoder decoder(
+        encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
@@ -88,17 +91,18 @@ QByteArray ConfigText::encode() const {
 }
 
 ConfigText ConfigText::readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw core::OrvaneError(
-            QStringLiteral("Cannot open file \"%1\": %2").arg(shown(path), file.errorString()));
+    const RegularFile::Content content = RegularFile::read(path, kMaxFileBytes);
+    switch (content.failure) {
+        case RegularFile::Failure::Open:
+            throw core::OrvaneError(
+                QStringLiteral("Cannot open file \"%1\": %2").arg(shown(path), content.reason));
+        case RegularFile::Failure::Read:
+            throw core::OrvaneError(
+                QStringLiteral("Cannot read file \"%1\": %2").arg(shown(path), content.reason));
+        case RegularFile::Failure::None:
+            break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw core::OrvaneError(
-            QStringLiteral("Cannot read file \"%1\": %2").arg(shown(path), file.errorString()));
-    }
-    return decode(bytes);
+    return decode(content.bytes);
 }
 
 void ConfigText::writeFile(const QString& path) const {

@@ -25,7 +25,12 @@ class ConfigText {
     ConfigText(QStringList lines, Encoding encoding)
         : m_lines(std::move(lines)), m_encoding(encoding) {}
 
-    // Throws core::OrvaneError naming the file when it cannot be read.
+    // A client configuration file is a few kilobytes; anything past this size is refused.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+    // Throws core::OrvaneError naming the file when it cannot be read: also when it is a
+    // folder or no regular file (never opened, so a FIFO cannot block) or larger than
+    // kMaxFileBytes.
     static ConfigText readFile(const QString& path);
     static ConfigText decode(const QByteArray& bytes);
 

@@ -13,6 +13,8 @@
 #include <limits>
 #include <string>
 
+#include "settings/RegularFile.h"
+
 namespace settings {
 
 struct IniProfile::Document : CSimpleIniA {
@@ -52,11 +54,11 @@ IniProfile& IniProfile::operator=(IniProfile&&) noexcept = default;
 
 IniProfile IniProfile::load(const QString& path) {
     IniProfile profile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const RegularFile::Content content = RegularFile::read(path, kMaxFileBytes);
+    if (content.failure != RegularFile::Failure::None) {
         return profile;
     }
-    const QByteArray bytes = asUtf8(file.readAll());
+    const QByteArray bytes = asUtf8(content.bytes);
     if (profile.m_ini->LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0) {
         return IniProfile();
     }

@@ -24,7 +24,12 @@ class IniProfile {
     IniProfile(IniProfile&&) noexcept;
     IniProfile& operator=(IniProfile&&) noexcept;
 
-    // The profile held by `path`; empty when the file is missing or cannot be read.
+    // Nine short keys take a few kilobytes; a larger file is not read.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+    // The profile held by `path`; empty when the file is missing or cannot be read: also
+    // when it is a folder or no regular file (never opened, so a FIFO cannot block) or larger
+    // than kMaxFileBytes.
     static IniProfile load(const QString& path);
 
     bool contains(const QString& section, const QString& key) const;

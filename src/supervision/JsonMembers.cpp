@@ -39,7 +39,10 @@ QString stringMember(const rapidjson::Value& object, const QString& name) {
 JsonMembers::JsonMembers(const QString& text) : m_document(std::make_unique<Document>()) {
     m_document->utf8 = text.toUtf8();
     auto& json = m_document->json;
-    json.Parse<rapidjson::kParseStopWhenDoneFlag>(
+    // The iterative parser keeps its nesting on the heap: a line of a million opening brackets
+    // must not exhaust the thread's stack, as the recursive parser would. It stops after the
+    // first complete value just the same.
+    json.Parse<rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag>(
         m_document->utf8.constData(), static_cast<std::size_t>(m_document->utf8.size()));
     if (json.HasParseError()) {
         m_document->error =

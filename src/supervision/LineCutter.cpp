@@ -29,11 +29,16 @@ std::vector<OutputLine> LineCutter::feed(const QByteArray& block) {
         if (byte == '\r' || byte == '\n') {
             lines.push_back({decodeWhole(m_pending), OutputLine::Whole});
             m_pending.clear();
+            m_cut = false;
         } else if (byte != '\0') {
-            m_pending.append(byte);
+            if (m_pending.size() < kMaxLineBytes) {
+                m_pending.append(byte);
+            } else {
+                m_cut = true;
+            }
         }
     }
-    if (!m_pending.isEmpty()) {
+    if (!m_pending.isEmpty() && !m_cut) {
         lines.push_back({decodeBeginning(m_pending), OutputLine::Beginning});
     }
     return lines;
@@ -46,6 +51,7 @@ std::vector<OutputLine> LineCutter::finish() {
         m_pending.clear();
     }
     m_afterCarriageReturn = false;
+    m_cut = false;
     return lines;
 }
 

@@ -22,11 +22,19 @@ struct OutputLine {
 // blocks. NUL bytes are dropped. A block that ends inside a line hands out the line as read
 // so far as a beginning of a line; the line comes again whole once its break arrives.
 //
+// A line longer than kMaxLineBytes is cut there: the rest of it, up to its break, is dropped,
+// and from then on it is no longer handed out as a beginning (it could not grow), only whole,
+// once its break arrives. A client that prints megabytes without a break so costs neither
+// memory nor the time of decoding an ever longer beginning at every block. No notice comes
+// near that length, and a cut one is no JSON object, so it changes nothing.
+//
 // Lines are cut on bytes and each line is decoded as a whole (UTF-8 on Linux, the ANSI code
 // page on Windows), so a multi-byte character split across two blocks stays intact. CR, LF
 // and NUL never occur inside a multi-byte character in those encodings.
 class LineCutter {
   public:
+    static constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
     LineCutter();
 
     // The lines that one block completes, in order, followed by the unfinished rest if any.
@@ -41,6 +49,7 @@ class LineCutter {
 
     QByteArray m_pending;
     bool m_afterCarriageReturn = false;
+    bool m_cut = false;  // the pending line has reached kMaxLineBytes and lost its rest
 };
 
 }  // namespace supervision

@@ -28,26 +28,32 @@ ProcessRunner::~ProcessRunner() {
     delete m_reader;
 }
 
+ProcessRunner::ProgramCall ProcessRunner::programCall(const QString& commandLine,
+                                                      const QString& workingDirectory) {
+    const auto words = platform::splitWindowsCommandLine(commandLine.toStdString());
+    if (words.empty()) {
+        throw core::OrvaneError(QStringLiteral("The command line of the client is empty"));
+    }
+    ProgramCall call;
+    call.program = QDir(workingDirectory).absoluteFilePath(QString::fromStdString(words.front()));
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        call.arguments.append(QString::fromStdString(words[i]));
+    }
+    return call;
+}
+
 void ProcessRunner::start(const QString& commandLine, const QString& workingDirectory) {
     if (m_holdsRun) {
         throw core::OrvaneError(
             QStringLiteral("The process runner is still running \"%1\"").arg(commandLine));
     }
-    const auto words = platform::splitWindowsCommandLine(commandLine.toStdString());
-    if (words.empty()) {
-        throw core::OrvaneError(QStringLiteral("The command line of the client is empty"));
-    }
-    const QString program =
-        QDir(workingDirectory).absoluteFilePath(QString::fromStdString(words.front()));
-    QStringList arguments;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        arguments.append(QString::fromStdString(words[i]));
-    }
+    const ProgramCall call = programCall(commandLine, workingDirectory);
 
     const quint64 runId = ++m_runId;
     ProcessReader::StartResult result;
     QMetaObject::invokeMethod(
-        m_reader, [&] { result = m_reader->startRun(runId, program, arguments, workingDirectory); },
+        m_reader,
+        [&] { result = m_reader->startRun(runId, call.program, call.arguments, workingDirectory); },
         Qt::BlockingQueuedConnection);
     if (!result.started) {
         throw ProcessStartFailure(

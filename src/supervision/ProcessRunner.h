@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <deque>
 #include <vector>
@@ -30,6 +31,15 @@ class ProcessRunner : public QObject {
   public:
     explicit ProcessRunner(QObject* parent = nullptr);
     ~ProcessRunner() override;
+
+    // What a command line runs: its first word as a program path in `workingDirectory`, the
+    // rest as its arguments, split by the Windows command-line rules. Throws
+    // core::OrvaneError when the command line holds no word.
+    struct ProgramCall {
+        QString program;
+        QStringList arguments;
+    };
+    static ProgramCall programCall(const QString& commandLine, const QString& workingDirectory);
 
     // Starts `commandLine` (its first word is the program, looked up in `workingDirectory`;
     // the rest are its arguments, split by the Windows command-line rules) with

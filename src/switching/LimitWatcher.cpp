@@ -28,9 +28,10 @@ std::optional<double> LimitWatcher::parseLimit(const QString& text) {
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
-    // "nan" converts, but a limit that no amount of traffic can pass is no limit the user
-    // meant; it is reported like any other text that is not a number.
-    if (!ok || std::isnan(value)) {
+    // "nan", "inf" and numbers too large for a double ("1e999") convert, but a limit that no
+    // amount of traffic can pass, or that every line has passed, is no limit the user meant;
+    // they are reported like any other text that is not a number.
+    if (!ok || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

@@ -7,31 +7,36 @@
 class LogViewTest : public QObject {
     Q_OBJECT
   private slots:
-    void showsAFloodInOneBatchWithoutLosingALine();
+    void showsAFloodInOneBatchKeepingTheNewestLines();
     void clearingDropsQueuedLines();
 };
 
-void LogViewTest::showsAFloodInOneBatchWithoutLosingALine() {
+void LogViewTest::showsAFloodInOneBatchKeepingTheNewestLines() {
     LogView view;
     const int lines = 20000;
     for (int i = 0; i < lines; ++i) {
         view.appendLine(QStringLiteral("P1: line %1").arg(i));
     }
-    // Nothing is laid out per line; the batch waits for the flush.
-    QVERIFY(view.hasQueuedLines());
+    // Nothing is laid out per line; the batch waits for the flush, and holds no more lines
+    // than the log can show.
+    QCOMPARE(view.queuedLineCount(), LogView::kMaxLines);
     QCOMPARE(view.document()->toPlainText(), QString());
 
     view.flush();
     QVERIFY(!view.hasQueuedLines());
-    QCOMPARE(view.document()->blockCount(), lines);
-    QCOMPARE(view.document()->firstBlock().text(), QStringLiteral("P1: line 0"));
+    QCOMPARE(view.document()->blockCount(), LogView::kMaxLines);
+    QCOMPARE(view.document()->firstBlock().text(),
+             QStringLiteral("P1: line %1").arg(lines - LogView::kMaxLines));
     QCOMPARE(view.document()->lastBlock().text(), QStringLiteral("P1: line 19999"));
 
-    // A later batch continues the same list.
+    // A later batch continues the same list, dropping as many of the oldest.
     view.appendLine(QStringLiteral("P2: "));
+    view.appendLine(QStringLiteral("P2: again"));
     view.flush();
-    QCOMPARE(view.document()->blockCount(), lines + 1);
-    QCOMPARE(view.document()->lastBlock().text(), QStringLiteral("P2: "));
+    QCOMPARE(view.document()->blockCount(), LogView::kMaxLines);
+    QCOMPARE(view.document()->firstBlock().text(),
+             QStringLiteral("P1: line %1").arg(lines - LogView::kMaxLines + 2));
+    QCOMPARE(view.document()->lastBlock().text(), QStringLiteral("P2: again"));
 }
 
 void LogViewTest::clearingDropsQueuedLines() {

@@ -3,11 +3,13 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "core/InstallationLayout.h"
 
 #include "core/OrvaneError.h"
 #include "fakes/FakeServices.h"
+#include "fakes/OddFile.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/ClientConfigFiles.h"
 #include "settings/SplitDelimited.h"
@@ -221,6 +223,44 @@ class ClientConfigFilesTest : public QObject {
         }
     }
 
+    // Something else in file 1's place is reported with the file's name and never opened
+    // (a FIFO would wait for a writer for ever) nor read whole.
+    void file1OfAnotherKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder") << "folder"
+                                << "Cannot open file \"%1\": It is a folder, not a file";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Cannot open file \"%1\": It is not a regular file";
+        QTest::newRow("larger than allowed")
+            << "large"
+            << "Cannot read file \"%1\": The file is larger than 4 MiB";
+    }
+
+    void file1OfAnotherKind() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        Installation installation(configJson("JP").toUtf8());
+        const QString path = installation.path(1);
+        QVERIFY(QFile::remove(path));
+        if (!fakes::makeOddFile(kind, path, ConfigText::kMaxFileBytes + 1)) {
+            QSKIP("no such file can be made here");
+        }
+        fakes::RecordingMessageSink sink;
+        fakes::RecordingPause pause;
+        ClientConfigFiles files(installation.layout(), sink, pause);
+        const QString expected = message.arg(QDir::toNativeSeparators(path));
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { files.loadWorkingText(); }, [&] { files.getPpSt(page(0)); }}) {
+            try {
+                read();
+                QFAIL("file 1 was read");
+            } catch (const core::OrvaneError& error) {
+                QCOMPARE(error.message(), expected);
+            }
+        }
+    }
+
     void ok_data() {
         QTest::addColumn<QString>("file1");
         QTest::addColumn<PsiphonPageValues>("values");
@@ -364,6 +404,29 @@ class ClientConfigFilesTest : public QObject {
             const QString expected = forInstance(outputLines.join("\r\n") + "\r\n", n);
             QCOMPARE(installation.read(n), encode(expected));
         }
+    }
+
+    // The file's own byte-order mark is taken off once; one more at the start of the text is
+    // a character of the text and survives a read and a write.
+    void secondByteOrderMarkIsText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{}")
+                               << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{}\r\n");
+        QTest::newRow("UTF-16 LE, three marks")
+            << QByteArray("\xFF\xFE\xFF\xFE\xFF\xFE")
+            << QByteArray("\xFF\xFE\xFF\xFE\xFF\xFE\r\0\n\0", 10);
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\xFE\xFF\0{", 6)
+                                   << QByteArray("\xFE\xFF\xFE\xFF\0{\0\r\0\n", 10);
+    }
+
+    void secondByteOrderMarkIsText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, written);
+        const ConfigText text = ConfigText::decode(bytes);
+        QVERIFY(text.lines().value(0).startsWith(QChar(0xFEFF)));
+        QCOMPARE(text.encode(), written);
+        QCOMPARE(ConfigText::decode(text.encode()).lines(), text.lines());
     }
 
     void failingWriteInTheMiddle() {

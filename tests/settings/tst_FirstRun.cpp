@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/OrvaneError.h"
+#include "fakes/OddFile.h"
 #include "platform/FirstRunMarker.h"
 #include "settings/FirstRunCheck.h"
 
@@ -64,8 +65,21 @@ class FirstRunTest : public QObject {
         QCOMPARE(marker()->readRegString("Run"), std::string());
     }
 
+    // "Run" exists but holds no text value: a folder, a FIFO (never opened: that would wait
+    // for a writer for ever) or more than any text value holds.
+    void markerOfAnotherKindIsAnError_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("larger than a text value") << "large";
+    }
+
     void markerOfAnotherKindIsAnError() {
-        QVERIFY(QDir().mkpath(runFile()));  // "Run" exists but holds no text
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(m_home.filePath("OrvaneXE@1")));
+        if (!fakes::makeOddFile(kind, runFile(), 1 << 20, "1")) {
+            QSKIP("no such file can be made here");
+        }
         bool shown = false;
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError,
                                  settings::runFirstRunCheck(*marker(), [&] { shown = true; }));

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/OrvaneError.h"
+#include "fakes/OddFile.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/IniProfile.h"
 #include "settings/MemoryCredentialStore.h"
@@ -148,6 +149,37 @@ class SettingsFileTest : public QObject {
         QCOMPARE(loaded.timeout, QStringLiteral("20"));
         QCOMPARE(loaded.skin, -1);
         QVERIFY(loaded.autoReset && loaded.kickstart);  // both boxes ticked
+    }
+
+    // Something else in the file's place reads as no file: never opened (a FIFO would wait
+    // for a writer for ever) nor read whole. A save then replaces it or says it cannot.
+    void fileOfAnotherKindGivesDefaults_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("larger than allowed") << "large";
+    }
+
+    void fileOfAnotherKindGivesDefaults() {
+        QFETCH(QString, kind);
+        if (!fakes::makeOddFile(kind, path(), IniProfile::kMaxFileBytes + 1,
+                                "[Orvane]\nhost=read\n")) {
+            QSKIP("no such file can be made here");
+        }
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsFile file(path(), store, sink);
+        QVERIFY(file.load() == SettingsValues{});
+
+        SettingsValues values;
+        values.host = QStringLiteral("saved");
+        if (kind == "folder") {
+            QVERIFY_THROWS_EXCEPTION(core::OrvaneError, file.save(values));
+            QDir(path()).removeRecursively();
+        } else {
+            file.save(values);
+            QCOMPARE(file.load().host, QStringLiteral("saved"));
+        }
     }
 
     // What a hand-written or older file reads as.

@@ -20,6 +20,7 @@ class LineCutterTest : public QObject {
     void cutsBlocks_data();
     void cutsBlocks();
     void decodesCharactersSplitAcrossBlocks();
+    void megabytesWithoutBreakCostNoMoreThanTheLimit();
 };
 
 void LineCutterTest::cutsBlocks_data() {
@@ -51,6 +52,21 @@ void LineCutterTest::cutsBlocks_data() {
         << Blocks{"a\n"} << QStringList{"0:a"};
     QTest::newRow("trailing CR then end") << Blocks{"a\r"} << QStringList{"0:a"};
     QTest::newRow("no output") << Blocks{} << QStringList{};
+    QTest::newRow("invalid UTF-8 becomes replacement characters")
+        << Blocks{"a\xff\xfe\xc3(\xed\xa0\x80" "b\n"}
+        << QStringList{QStringLiteral("0:a\ufffd\ufffd\ufffd(\ufffd\ufffd\ufffdb")};
+
+    // A line past the limit: its beginning comes while it grows up to the limit, then the
+    // line comes whole, cut there, when its break arrives.
+    const qsizetype limit = LineCutter::kMaxLineBytes;
+    const QByteArray nearly(limit - 1, 'x');
+    QTest::newRow("a line past the limit is cut there")
+        << Blocks{nearly, "ab", "cd\nnext\n"}
+        << QStringList{"1:" + nearly, "0:" + nearly + "a", "0:next"};
+    QTest::newRow("a line exactly at the limit is whole")
+        << Blocks{nearly, "a\n"} << QStringList{"1:" + nearly, "0:" + nearly + "a"};
+    QTest::newRow("a cut line ends at the end of the output")
+        << Blocks{nearly + "abc"} << QStringList{"0:" + nearly + "a"};
 }
 
 void LineCutterTest::cutsBlocks() {
@@ -81,6 +97,28 @@ void LineCutterTest::decodesCharactersSplitAcrossBlocks() {
     QCOMPARE(render(first), QStringList{"1:Gr"});
     QCOMPARE(render(second), QStringList{QStringLiteral("1:Gr\u00f6\u00dfe ")});
     QCOMPARE(render(third), QStringList{QStringLiteral("0:Gr\u00f6\u00dfe \u20ac")});
+}
+
+void LineCutterTest::megabytesWithoutBreakCostNoMoreThanTheLimit() {
+    // 64 MiB in read blocks of 1 KiB: without the limit every block would hand out an ever
+    // longer beginning, gigabytes of text in all.
+    LineCutter cutter;
+    const QByteArray block(1024, '[');
+    qsizetype beginnings = 0;
+    qsizetype longest = 0;
+    for (int i = 0; i < 64 * 1024; ++i) {
+        for (const OutputLine& line : cutter.feed(block)) {
+            QCOMPARE(line.type, int(OutputLine::Beginning));
+            ++beginnings;
+            longest = std::max(longest, line.text.size());
+        }
+    }
+    QCOMPARE(beginnings, LineCutter::kMaxLineBytes / block.size());
+    QCOMPARE(longest, LineCutter::kMaxLineBytes);
+    const auto last = cutter.feed("]\nafter\n");
+    QCOMPARE(last.size(), std::size_t(2));
+    QCOMPARE(last[0].text, QString(LineCutter::kMaxLineBytes, u'['));
+    QCOMPARE(last[1].text, QStringLiteral("after"));
 }
 
 QTEST_GUILESS_MAIN(LineCutterTest)

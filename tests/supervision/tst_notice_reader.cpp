@@ -113,6 +113,41 @@ void NoticeReaderTest::readsMembers_data() {
     QTest::newRow("data member not a string fails") << true << R"({"data":{"ipAddress":7}})"
                                                     << "ipAddress"
                                                     << "!";
+
+    // Pathological texts: each is read or fails like any other, without taking the reader
+    // down.
+    const int million = 1'000'000;
+    QTest::newRow("a million arrays deep fails") << false << QString(million, u'[') << "a"
+                                                 << "!";
+    QTest::newRow("a million objects deep fails")
+        << false << QString(R"({"a":)").repeated(million) << "a"
+        << "!";
+    QTest::newRow("a complete value nested a million deep is read past")
+        << false << R"({"deep":)" + QString(million, u'[') + QString(million, u']') + R"(,"a":"x"})"
+        << "a"
+        << "x";
+    QTest::newRow("escaped lone high surrogate fails") << false << R"({"a":"\ud800x"})"
+                                                       << "a"
+                                                       << "!";
+    QTest::newRow("escaped surrogate pair decoded") << false << R"({"a":"\ud83d\ude00"})"
+                                                    << "a" << QStringLiteral("\U0001F600");
+    QTest::newRow("escaped NUL kept") << false << R"({"a":"x\u0000y"})"
+                                      << "a" << QString::fromUtf8("x\0y", 3);
+    QTest::newRow("raw NUL in a string fails")
+        << false << QString(R"({"a":"x)") + QChar(u'\0') + R"(y"})"
+        << "a"
+        << "!";
+    QTest::newRow("number of 400 digits fails")
+        << false << R"({"n":1)" + QString(400, u'0') + R"(,"a":"x"})"
+        << "a"
+        << "!";
+    QTest::newRow("fraction of 400 digits is read past")
+        << false << R"({"n":0.)" + QString(400, u'7') + R"(,"a":"x"})"
+        << "a"
+        << "x";
+    QTest::newRow("duplicate member: the first counts") << false << R"({"a":"x","a":"y"})"
+                                                        << "a"
+                                                        << "x";
 }
 
 void NoticeReaderTest::readsMembers() {
@@ -187,6 +222,15 @@ void NoticeReaderTest::followsNotices_data() {
                        R"({"noticeType":"ActiveTunnel"})",
                        R"({"data":[],"noticeType":"ActiveTunnel"})"}
         << InstanceStatus::Disconnected << false << 0 << QStringList{};
+    // A client that prints deeply nested text, unfinished or complete, costs no more than a
+    // line that is not a notice; a notice around a deep value is read as usual.
+    const int deep = 1'000'000;
+    QTest::newRow("deep nesting on a client's output")
+        << QStringList{QString(deep, u'['), QString(R"({"data":)").repeated(deep),
+                       R"({"data":{"ipAddress":"10.0.0.1","deep":)" + QString(deep, u'[') +
+                           QString(deep, u']') + R"(},"noticeType":"ConnectingServer"})"}
+        << InstanceStatus::Disconnected << false << 1
+        << QStringList{"P2: ConnectingServer 10.0.0.1"};
 }
 
 void NoticeReaderTest::followsNotices() {

@@ -95,6 +95,12 @@ void LimitWatcherTest::resets_data() {
                                   << "P1" << twelve << "" << 0ull << none
                                   << "'nan' is not a valid floating point value"
                                   << "";
+    // Texts that read as infinite: no traffic passes +inf, every line has passed -inf.
+    for (const char* infinite : {"inf", "-inf", "+INF", "1e999", "-1e999"}) {
+        QTest::addRow("infinite: %s", infinite)
+            << "C" << infinite << "P1" << twelve << "P2" << twelve << none
+            << QStringLiteral("'%1' is not a valid floating point value").arg(infinite) << "";
+    }
     QTest::newRow("blanks around, exponent")
         << "C"
         << " 1e1 "

@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMarkerFolder = "OrvaneXE@1";
+// A registry string value is limited to a few kilobytes in practice; so is a marker's text.
+constexpr std::size_t kMaxValueBytes = 64 * 1024;
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path,
 // otherwise ~/.config. Empty when neither can be found.
@@ -47,6 +48,7 @@ class PosixFirstRunMarker final : public FirstRunMarker {
         if (!fs::exists(status)) {
             return {};
         }
+        // The type is looked at before opening: opening is what would block on a FIFO.
         if (!fs::is_regular_file(status)) {
             throw std::runtime_error("The first-run marker " + file.string() +
                                      " is not a text value");
@@ -55,7 +57,17 @@ class PosixFirstRunMarker final : public FirstRunMarker {
         if (!in) {
             return {};
         }
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read in pieces up to the limit: a marker of gigabytes is refused, not read whole.
+        std::string text;
+        char piece[4096];
+        while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+            text.append(piece, static_cast<std::size_t>(in.gcount()));
+            if (text.size() > kMaxValueBytes) {
+                throw std::runtime_error("The first-run marker " + file.string() +
+                                         " is too large to be a text value");
+            }
+        }
+        return text;
     }
 
     void writeRegString(const std::string& text, const std::string& name) override {

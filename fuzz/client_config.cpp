@@ -1,0 +1,46 @@
+// Client configuration file 1 as found on disk: read at window creation, its region and
+// upstream proxy shown on the page, and written back by "OK" with the values it showed.
+#include "Harness.h"
+#include "core/InstallationLayout.h"
+#include "core/OrvaneError.h"
+#include "fakes/FakeServices.h"
+#include "fakes/RecordingMessageSink.h"
+#include "settings/ClientConfigFiles.h"
+#include "settings/UpstreamProxyCheck.h"
+
+using settings::ClientConfigFiles;
+using settings::PsiphonPageValues;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QDir& base = harness::scratch();
+    fakes::RecordingMessageSink sink;
+    fakes::RecordingPause pause;
+    const core::InstallationLayout layout(base.path());
+    ClientConfigFiles files(layout, sink, pause);
+    for (int instance = 2; instance <= 4; ++instance) {
+        QDir().mkpath(QFileInfo(files.configPath(instance)).absolutePath());
+    }
+    harness::writeFile(files.configPath(1), QByteArray(reinterpret_cast<const char*>(data),
+                                                       static_cast<qsizetype>(size)));
+
+    PsiphonPageValues shown;
+    try {
+        files.loadWorkingText();
+        shown = files.getPpSt(PsiphonPageValues{});
+    } catch (const core::OrvaneError&) {
+        return 0;  // reported to the user; the page keeps what it showed
+    }
+    for (int instance = 2; instance <= 4; ++instance) {
+        files.withPorts(files.clientConfigText().text(), instance);
+    }
+    if (shown.upstreamProxy && (!settings::UpstreamProxyCheck::isValidHost(shown.proxyHost) ||
+                                !settings::UpstreamProxyCheck::isValidPort(shown.proxyPort))) {
+        return 0;  // "OK" would refuse these fields
+    }
+
+    // "OK" with the values the page shows writes files that show the same values again.
+    files.Button1Click(shown);
+    const PsiphonPageValues reread = files.getPpSt(PsiphonPageValues{});
+    harness::require(reread == shown, "the page shows again what OK wrote");
+    return 0;
+}
