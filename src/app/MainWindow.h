@@ -164,7 +164,8 @@ class MainWindow : public QWidget {
     void getPpSt();
     void connectSettings();
 
-    // Close: refused while running, otherwise the settings are saved and the window closes.
+    // Close: refused while running, otherwise the settings are saved and the window closes;
+    // when they cannot be saved the user is asked whether to close without them.
     bool FormClose();
 
     core::Engine& m_engine;
@@ -172,6 +173,7 @@ class MainWindow : public QWidget {
     WindowServices m_services;
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
+    bool m_closing = false;  // a close is waiting for the credential store or the user
 };
 
 }  // namespace app
