@@ -19,6 +19,8 @@ class MainWindowTest : public QObject {
     void enDis();
     void closeRefusedWhileRunning();
     void closeAllowedWhenIdle();
+    void closeAsksWhenSettingsCannotBeSaved_data();
+    void closeAsksWhenSettingsCannotBeSaved();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -259,6 +261,37 @@ void MainWindowTest::closeAllowedWhenIdle() {
     QFile saved(f.settingsPath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("limit=25"));
+}
+
+void MainWindowTest::closeAsksWhenSettingsCannotBeSaved_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes closes without saving") << true;
+    QTest::newRow("No keeps the window open") << false;
+}
+
+void MainWindowTest::closeAsksWhenSettingsCannotBeSaved() {
+    QFETCH(bool, answer);
+    WindowFixture f;
+    f.window->show();
+    // A folder where the settings file should be: it can never be written.
+    QVERIFY(QDir().mkpath(f.settingsPath()));
+    f.messages.answer = answer;
+
+    QCOMPARE(f.window->close(), answer);
+    QCOMPARE(f.window->isVisible(), !answer);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString& question = f.messages.shown.first();
+    QVERIFY2(question.startsWith(QStringLiteral("question: Unable to write to %1.")
+                                     .arg(QDir::toNativeSeparators(f.settingsPath()))),
+             qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("\n\nClose Orvane without saving the settings?")));
+    if (!answer) {
+        // The window is still usable: once the file can be written, the close goes through.
+        QVERIFY(QDir(f.settingsPath()).removeRecursively());
+        QVERIFY(f.window->close());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(QFileInfo(f.settingsPath()).isFile());
+    }
 }
 
 void MainWindowTest::startWithoutClientConfig() {
