@@ -63,6 +63,17 @@ class RefusingStore final : public settings::CredentialStore {
     bool removePassword() override { return false; }
 };
 
+// No store that keeps a password: none reachable at all, or one that refuses.
+struct NoStore {
+    explicit NoStore(bool refusingOne) : refusing(refusingOne) {}
+    settings::CredentialStore& store() {
+        return refusing ? static_cast<settings::CredentialStore&>(refusingStore) : unreachable;
+    }
+    bool refusing;
+    MemoryCredentialStore unreachable{false};
+    RefusingStore refusingStore;
+};
+
 }  // namespace
 
 class SettingsFileTest : public QObject {
@@ -276,10 +287,8 @@ class SettingsFileTest : public QObject {
 
     void withoutStorePasswordLastsTheSession() {
         QFETCH(bool, refusing);
-        MemoryCredentialStore unreachable(false);
-        RefusingStore refusingStore;
-        settings::CredentialStore& store =
-            refusing ? static_cast<settings::CredentialStore&>(refusingStore) : unreachable;
+        NoStore noStore(refusing);
+        settings::CredentialStore& store = noStore.store();
         fakes::RecordingMessageSink sink;
         SettingsFile file(path(), store, sink);
         SettingsValues values = file.load();
@@ -311,10 +320,8 @@ class SettingsFileTest : public QObject {
         QFETCH(QString, typed);
         const QByteArray original = "[Orvane]\nhost=h\npass=old secret\n";
         writeAll(path(), original);
-        MemoryCredentialStore unreachable(false);
-        RefusingStore refusingStore;
-        settings::CredentialStore& noStore =
-            refusing ? static_cast<settings::CredentialStore&>(refusingStore) : unreachable;
+        NoStore none(refusing);
+        settings::CredentialStore& noStore = none.store();
         fakes::RecordingMessageSink sink;
         {
             SettingsFile file(path(), noStore, sink);

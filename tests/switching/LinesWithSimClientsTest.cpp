@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <netinet/in.h>
@@ -161,10 +162,16 @@ int connectedCount(const core::RuntimeState& state) {
 }
 
 #ifdef SIM_CLIENT_PATH
-// Four simulated clients that connect within moments of their start, on ports of their own;
-// `simExtra` adds to instance n's sim.json.
-void installFourClients(EngineRig& rig, int portBase,
-                        const std::function<QJsonObject(int)>& simExtra = {}) {
+// The engine over four simulated clients that connect within moments of their start, on
+// ports of their own; `simExtra` adds to instance n's sim.json. Fails the running test (and
+// gives nothing) when they cannot be installed.
+std::unique_ptr<EngineRig> rigWithFourClients(const std::function<QJsonObject(int)>& simExtra = {}) {
+    const int portBase = freePortBase();
+    if (portBase == 0) {
+        QTest::qFail("no four free ports in a row", __FILE__, __LINE__);
+        return nullptr;
+    }
+    auto rig = std::make_unique<EngineRig>(core::InstallationPorts{{0, 0}, portBase});
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         QJsonObject sim{{"instance", n}, {"linePacingMs", 5}, {"addressesBeforeTunnel", 1}};
         if (simExtra) {
@@ -173,15 +180,24 @@ void installFourClients(EngineRig& rig, int portBase,
                 sim.insert(it.key(), it.value());
             }
         }
-        rig.installSimClient(
+        rig->installSimClient(
             n,
             QJsonDocument(
                 QJsonObject{{"LocalHttpProxyPort", portBase + n}, {"EmitDiagnosticNotices", true}})
                 .toJson(QJsonDocument::Compact),
             QJsonDocument(sim).toJson(QJsonDocument::Compact));
     }
+    if (QTest::currentTestFailed()) {
+        return nullptr;
+    }
+    return rig;
 }
 #endif
+
+// What the engine's timer ticks threw, as the program's error report would have shown it.
+QString tickErrors() {
+    return fakes::RecordingApplication::recordedErrors().join('\n');
+}
 
 // The log lines that say a client ended by itself.
 QStringList endLines(const QSignalSpy& log) {
@@ -284,8 +300,7 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     QVERIFY(rig.engine.traffic().read(1).downBytes < 512 * 1024);
     // Only the instance behind line 1 was restarted: the others' processes are the same.
     QCOMPARE(clientIn(line2Folder), line2Client);
-    QVERIFY2(fakes::RecordingApplication::recordedErrors().isEmpty(),
-             qPrintable(fakes::RecordingApplication::recordedErrors().join('\n')));
+    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
 
     rig.click();
     QVERIFY(!rig.state.isRunning());
@@ -297,11 +312,9 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
 #ifndef SIM_CLIENT_PATH
     QSKIP("the simulated client is not built here");
 #else
-    const int portBase = freePortBase();
-    QVERIFY(portBase != 0);
-    EngineRig rig({{0, 0}, portBase});
-    installFourClients(rig, portBase);
-    QVERIFY(!QTest::currentTestFailed());
+    const auto rigOwner = rigWithFourClients();
+    QVERIFY(rigOwner);
+    EngineRig& rig = *rigOwner;
     rig.settings.tun = 0;  // line 1 only, no companion programs
     rig.settings.kickstart = false;
     constexpr int kLimitSeconds = 2;
@@ -364,8 +377,7 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
           sinceKill.elapsed());
     QVERIFY(!rig.state.isKickStartShown(secondInstance));
     QCOMPARE(endLines(log), QStringList{second + ": the client ended (killed by signal 9)"});
-    QVERIFY2(fakes::RecordingApplication::recordedErrors().isEmpty(),
-             qPrintable(fakes::RecordingApplication::recordedErrors().join('\n')));
+    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
     QVERIFY2(rig.messages.shown.isEmpty(), qPrintable(rig.messages.shown.join('\n')));
     rig.click();
 #endif
@@ -375,14 +387,12 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
 #ifndef SIM_CLIENT_PATH
     QSKIP("the simulated client is not built here");
 #else
-    const int portBase = freePortBase();
-    QVERIFY(portBase != 0);
-    EngineRig rig({{0, 0}, portBase});
     // Instance 4 never connects, so the kickstart watcher restarts it again and again.
-    installFourClients(rig, portBase, [](int n) {
+    const auto rigOwner = rigWithFourClients([](int n) {
         return n == 4 ? QJsonObject{{"neverConnect", true}} : QJsonObject{};
     });
-    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(rigOwner);
+    EngineRig& rig = *rigOwner;
     rig.settings.tun = 0;
     rig.settings.kickstart = true;
     rig.settings.timeout = QStringLiteral("0");  // a restart every second tick
@@ -430,8 +440,7 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
     // it anyway, from its own notices).
     connecting.removeAll(QStringLiteral("P4"));
     QCOMPARE(connecting, QStringList());
-    QVERIFY2(fakes::RecordingApplication::recordedErrors().isEmpty(),
-             qPrintable(fakes::RecordingApplication::recordedErrors().join('\n')));
+    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
 #endif
 }
 
