@@ -63,8 +63,8 @@ class QtKeychainBackend final : public KeychainCredentialStore::Backend {
 
 KeychainCredentialStore::KeychainCredentialStore(QString service, QString key,
                                                  std::chrono::milliseconds timeout)
-    : KeychainCredentialStore(std::make_unique<QtKeychainBackend>(std::move(service), std::move(key)),
-                              timeout) {}
+    : KeychainCredentialStore(
+          std::make_unique<QtKeychainBackend>(std::move(service), std::move(key)), timeout) {}
 
 KeychainCredentialStore::KeychainCredentialStore(std::unique_ptr<Backend> backend,
                                                  std::chrono::milliseconds timeout)

@@ -26,9 +26,8 @@ class Launcher : public core::InstanceStarter {
   public:
     using Runners = std::array<ProcessRunner*, core::kInstanceCount>;
 
-    Launcher(const core::InstallationLayout& layout, core::RuntimeState& state,
-             Runners runners, platform::ProcessTable& processes, core::Pause& pause,
-             core::MessageSink& messages);
+    Launcher(const core::InstallationLayout& layout, core::RuntimeState& state, Runners runners,
+             platform::ProcessTable& processes, core::Pause& pause, core::MessageSink& messages);
 
     // Ends every copy of the instance's executable, stops its runner, starts the client in
     // the instance's folder when its executable is there, then pauses the window thread for

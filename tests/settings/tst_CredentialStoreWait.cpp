@@ -41,7 +41,8 @@ class SlowBackend final : public KeychainCredentialStore::Backend {
             if (operation == Operation::Write) {
                 shared->stored = password;
             }
-            answer({Answer::Outcome::Done, operation == Operation::Read ? shared->stored : QString()});
+            answer(
+                {Answer::Outcome::Done, operation == Operation::Read ? shared->stored : QString()});
         });
     }
 
@@ -90,7 +91,7 @@ void CredentialStoreWaitTest::storeThatNeverAnswersIsGivenUp() {
         KeychainCredentialStore store(std::make_unique<SlowBackend>(shared), kTimeout);
         QVERIFY(!store.isAvailable());
         QVERIFY(clock.elapsed() >= kTimeout.count() / 2);  // it waited (the timer is coarse)
-        QVERIFY(ticks > 0);  // the program went on meanwhile
+        QVERIFY(ticks > 0);                                // the program went on meanwhile
         QVERIFY(store.lastError().contains("did not answer"));
         // Given up for the session: no call waits again.
         QVERIFY(!store.writePassword(QStringLiteral("secret")));

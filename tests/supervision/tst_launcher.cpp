@@ -165,7 +165,8 @@ void LauncherTest::launchProblemIsReportedOnceWhileItLasts() {
     QCOMPARE(reports(), 1);
     QCOMPARE(log.size() + rig.messages.errors.size(), 1);
     if (missing) {
-        QCOMPARE(log.first(), QStringLiteral("P4: orvx4.exe is missing, so the client was not started"));
+        QCOMPARE(log.first(),
+                 QStringLiteral("P4: orvx4.exe is missing, so the client was not started"));
     }
 
     // Stop forgets it: the next run reports it again.

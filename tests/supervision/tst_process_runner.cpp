@@ -160,13 +160,13 @@ void ProcessRunnerTest::signalsAnEndAfterTheLastLine_data() {
     QTest::addColumn<RunEnd>("end");
     QTest::addColumn<QString>("described");
     // Each prints 2000 lines and a last one without a line break before it ends.
-    const QString lines = QStringLiteral("i=0; while [ $i -lt 2000 ]; do echo l$i; i=$((i+1)); "
-                                         "done; printf last; ");
+    const QString lines = QStringLiteral(
+        "i=0; while [ $i -lt 2000 ]; do echo l$i; i=$((i+1)); "
+        "done; printf last; ");
     QTest::newRow("exit code 0") << lines + "exit 0" << RunEnd{false, 0} << "exit code 0";
     QTest::newRow("exit code 3") << lines + "exit 3" << RunEnd{false, 3} << "exit code 3";
     QTest::newRow("killed") << lines + "kill -9 $$" << RunEnd{true, 9} << "killed by signal 9";
-    QTest::newRow("aborted") << lines + "kill -ABRT $$" << RunEnd{true, 6}
-                             << "killed by signal 6";
+    QTest::newRow("aborted") << lines + "kill -ABRT $$" << RunEnd{true, 6} << "killed by signal 6";
 }
 
 void ProcessRunnerTest::signalsAnEndAfterTheLastLine() {

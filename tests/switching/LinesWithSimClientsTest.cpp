@@ -165,7 +165,8 @@ int connectedCount(const core::RuntimeState& state) {
 // The engine over four simulated clients that connect within moments of their start, on
 // ports of their own; `simExtra` adds to instance n's sim.json. Fails the running test (and
 // gives nothing) when they cannot be installed.
-std::unique_ptr<EngineRig> rigWithFourClients(const std::function<QJsonObject(int)>& simExtra = {}) {
+std::unique_ptr<EngineRig> rigWithFourClients(
+    const std::function<QJsonObject(int)>& simExtra = {}) {
     const int portBase = freePortBase();
     if (portBase == 0) {
         QTest::qFail("no four free ports in a row", __FILE__, __LINE__);
@@ -180,12 +181,11 @@ std::unique_ptr<EngineRig> rigWithFourClients(const std::function<QJsonObject(in
                 sim.insert(it.key(), it.value());
             }
         }
-        rig->installSimClient(
-            n,
-            QJsonDocument(
-                QJsonObject{{"LocalHttpProxyPort", portBase + n}, {"EmitDiagnosticNotices", true}})
-                .toJson(QJsonDocument::Compact),
-            QJsonDocument(sim).toJson(QJsonDocument::Compact));
+        rig->installSimClient(n,
+                              QJsonDocument(QJsonObject{{"LocalHttpProxyPort", portBase + n},
+                                                        {"EmitDiagnosticNotices", true}})
+                                  .toJson(QJsonDocument::Compact),
+                              QJsonDocument(sim).toJson(QJsonDocument::Compact));
     }
     if (QTest::currentTestFailed()) {
         return nullptr;
