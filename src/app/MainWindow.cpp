@@ -339,16 +339,7 @@ bool MainWindow::FormClose() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A close that waits for the credential store or a question keeps the event loop
-    // running; a second close request meanwhile is the same request.
-    if (m_closing) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    const struct Reset {
-        bool& closing;
-        ~Reset() { closing = false; }
-    } reset{m_closing};
+    // running; Qt does not deliver a second close of the window meanwhile.
     try {
         if (FormClose()) {
             event->accept();

@@ -173,7 +173,6 @@ class MainWindow : public QWidget {
     WindowServices m_services;
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
-    bool m_closing = false;  // a close is waiting for the credential store or the user
 };
 
 }  // namespace app

@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "core/OrvaneError.h"
@@ -21,6 +24,8 @@ class MainWindowTest : public QObject {
     void closeAllowedWhenIdle();
     void closeAsksWhenSettingsCannotBeSaved_data();
     void closeAsksWhenSettingsCannotBeSaved();
+    void windowStaysUsableWhileTheStoreAnswers_data();
+    void windowStaysUsableWhileTheStoreAnswers();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -291,6 +296,69 @@ void MainWindowTest::closeAsksWhenSettingsCannotBeSaved() {
         QVERIFY(f.window->close());
         QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY(QFileInfo(f.settingsPath()).isFile());
+    }
+}
+
+namespace {
+
+// A store that takes a while to answer a write, as one that asks the user to unlock it does;
+// `meanwhile` runs while it waits, as the user would act on the window.
+class UnlockingStore final : public settings::CredentialStore {
+  public:
+    std::function<void()> meanwhile;
+    int writes = 0;
+
+    bool isAvailable() override { return true; }
+    std::optional<QString> readPassword() override { return QString(); }
+    bool writePassword(const QString&) override {
+        ++writes;
+        QEventLoop wait;
+        QTimer::singleShot(10, [this] {
+            if (meanwhile) {
+                meanwhile();
+            }
+        });
+        QTimer::singleShot(100, &wait, &QEventLoop::quit);
+        wait.exec();
+        return true;
+    }
+    bool removePassword() override { return true; }
+};
+
+}  // namespace
+
+void MainWindowTest::windowStaysUsableWhileTheStoreAnswers_data() {
+    QTest::addColumn<bool>("pressStart");
+    QTest::newRow("closed again meanwhile") << false;
+    QTest::newRow("Start pressed meanwhile") << true;
+}
+
+void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
+    QFETCH(bool, pressStart);
+    WindowFixture f;
+    UnlockingStore store;
+    f.store = &store;
+    f.restart();
+    f.window->show();
+    f.window->pass->setText(QStringLiteral("secret"));
+    store.meanwhile = [&] {
+        if (pressStart) {
+            QTest::mouseClick(f.window->startBtn, Qt::LeftButton);
+        } else {
+            f.window->close();
+        }
+    };
+
+    QCOMPARE(f.window->close(), !pressStart);
+    QCOMPARE(store.writes, 1);  // one save, not one inside another
+    if (pressStart) {
+        // Started while the close waited: the window stays, as any close while running.
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
+        f.window->startBtnClick();
+    } else {
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.messages.shown.isEmpty());
     }
 }
 
