@@ -199,6 +199,14 @@ QString tickErrors() {
     return fakes::RecordingApplication::recordedErrors().join('\n');
 }
 
+QString loggedLines(const QSignalSpy& log) {
+    QStringList lines;
+    for (const auto& call : log) {
+        lines << call.at(0).toString();
+    }
+    return lines.join('\n');
+}
+
 // The log lines that say a client ended by itself.
 QStringList endLines(const QSignalSpy& log) {
     QStringList lines;
@@ -357,7 +365,9 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     const QString second = rig.state.lineInstance(1);
     const int secondInstance = core::instanceFromTag(second);
     const pid_t secondClient = clientIn(rig.folder(secondInstance));
-    QVERIFY(secondClient != 0);
+    QVERIFY2(secondClient != 0, qPrintable(QStringLiteral("no client of line 1's instance '%1'; "
+                                                          "log:\n%2")
+                                               .arg(second, loggedLines(log))));
     log.clear();
     QCOMPARE(::kill(secondClient, SIGKILL), 0);
     sinceKill.restart();
@@ -367,7 +377,8 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
           sinceKill.elapsed());
     // "Runs again": a new process in its folder. The limit counts whole ticks of a
     // one-second timer, so the bound allows for the phase of the tick and the timer's slack.
-    QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(secondInstance)) != 0,
+    QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(secondInstance)) != 0 &&
+                                 clientIn(rig.folder(secondInstance)) != secondClient,
                              (kLimitSeconds + 2) * 1000 + 200);
     qInfo("kill -9 to the client running again (limit %d s): %lld ms", kLimitSeconds,
           sinceKill.elapsed());
@@ -376,7 +387,8 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     qInfo("kill -9 to the client connected again (limit %d s): %lld ms", kLimitSeconds,
           sinceKill.elapsed());
     QVERIFY(!rig.state.isKickStartShown(secondInstance));
-    QCOMPARE(endLines(log), QStringList{second + ": the client ended (killed by signal 9)"});
+    QVERIFY2(endLines(log) == QStringList{second + ": the client ended (killed by signal 9)"},
+             qPrintable(loggedLines(log)));
     QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
     QVERIFY2(rig.messages.shown.isEmpty(), qPrintable(rig.messages.shown.join('\n')));
     rig.click();
