@@ -1,22 +1,26 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "core/MessageSink.h"
 
 namespace app {
 
 // The application's one error report: what escapes a handler or a timer tick is shown here
-// in a modal error box. While a report is open, further errors (a timer that keeps failing
-// ticks on under the modal box) are dropped rather than stacked on top of it.
+// in a modal error box. Errors that arrive while a report is open (a timer ticks on under
+// the modal box) wait and are shown, one at a time, once it is closed; an error already
+// open or waiting is not queued a second time, so a timer that keeps failing the same way
+// does not pile up boxes.
 class ErrorReport {
   public:
     explicit ErrorReport(core::MessageSink& sink) : m_sink(&sink) {}
 
     void setSink(core::MessageSink& sink) { m_sink = &sink; }
 
-    // Shows `message` with a full stop added when it has none. Returns false when the
-    // report was dropped because another one is still open.
+    // Shows `message` with a full stop added when it has none, then whatever came in
+    // meanwhile. Returns false when another report is open: the message then waits for it
+    // (or is dropped as a repeat of one open or waiting).
     bool report(const QString& message);
 
     bool isOpen() const { return m_open; }
@@ -26,6 +30,8 @@ class ErrorReport {
   private:
     core::MessageSink* m_sink;
     bool m_open = false;
+    QString m_openText;
+    QStringList m_waiting;
 };
 
 }  // namespace app

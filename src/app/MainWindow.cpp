@@ -330,15 +330,33 @@ void MainWindow::FormCreate() {
 }
 
 bool MainWindow::FormClose() {
-    if (m_state.isRunning()) {
+    const auto refuseWhileRunning = [this] {
+        if (!m_state.isRunning()) {
+            return false;
+        }
         m_services.messages.showPlain(QStringLiteral("Orvane must be stopped first!"));
+        return true;
+    };
+    if (refuseWhileRunning()) {
         return false;
     }
-    confSaver();
-    return true;
+    try {
+        confSaver();
+    } catch (const core::OrvaneError& error) {
+        // Settings that cannot be written must not hold the user in a window that can never
+        // close: the user decides whether to leave without them.
+        return m_services.messages.askYesNo(
+            ErrorReport::reportText(error.message()) +
+            QStringLiteral("\n\nClose Orvane without saving the settings?"));
+    }
+    // The window stays responsive while the credential store answers; a Start pressed
+    // meanwhile keeps it open like any close while running.
+    return !refuseWhileRunning();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A close that waits for the credential store or a question keeps the event loop
+    // running; Qt does not deliver a second close of the window meanwhile.
     try {
         if (FormClose()) {
             event->accept();

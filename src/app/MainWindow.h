@@ -164,7 +164,8 @@ class MainWindow : public QWidget {
     void getPpSt();
     void connectSettings();
 
-    // Close: refused while running, otherwise the settings are saved and the window closes.
+    // Close: refused while running, otherwise the settings are saved and the window closes;
+    // when they cannot be saved the user is asked whether to close without them.
     bool FormClose();
 
     core::Engine& m_engine;

@@ -25,4 +25,11 @@ void MessageBoxSink::showError(const QString& text) {
     box.exec();
 }
 
+bool MessageBoxSink::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace app

@@ -15,6 +15,7 @@ class MessageBoxSink final : public core::MessageSink {
     void showPlain(const QString& text) override;
     void showInformation(const QString& text) override;
     void showError(const QString& text) override;
+    bool askYesNo(const QString& text) override;
 
     static QString applicationTitle();
 

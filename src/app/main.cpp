@@ -41,5 +41,6 @@ int main(int argc, char** argv) {
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
+    engine.setOwnerWindow(static_cast<std::uintptr_t>(window.winId()));
     return application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "core/InstallationLayout.h"
@@ -73,6 +74,10 @@ class Engine : public QObject {
     // `confSaver`: `settings()` into config.kfg. Throws core::OrvaneError when it cannot be
     // written.
     void confSaver();
+
+    // The main window as the platform knows it, the owner of what the shell shows while
+    // starting a companion program.
+    void setOwnerWindow(std::uintptr_t owner) { m_companions.setOwnerWindow(owner); }
 
     // Gives the four instances their command lines ("orvxN.exe -config psiphonN.config").
     void setDefaultCommandLines();

@@ -16,6 +16,9 @@ class MessageSink {
     virtual void showInformation(const QString& text) = 0;
     // An error report: error icon, titled with the application title, one OK button.
     virtual void showError(const QString& text) = 0;
+    // A question: question icon, titled with the application title, Yes and No buttons
+    // (No the default). True when the user answered Yes.
+    virtual bool askYesNo(const QString& text) = 0;
 };
 
 }  // namespace core

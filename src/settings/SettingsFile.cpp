@@ -94,29 +94,34 @@ core::UserSettings SettingsFile::load() {
     if (&store == &m_store) {
         m_storedPassword = stored;
     }
-    values.pass = legacyPassword.isEmpty() ? stored.value_or(QString()) : legacyPassword;
+    // A legacy entry that a save of this session kept (no store took the password) is older
+    // than what the session holds.
+    const bool legacyWins = !legacyPassword.isEmpty() && !m_keptLegacyPassword;
+    values.pass = legacyWins ? legacyPassword : stored.value_or(QString());
     return values;
 }
 
-void SettingsFile::keepPassword(const QString& password) {
+bool SettingsFile::keepPassword(const QString& password) {
     if (&passwordStore() == &m_store) {
         if (m_storedPassword == password) {
-            return;
+            return true;
         }
         const bool kept =
             password.isEmpty() ? m_store.removePassword() : m_store.writePassword(password);
         if (kept) {
             m_storedPassword = password;
-            return;
+            return true;
         }
         m_sessionOnly = true;
     }
     m_sessionStore.writePassword(password);
-    if (!password.isEmpty() && !m_toldSessionOnly) {
+    return false;
+}
+
+void SettingsFile::tellOnce(const QString& text) {
+    if (!m_toldSessionOnly) {
         m_toldSessionOnly = true;
-        m_sink.showPlain(QStringLiteral(
-            "No credential store of the system is available, so the SSH password is kept for "
-            "this session only and will be empty at the next start."));
+        m_sink.showPlain(text);
     }
 }
 
@@ -135,9 +140,30 @@ void SettingsFile::save(const core::UserSettings& values) {
     ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("lan"), values.shareOnLan ? 1 : 0);
 
-    keepPassword(values.pass);
-    // The password never stays in the file in clear text, also when no store keeps it.
-    ini.remove(kSectionName, QStringLiteral("pass"));
+    const bool inStore = keepPassword(values.pass);
+    // The password is never put into the file in clear text. A clear-text entry that an
+    // older version left is removed once a store has taken the password; until then it
+    // stays exactly as it is, so that no start ever finds the password gone.
+    const QString legacyPassword = ini.readString(kSectionName, QStringLiteral("pass"), QString());
+    m_keptLegacyPassword = !inStore && !legacyPassword.isEmpty() && !values.pass.isEmpty();
+    if (m_keptLegacyPassword) {
+        QString notice = QStringLiteral(
+            "No credential store of the system is available, so the SSH password that an "
+            "earlier version saved in config.kfg stays there in clear text. It moves into the "
+            "system's credential store at a later close, once one is available.");
+        if (values.pass != legacyPassword) {
+            notice += QStringLiteral(
+                " The password typed in this session is kept for this session only.");
+        }
+        tellOnce(notice);
+    } else {
+        ini.remove(kSectionName, QStringLiteral("pass"));
+        if (!inStore && !values.pass.isEmpty()) {
+            tellOnce(QStringLiteral(
+                "No credential store of the system is available, so the SSH password is kept "
+                "for this session only and will be empty at the next start."));
+        }
+    }
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     if (!ini.save(m_path)) {

@@ -15,9 +15,9 @@ class CredentialStore;
 
 // The settings file "config.kfg": section "Orvane" with the keys "host", "user", "limit",
 // "timeout", "tun", "skin", "auto", "tos" and "lan" (older versions ignore "lan"; a file
-// without it shares nothing). The password is not kept in it but in the
-// credential store; a "pass" key left by an older version is read once and moved into the
-// store at the next save.
+// without it shares nothing). The password is not kept in it but in the credential store; a
+// "pass" key left by an older version is read and moved into the store at the first save
+// that a store takes it, and left as it is until then.
 class SettingsFile {
   public:
     static constexpr const char* kFileName = "config.kfg";
@@ -43,15 +43,18 @@ class SettingsFile {
     // `confSaver`: writes all values at once, through a temporary file that replaces the
     // settings file. Throws core::OrvaneError "Unable to write to <path>" when the file
     // cannot be written; the file then keeps its earlier content. When no credential store
-    // can be reached, the password is kept for this session only and the user is told so,
-    // once.
+    // can be reached, the password is kept for this session only (an older version's
+    // clear-text entry stays in the file as it is) and the user is told so, once.
     void save(const core::UserSettings& values);
 
   private:
     // The store that keeps the password: the system's when it can be reached, otherwise
     // the session's memory.
     CredentialStore& passwordStore();
-    void keepPassword(const QString& password);
+    // Keeps `password` in the system store when it can, otherwise for the session. True when
+    // the system store holds it.
+    bool keepPassword(const QString& password);
+    void tellOnce(const QString& text);
 
     QString m_path;
     CredentialStore& m_store;
@@ -63,6 +66,8 @@ class SettingsFile {
     // Set once the system store has refused the password: the session keeps it from then on.
     bool m_sessionOnly = false;
     bool m_toldSessionOnly = false;
+    // Set when the last save left an older version's clear-text password in the file.
+    bool m_keptLegacyPassword = false;
 };
 
 }  // namespace settings

@@ -2,6 +2,7 @@
 
 #include "core/InstanceStarter.h"
 #include "core/InstanceStatus.h"
+#include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
 #include "core/TimerSwitch.h"
 #include "core/UserSettings.h"
@@ -14,10 +15,18 @@ Kickstart::Kickstart(core::RuntimeState& state, core::InstanceStarter& starter,
     : m_state(state), m_starter(starter), m_settings(settings) {
     core::makeWatcher(m_kickStartWatcher, "kickStartWatcher", 1000,
                       [this] { kickStartWatcherTimer(); });
+    // Each run reports a bad limit afresh, also the text reported in an earlier run.
+    QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_kickStartWatcher,
+                     [this](bool running) {
+                         if (running) {
+                             m_reportedBadText.reset();
+                         }
+                     });
 }
 
 void Kickstart::kickStartWatcherTimer() {
     if (m_settings.timeout.isEmpty()) {
+        m_reportedBadText.reset();
         return;
     }
     for (int n = 1; n <= core::kInstanceCount; ++n) {
@@ -26,7 +35,18 @@ void Kickstart::kickStartWatcherTimer() {
         }
         // The field is read afresh for every instance, so a restart before this one never
         // works with a stale limit.
-        const int limit = toInteger(m_settings.timeout);
+        int limit = 0;
+        try {
+            limit = toInteger(m_settings.timeout);
+        } catch (const core::OrvaneError&) {
+            // The timer keeps ticking while the text stays wrong: one report per text.
+            if (m_reportedBadText == m_settings.timeout) {
+                return;
+            }
+            m_reportedBadText = m_settings.timeout;
+            throw;
+        }
+        m_reportedBadText.reset();
         if (limit < m_state.kickTicks(n)) {
             btnKsClick(n);
             m_state.setKickTicks(n, 0);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QTimer>
+#include <optional>
 
 namespace core {
 class InstanceStarter;
@@ -20,8 +22,9 @@ class Kickstart {
               const core::UserSettings& settings);
 
     // Tick of kickStartWatcher. An empty limit counts nothing. A limit that is not an
-    // integer throws core::OrvaneError before any counter moves, once per tick while an
-    // instance is watched; with none watched the limit is never read.
+    // integer counts and restarts nothing; it throws core::OrvaneError once per such text
+    // while an instance is watched (the following ticks end quietly, a changed text and the
+    // next Start report it again); with none watched the limit is never read.
     void kickStartWatcherTimer();
 
     // "Auto Kickstart Psiphon Every" ticked or unticked: switches the watcher, in any state.
@@ -40,6 +43,7 @@ class Kickstart {
     core::RuntimeState& m_state;
     core::InstanceStarter& m_starter;
     const core::UserSettings& m_settings;
+    std::optional<QString> m_reportedBadText;
     QTimer m_kickStartWatcher;
 };
 

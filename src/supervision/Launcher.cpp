@@ -16,7 +16,7 @@ namespace {
 constexpr std::chrono::milliseconds kAfterLaunch{300};
 }
 
-Launcher::Launcher(const core::InstallationLayout& layout, const core::RuntimeState& state,
+Launcher::Launcher(const core::InstallationLayout& layout, core::RuntimeState& state,
                    Runners runners, platform::ProcessTable& processes, core::Pause& pause,
                    core::MessageSink& messages)
     : m_layout(layout),
@@ -33,23 +33,43 @@ ProcessRunner& Launcher::runner(int instance) const {
 
 void Launcher::stopInstance(int instance) {
     runner(instance).stop();
+    m_reported[static_cast<std::size_t>(instance - 1)].clear();
+}
+
+bool Launcher::firstReport(int instance, const QString& problem) {
+    QString& reported = m_reported[static_cast<std::size_t>(instance - 1)];
+    if (reported == problem) {
+        return false;
+    }
+    reported = problem;
+    return true;
 }
 
 void Launcher::startInstance(int instance) {
-    killTask(m_processes, core::InstallationLayout::executableName(instance));
-    stopInstance(instance);
+    const QString executable = core::InstallationLayout::executableName(instance);
+    killTask(m_processes, executable);
+    runner(instance).stop();
 
     // The client runs in its own folder, where the relative names of its command line lead.
-    if (QFileInfo(m_layout.executablePath(instance)).isFile()) {
+    if (!QFileInfo(m_layout.executablePath(instance)).isFile()) {
+        const QString missing = QStringLiteral("%1: %2 is missing, so the client was not started")
+                                    .arg(core::instanceTag(instance), executable);
+        if (firstReport(instance, missing)) {
+            m_state.appendLog(missing);
+        }
+    } else {
         try {
             runner(instance).start(m_state.commandLine(instance),
                                    m_layout.instanceFolder(instance));
+            m_reported[static_cast<std::size_t>(instance - 1)].clear();
         } catch (const ProcessStartFailure& failure) {
             QString text = failure.message();
             if (!text.endsWith(QLatin1Char('.'))) {
                 text += QLatin1Char('.');
             }
-            m_messages.showError(text);
+            if (firstReport(instance, text)) {
+                m_messages.showError(text);
+            }
         }
     }
     m_pause.pause(kAfterLaunch);

@@ -26,32 +26,39 @@ class Launcher : public core::InstanceStarter {
   public:
     using Runners = std::array<ProcessRunner*, core::kInstanceCount>;
 
-    Launcher(const core::InstallationLayout& layout, const core::RuntimeState& state,
-             Runners runners, platform::ProcessTable& processes, core::Pause& pause,
-             core::MessageSink& messages);
+    Launcher(const core::InstallationLayout& layout, core::RuntimeState& state, Runners runners,
+             platform::ProcessTable& processes, core::Pause& pause, core::MessageSink& messages);
 
     // Ends every copy of the instance's executable, stops its runner, starts the client in
     // the instance's folder when its executable is there, then pauses the window thread for
-    // 300 ms. A client that exists but cannot be started is reported and the pause still
-    // follows; an empty command line throws core::OrvaneError and skips the pause.
+    // 300 ms. A client that exists but cannot be started is reported in a message, a missing
+    // one in the log; either only once while it stays so, since the kickstart watcher keeps
+    // retrying. The pause follows in every case but an empty command line, which throws
+    // core::OrvaneError.
     void startP1() { startInstance(1); }
     void startP2() { startInstance(2); }
     void startP3() { startInstance(3); }
     void startP4() { startInstance(4); }
     void startInstance(int instance) override;
 
-    // Stops the instance's runner; its client, if still running, is killed.
+    // Stops the instance's runner; its client, if still running, is killed. A launch
+    // problem of the instance is reported again at its next launch.
     void stopInstance(int instance);
 
     ProcessRunner& runner(int instance) const;
 
   private:
+    // True when `problem` is new for the instance (and now remembered as reported).
+    bool firstReport(int instance, const QString& problem);
+
     const core::InstallationLayout& m_layout;
-    const core::RuntimeState& m_state;
+    core::RuntimeState& m_state;
     Runners m_runners;
     platform::ProcessTable& m_processes;
     core::Pause& m_pause;
     core::MessageSink& m_messages;
+    // The last launch problem reported per instance; empty after a launch that worked.
+    std::array<QString, core::kInstanceCount> m_reported;
 };
 
 }  // namespace supervision

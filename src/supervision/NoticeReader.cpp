@@ -20,6 +20,17 @@ void NoticeReader::handleLine(int instance, const QString& text, int outputType)
     }
 }
 
+void NoticeReader::clientEnded(int instance, const RunEnd& end) {
+    if (!m_state.isRunning()) {
+        return;
+    }
+    m_state.appendLog(QStringLiteral("%1: the client ended (%2)")
+                          .arg(core::instanceTag(instance), end.describe()));
+    m_state.setInstanceStatus(instance, core::InstanceStatus::Connecting);
+    m_state.setKickStartShown(instance, true);
+    m_state.setIpNoticeCount(instance, 0);
+}
+
 void NoticeReader::readNotice(int instance, const QString& text) {
     const QString tag = core::instanceTag(instance) + QStringLiteral(": ");
     const JsonMembers notice(text);

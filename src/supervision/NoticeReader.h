@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "supervision/RunEnd.h"
+
 namespace core {
 class RuntimeState;
 }
@@ -38,6 +40,12 @@ class NoticeReader {
     void DosCommand4NewLine(const QString& text, int outputType) {
         handleLine(4, text, outputType);
     }
+
+    // The client of instance 1..4 ended by itself (its runner has delivered all of its lines).
+    // While running, the instance has lost its tunnel as surely as one that falls back: it
+    // reads "Connecting" with its KickStart button shown, so that its line moves and the
+    // kickstart watcher restarts it, and the log says how it ended. Idle, nothing changes.
+    void clientEnded(int instance, const RunEnd& end);
 
     // Address notices after which an instance without a tunnel counts as connecting again.
     static constexpr int kAddressNoticesPerConnecting = 5;

@@ -52,13 +52,14 @@ void ProcessReader::readAvailable() {
                      std::make_move_iterator(blockLines.end()));
     }
     if (!lines.empty()) {
-        m_deliver(m_runId, std::move(lines), false);
+        m_deliver(m_runId, std::move(lines), std::nullopt);
     }
 }
 
 void ProcessReader::childFinished() {
     readAvailable();
-    m_deliver(m_runId, m_cutter.finish(), true);
+    const RunEnd end{m_process->exitStatus() == QProcess::CrashExit, m_process->exitCode()};
+    m_deliver(m_runId, m_cutter.finish(), end);
     m_process->disconnect(this);
     m_process->deleteLater();
     m_process = nullptr;

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "supervision/LineCutter.h"
+#include "supervision/RunEnd.h"
 
 class QProcess;
 
@@ -20,8 +22,10 @@ class ProcessReader : public QObject {
   public:
     static constexpr qint64 kBlockSize = 1024;
 
-    // `ended` is true for the last call of a run: the child has exited and its output is in.
-    using Delivery = std::function<void(quint64 runId, std::vector<OutputLine> lines, bool ended)>;
+    // `ended` is set on the last call of a run: the child has exited, its output is in, and
+    // this is how it ended.
+    using Delivery = std::function<void(quint64 runId, std::vector<OutputLine> lines,
+                                        std::optional<RunEnd> ended)>;
 
     explicit ProcessReader(Delivery deliver);
 

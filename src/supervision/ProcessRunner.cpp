@@ -9,7 +9,8 @@
 namespace supervision {
 
 ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {
-    m_reader = new ProcessReader([this](quint64 runId, std::vector<OutputLine> lines, bool ended) {
+    m_reader = new ProcessReader([this](quint64 runId, std::vector<OutputLine> lines,
+                                        std::optional<RunEnd> ended) {
         // Runs on the reader thread; the call is queued to this runner's thread. Queued calls
         // from one thread to one receiver run in the order they were posted.
         QMetaObject::invokeMethod(
@@ -60,7 +61,7 @@ void ProcessRunner::start(const QString& commandLine, const QString& workingDire
             QStringLiteral("Cannot run \"%1\": %2").arg(commandLine, result.reason));
     }
     m_pending.clear();
-    m_runEnded = false;
+    m_runEnd.reset();
     m_holdsRun = true;
 }
 
@@ -73,17 +74,20 @@ void ProcessRunner::stop() {
     // Lines of the stopped run still on their way carry the old run number and are ignored.
     ++m_runId;
     m_pending.clear();
-    m_runEnded = false;
+    m_runEnd.reset();
     m_holdsRun = false;
 }
 
-void ProcessRunner::receive(quint64 runId, std::vector<OutputLine> lines, bool ended) {
+void ProcessRunner::receive(quint64 runId, std::vector<OutputLine> lines,
+                            std::optional<RunEnd> ended) {
     if (runId != m_runId || !m_holdsRun) {
         return;
     }
     m_pending.insert(m_pending.end(), std::make_move_iterator(lines.begin()),
                      std::make_move_iterator(lines.end()));
-    m_runEnded = m_runEnded || ended;
+    if (ended) {
+        m_runEnd = ended;
+    }
     scheduleDrain();
 }
 
@@ -130,9 +134,11 @@ void ProcessRunner::drain() {
     m_draining = false;
     if (!m_pending.empty()) {
         scheduleDrain();
-    } else if (m_runEnded && m_holdsRun) {
-        m_runEnded = false;
+    } else if (m_runEnd && m_holdsRun) {
+        const RunEnd end = *m_runEnd;
+        m_runEnd.reset();
         m_holdsRun = false;
+        emit runEnded(end);
     }
 }
 

@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <QThread>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/OrvaneError.h"
 #include "supervision/LineCutter.h"
+#include "supervision/RunEnd.h"
 
 namespace supervision {
 
@@ -61,9 +63,12 @@ class ProcessRunner : public QObject {
     // `outputType` is 0 for a whole line and 1 for the beginning of a line (the read block
     // ended inside it; the whole line follows).
     void newLine(const QString& text, int outputType);
+    // The child of the current run ended by itself, and every line it printed has been
+    // delivered; the runner is idle again. A run ended by stop() raises nothing.
+    void runEnded(const supervision::RunEnd& end);
 
   private:
-    void receive(quint64 runId, std::vector<OutputLine> lines, bool ended);
+    void receive(quint64 runId, std::vector<OutputLine> lines, std::optional<RunEnd> ended);
     void scheduleDrain();
     void drain();
 
@@ -75,7 +80,7 @@ class ProcessRunner : public QObject {
     ProcessReader* m_reader = nullptr;
     quint64 m_runId = 0;
     bool m_holdsRun = false;
-    bool m_runEnded = false;
+    std::optional<RunEnd> m_runEnd;  // set once the child has ended by itself
     bool m_draining = false;
     bool m_drainScheduled = false;
     std::deque<OutputLine> m_pending;

@@ -1,6 +1,5 @@
 #include "supervision/Supervisor.h"
 
-
 namespace supervision {
 
 namespace {
@@ -37,6 +36,10 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                 [this, n](const QString& text, int outputType) {
                     m_noticeReader.handleLine(n, text, outputType);
                 });
+        // Stop and the launcher's restarts stop the runner first, so only a client that
+        // ended by itself gets here.
+        connect(&runner(n), &ProcessRunner::runEnded, this,
+                [this, n](const RunEnd& end) { m_noticeReader.clientEnded(n, end); });
     }
 }
 

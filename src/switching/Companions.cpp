@@ -88,7 +88,7 @@ void Companions::open(core::CompanionImage program, const QString& parameters) c
     // lead. The result is deliberately ignored: a missing or failing program leaves the
     // lines working and is not reported.
     (void)m_shell.openProgram(core::InstallationLayout::relative(program).toStdString(),
-                              parameters.toStdString(), m_layout.baseDir().toStdString());
+                              parameters.toStdString(), m_layout.baseDir().toStdString(), m_owner);
 }
 
 QString Companions::sshParameters(int line, std::uint16_t linePort, const QString& host,

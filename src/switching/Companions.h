@@ -4,16 +4,13 @@
 #include <cstdint>
 
 #include "core/WorkingMode.h"
+#include "platform/Shell.h"
 
 namespace core {
 class InstallationLayout;
 class RuntimeState;
 struct UserSettings;
 }  // namespace core
-
-namespace platform {
-class Shell;
-}
 
 namespace switching {
 
@@ -26,6 +23,9 @@ class Companions {
   public:
     Companions(core::RuntimeState& state, const core::UserSettings& settings,
                const core::InstallationLayout& layout, platform::Shell& shell);
+
+    // The window that owns what the shell shows while starting a program; 0 for none.
+    void setOwnerWindow(platform::Shell::OwnerWindow owner) { m_owner = owner; }
 
     // At every pick of line 1: the mode's programs, unless they are already started.
     void tunStart();
@@ -53,6 +53,7 @@ class Companions {
     const core::UserSettings& m_settings;
     const core::InstallationLayout& m_layout;
     platform::Shell& m_shell;
+    platform::Shell::OwnerWindow m_owner = 0;
 };
 
 }  // namespace switching

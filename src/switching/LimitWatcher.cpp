@@ -17,6 +17,12 @@ LimitWatcher::LimitWatcher(const core::RuntimeState& state, core::Traffic& traff
                            const core::UserSettings& settings, core::InstanceStarter& starter)
     : m_state(state), m_traffic(traffic), m_settings(settings), m_starter(starter) {
     core::makeWatcher(m_timer, "limitWatcher", 500, [this] { limitWatcherTimer(); });
+    // Each run reports a bad limit afresh, also the text reported in an earlier run.
+    QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_timer, [this](bool running) {
+        if (running) {
+            m_reportedBadText.reset();
+        }
+    });
 }
 
 void LimitWatcher::setWatching(bool enabled) {

@@ -22,8 +22,8 @@ class LimitWatcher {
 
     // Tick of `limitWatcher` (500 ms). An empty limit does nothing. A limit that is not a
     // number in the user's format throws core::OrvaneError naming the text, once per such
-    // text: while the text stays the same the following ticks end quietly, and neither line
-    // is tested on any substitute value.
+    // text: while the text stays the same the following ticks end quietly (the next Start
+    // reports it again), and neither line is tested on any substitute value.
     void limitWatcherTimer();
 
     // Switches `limitWatcher` on or off; one that runs is not restarted.

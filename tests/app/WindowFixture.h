@@ -23,6 +23,9 @@ struct WindowFixture {
     fakes::RecordingProcessTable processes;
     fakes::RecordingShell shell;
     settings::MemoryCredentialStore credentials;
+    // The store the engine is built with; `credentials` unless a test puts another here and
+    // restarts.
+    settings::CredentialStore* store = &credentials;
     QTemporaryDir userDir;  // the first-run marker and config.kfg
     std::unique_ptr<platform::FirstRunMarker> marker =
         platform::makeFirstRunMarkerAt(userDir.filePath(QStringLiteral("marker")).toStdString());
@@ -60,7 +63,7 @@ struct WindowFixture {
     void build() {
         engine = std::make_unique<core::Engine>(
             *layout,
-            core::EngineServices{messages, pause, processes, shell, credentials, settingsPath()});
+            core::EngineServices{messages, pause, processes, shell, *store, settingsPath()});
         window = std::make_unique<app::MainWindow>(
             *engine, app::WindowServices{messages, errors, shell, *marker});
     }

@@ -11,7 +11,7 @@ class ErrorReportTest : public QObject {
   private slots:
     void text_data();
     void text();
-    void noSecondReportWhileOneIsOpen();
+    void reportsWaitWhileOneIsOpen();
     void escapingErrorEndsOnlyItsTick();
 };
 
@@ -37,26 +37,29 @@ void ErrorReportTest::text() {
     QVERIFY(!report.isOpen());
 }
 
-void ErrorReportTest::noSecondReportWhileOneIsOpen() {
+void ErrorReportTest::reportsWaitWhileOneIsOpen() {
     fakes::RecordingMessageSink sink;
     app::ErrorReport report(sink);
-    int droppedWhileOpen = 0;
+    int shownNow = 0;
     bool acted = false;
     sink.whileOpen = [&] {
         if (acted) {
             return;  // only the first box acts
         }
         acted = true;
-        for (int tick = 0; tick < 3; ++tick) {
-            if (!report.report(QStringLiteral("again"))) {
-                ++droppedWhileOpen;
-            }
+        // A timer failing again the same way, and two other errors, one of them twice.
+        for (const char* text : {"first", "limit bad", "first.", "kickstart bad", "limit bad"}) {
+            shownNow += report.report(QString::fromLatin1(text)) ? 1 : 0;
         }
+        QVERIFY(report.isOpen());
     };
     QVERIFY(report.report(QStringLiteral("first")));
-    QCOMPARE(droppedWhileOpen, 3);
-    QCOMPARE(sink.shown, QStringList{"error: first."});
-    // Once the box is closed, the next error is reported again.
+    QCOMPARE(shownNow, 0);
+    // Each waiting error was shown once the box before it closed, in order; repeats of the
+    // open one or of a waiting one were not queued again.
+    QCOMPARE(sink.shown,
+             QStringList({"error: first.", "error: limit bad.", "error: kickstart bad."}));
+    QVERIFY(!report.isOpen());
     QVERIFY(report.report(QStringLiteral("later")));
     QCOMPARE(sink.shown.last(), QStringLiteral("error: later."));
 }

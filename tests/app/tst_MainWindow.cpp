@@ -2,8 +2,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "core/OrvaneError.h"
@@ -19,6 +22,10 @@ class MainWindowTest : public QObject {
     void enDis();
     void closeRefusedWhileRunning();
     void closeAllowedWhenIdle();
+    void closeAsksWhenSettingsCannotBeSaved_data();
+    void closeAsksWhenSettingsCannotBeSaved();
+    void windowStaysUsableWhileTheStoreAnswers_data();
+    void windowStaysUsableWhileTheStoreAnswers();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -259,6 +266,100 @@ void MainWindowTest::closeAllowedWhenIdle() {
     QFile saved(f.settingsPath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("limit=25"));
+}
+
+void MainWindowTest::closeAsksWhenSettingsCannotBeSaved_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes closes without saving") << true;
+    QTest::newRow("No keeps the window open") << false;
+}
+
+void MainWindowTest::closeAsksWhenSettingsCannotBeSaved() {
+    QFETCH(bool, answer);
+    WindowFixture f;
+    f.window->show();
+    // A folder where the settings file should be: it can never be written.
+    QVERIFY(QDir().mkpath(f.settingsPath()));
+    f.messages.answer = answer;
+
+    QCOMPARE(f.window->close(), answer);
+    QCOMPARE(f.window->isVisible(), !answer);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString& question = f.messages.shown.first();
+    QVERIFY2(question.startsWith(QStringLiteral("question: Unable to write to %1.")
+                                     .arg(QDir::toNativeSeparators(f.settingsPath()))),
+             qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("\n\nClose Orvane without saving the settings?")));
+    if (!answer) {
+        // The window is still usable: once the file can be written, the close goes through.
+        QVERIFY(QDir(f.settingsPath()).removeRecursively());
+        QVERIFY(f.window->close());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(QFileInfo(f.settingsPath()).isFile());
+    }
+}
+
+namespace {
+
+// A store that takes a while to answer a write, as one that asks the user to unlock it does;
+// `meanwhile` runs while it waits, as the user would act on the window.
+class UnlockingStore final : public settings::CredentialStore {
+  public:
+    std::function<void()> meanwhile;
+    int writes = 0;
+
+    bool isAvailable() override { return true; }
+    std::optional<QString> readPassword() override { return QString(); }
+    bool writePassword(const QString&) override {
+        ++writes;
+        QEventLoop wait;
+        QTimer::singleShot(10, [this] {
+            if (meanwhile) {
+                meanwhile();
+            }
+        });
+        QTimer::singleShot(100, &wait, &QEventLoop::quit);
+        wait.exec();
+        return true;
+    }
+    bool removePassword() override { return true; }
+};
+
+}  // namespace
+
+void MainWindowTest::windowStaysUsableWhileTheStoreAnswers_data() {
+    QTest::addColumn<bool>("pressStart");
+    QTest::newRow("closed again meanwhile") << false;
+    QTest::newRow("Start pressed meanwhile") << true;
+}
+
+void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
+    QFETCH(bool, pressStart);
+    WindowFixture f;
+    UnlockingStore store;
+    f.store = &store;
+    f.restart();
+    f.window->show();
+    f.window->pass->setText(QStringLiteral("secret"));
+    store.meanwhile = [&] {
+        if (pressStart) {
+            QTest::mouseClick(f.window->startBtn, Qt::LeftButton);
+        } else {
+            f.window->close();
+        }
+    };
+
+    QCOMPARE(f.window->close(), !pressStart);
+    QCOMPARE(store.writes, 1);  // one save, not one inside another
+    if (pressStart) {
+        // Started while the close waited: the window stays, as any close while running.
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
+        f.window->startBtnClick();
+    } else {
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.messages.shown.isEmpty());
+    }
 }
 
 void MainWindowTest::startWithoutClientConfig() {

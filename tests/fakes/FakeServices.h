@@ -48,6 +48,7 @@ struct ProgramStart {
     QString parameters;
     QString workingDir;
     QString currentDir;  // the process's current directory at the call
+    platform::Shell::OwnerWindow owner = 0;
 };
 
 // Records what it is asked to start or open; starts nothing. Journal: "open <program>" and
@@ -61,9 +62,9 @@ class RecordingShell final : public platform::Shell, public Journaled {
     bool succeeds = true;  // what openProgram answers
 
     bool openProgram(const std::string& program, const std::string& parameters,
-                     const std::string& workingDir) override {
+                     const std::string& workingDir, OwnerWindow owner) override {
         programs.push_back({QString::fromStdString(program), QString::fromStdString(parameters),
-                            QString::fromStdString(workingDir), QDir::currentPath()});
+                            QString::fromStdString(workingDir), QDir::currentPath(), owner});
         note(QStringLiteral("open ") + QString::fromStdString(program));
         return succeeds;
     }

@@ -8,7 +8,8 @@
 
 namespace fakes {
 
-// Records every message the program shows, as "kind: text".
+// Records every message the program shows, as "kind: text"; questions are answered with
+// `answer`.
 class RecordingMessageSink final : public core::MessageSink, public Journaled {
   public:
     using Journaled::Journaled;
@@ -17,6 +18,7 @@ class RecordingMessageSink final : public core::MessageSink, public Journaled {
     QStringList errors;  // the texts of the error messages alone
     // Runs while a message is "open", to act as the user or a timer would meanwhile.
     std::function<void()> whileOpen;
+    bool answer = true;  // what the user answers to a question: Yes
 
     void showPlain(const QString& text) override { record(QStringLiteral("plain"), text); }
     void showInformation(const QString& text) override {
@@ -25,6 +27,10 @@ class RecordingMessageSink final : public core::MessageSink, public Journaled {
     void showError(const QString& text) override {
         errors << text;
         record(QStringLiteral("error"), text);
+    }
+    bool askYesNo(const QString& text) override {
+        record(QStringLiteral("question"), text);
+        return answer;
     }
 
   private:

@@ -66,6 +66,17 @@ class RefusingStore final : public settings::CredentialStore {
     bool removePassword() override { return false; }
 };
 
+// No store that keeps a password: none reachable at all, or one that refuses.
+struct NoStore {
+    explicit NoStore(bool refusingOne) : refusing(refusingOne) {}
+    settings::CredentialStore& store() {
+        return refusing ? static_cast<settings::CredentialStore&>(refusingStore) : unreachable;
+    }
+    bool refusing;
+    MemoryCredentialStore unreachable{false};
+    RefusingStore refusingStore;
+};
+
 }  // namespace
 
 class SettingsFileTest : public QObject {
@@ -316,15 +327,12 @@ class SettingsFileTest : public QObject {
 
     void withoutStorePasswordLastsTheSession() {
         QFETCH(bool, refusing);
-        writeAll(path(), "[Orvane]\npass=clear\n");
-        MemoryCredentialStore unreachable(false);
-        RefusingStore refusingStore;
-        settings::CredentialStore& store =
-            refusing ? static_cast<settings::CredentialStore&>(refusingStore) : unreachable;
+        NoStore noStore(refusing);
+        settings::CredentialStore& store = noStore.store();
         fakes::RecordingMessageSink sink;
         SettingsFile file(path(), store, sink);
         SettingsValues values = file.load();
-        QCOMPARE(values.pass, QStringLiteral("clear"));
+        QCOMPARE(values.pass, QString());
 
         values.pass = "typed";
         file.save(values);
@@ -337,6 +345,69 @@ class SettingsFileTest : public QObject {
 
         fakes::RecordingMessageSink nextSink;
         QCOMPARE(SettingsFile(path(), store, nextSink).load().pass, QString());
+    }
+
+    void oldClearTextPasswordStaysUntilAStoreTakesIt_data() {
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<QString>("typed");  // the password at the close without a store
+        QTest::newRow("no store, unchanged") << false << "old secret";
+        QTest::newRow("store refuses, unchanged") << true << "old secret";
+        QTest::newRow("no store, changed in the session") << false << "new one";
+    }
+
+    void oldClearTextPasswordStaysUntilAStoreTakesIt() {
+        QFETCH(bool, refusing);
+        QFETCH(QString, typed);
+        const QByteArray original = "[Orvane]\nhost=h\npass=old secret\n";
+        writeAll(path(), original);
+        NoStore none(refusing);
+        settings::CredentialStore& noStore = none.store();
+        fakes::RecordingMessageSink sink;
+        {
+            SettingsFile file(path(), noStore, sink);
+            SettingsValues values = file.load();
+            QCOMPARE(values.pass, QStringLiteral("old secret"));
+            values.pass = typed;
+            values.host = "h2";
+            file.save(values);
+            file.save(values);
+            // The entry is left exactly as it was; the other settings are saved.
+            QVERIFY(readAll(path()).contains("pass=old secret"));
+            QVERIFY(readAll(path()).contains("host=h2"));
+            QCOMPARE(sink.shown.size(), 1);  // told once
+            QVERIFY(sink.shown.first().contains("stays there in clear text"));
+            QCOMPARE(sink.shown.first().contains("typed in this session"), typed != "old secret");
+            // This session goes on with what was typed.
+            QCOMPARE(file.load().pass, typed);
+        }
+
+        // A later start without a store still finds the password.
+        {
+            SettingsFile file(path(), noStore, sink);
+            QCOMPARE(file.load().pass, QStringLiteral("old secret"));
+        }
+
+        // A later close with a store moves it there and out of the file.
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink laterSink;
+        SettingsFile later(path(), store, laterSink);
+        later.save(later.load());
+        QVERIFY(!readAll(path()).contains("pass"));
+        QCOMPARE(store.readPassword().value_or("?"), QStringLiteral("old secret"));
+        QVERIFY(laterSink.shown.isEmpty());
+    }
+
+    void clearedPasswordDropsTheOldEntry() {
+        // An emptied field is the user's choice: nothing to keep, also without a store.
+        writeAll(path(), "[Orvane]\npass=old secret\n");
+        MemoryCredentialStore unreachable(false);
+        fakes::RecordingMessageSink sink;
+        SettingsFile file(path(), unreachable, sink);
+        SettingsValues values = file.load();
+        values.pass.clear();
+        file.save(values);
+        QVERIFY(!readAll(path()).contains("pass"));
+        QVERIFY(sink.shown.isEmpty());
     }
 
     void unwritableFileReportsFullPath() {

@@ -85,28 +85,39 @@ void KickstartTest::restartsAWatchedInstance() {
 
 void KickstartTest::badLimitReportsAndCountsNothing() {
     KickstartRig rig;
-    rig.settings.timeout = QStringLiteral("abc");
     rig.state.setKickTicks(3, 30);
-
-    // Not read while nobody is watched: no report.
-    rig.kickstart.kickStartWatcherTimer();
-
-    rig.state.setKickStartShown(3, true);
-    for (int tick = 0; tick < 3; ++tick) {
+    auto reportOf = [&](const char* text) -> QString {
+        rig.settings.timeout = QString::fromLatin1(text);
         try {
             rig.kickstart.kickStartWatcherTimer();
-            QFAIL("a bad limit was accepted");
         } catch (const core::OrvaneError& error) {
-            QCOMPARE(error.message(), QStringLiteral("'abc' is not a valid integer value"));
+            return error.message();
         }
-    }
+        return QStringLiteral("(quiet)");
+    };
+
+    // Not read while nobody is watched: no report.
+    QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
+
+    // Reported once per text while the timer ticks on; no tick counts or restarts.
+    rig.state.setKickStartShown(3, true);
+    QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid integer value"));
+    QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
+    QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
+    QCOMPARE(reportOf("1.5"), QStringLiteral("'1.5' is not a valid integer value"));
     QVERIFY(rig.starter.started.empty());
     QCOMPARE(rig.state.kickTicks(3), 30);
 
-    // Counting resumes from the same value once the text is good again.
-    rig.settings.timeout = QStringLiteral("40");
-    rig.kickstart.kickStartWatcherTimer();
+    // The next Start reports the same text again.
+    rig.state.setRunning(true);
+    QCOMPARE(reportOf("1.5"), QStringLiteral("'1.5' is not a valid integer value"));
+    QCOMPARE(reportOf("1.5"), QStringLiteral("(quiet)"));
+
+    // Counting resumes from the same value once the text is good again, and a text that
+    // turns bad once more is reported again.
+    QCOMPARE(reportOf("40"), QStringLiteral("(quiet)"));
     QCOMPARE(rig.state.kickTicks(3), 31);
+    QCOMPARE(reportOf("1.5"), QStringLiteral("'1.5' is not a valid integer value"));
 }
 
 void KickstartTest::hiddenInstanceKeepsItsCount() {

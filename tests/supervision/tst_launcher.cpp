@@ -45,6 +45,8 @@ class LauncherTest : public QObject {
     void restartEndsTheRunningClientAndKeepsTheStatus();
     void launchesNothingWithoutAClient_data();
     void launchesNothingWithoutAClient();
+    void launchProblemIsReportedOnceWhileItLasts_data();
+    void launchProblemIsReportedOnceWhileItLasts();
 };
 
 void LauncherTest::startsTheClientInItsFolder() {
@@ -95,6 +97,7 @@ void LauncherTest::launchesNothingWithoutAClient_data() {
     QTest::addColumn<bool>("reported");
 
     const QStringList killAndPause{"kill orvx3.exe", "pause 300"};
+    // A missing client goes into the log, not into a message (see below).
     QTest::newRow("executable missing") << "no client" << killAndPause << false << false;
     QTest::newRow("folder missing") << "no folder" << killAndPause << false << false;
     QTest::newRow("client cannot start") << "not executable" << killAndPause << false << true;
@@ -134,6 +137,59 @@ void LauncherTest::launchesNothingWithoutAClient() {
         QVERIFY2(text.contains("\"orvx3.exe -config psiphon3.config\"") && text.endsWith('.'),
                  qPrintable(text));
     }
+}
+
+void LauncherTest::launchProblemIsReportedOnceWhileItLasts_data() {
+    QTest::addColumn<bool>("missing");  // else present but not executable
+    QTest::newRow("executable missing") << true;
+    QTest::newRow("client cannot start") << false;
+}
+
+void LauncherTest::launchProblemIsReportedOnceWhileItLasts() {
+    QFETCH(bool, missing);
+    LauncherRig rig;
+    QStringList log;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended,
+                     [&](const QString& line) { log << line; });
+    if (!missing) {
+        rig.writeClient(4, "echo never\n", false);
+    }
+    // What the user is told: a log line for a missing client, a message for one that
+    // cannot start.
+    const auto reports = [&] { return missing ? log.size() : rig.messages.errors.size(); };
+
+    // The kickstart watcher retries again and again: one report only.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        rig.launcher.startP4();
+    }
+    QCOMPARE(reports(), 1);
+    QCOMPARE(log.size() + rig.messages.errors.size(), 1);
+    if (missing) {
+        QCOMPARE(log.first(),
+                 QStringLiteral("P4: orvx4.exe is missing, so the client was not started"));
+    }
+
+    // Stop forgets it: the next run reports it again.
+    rig.launcher.stopInstance(4);
+    rig.launcher.startP4();
+    rig.launcher.startP4();
+    QCOMPARE(reports(), 2);
+
+    // Once a launch has worked, the same problem later is new again.
+    rig.writeClient(4, "exec sleep 60\n");
+    rig.launcher.startP4();
+    QVERIFY(rig.runners[3]->isRunning());
+    if (missing) {
+        QVERIFY(QFile::remove(rig.layout.executablePath(4)));
+    } else {
+        rig.writeClient(4, "echo never\n", false);
+        QFile file(rig.layout.executablePath(4));
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    rig.launcher.startP4();
+    rig.launcher.startP4();
+    QCOMPARE(reports(), 3);
+    QVERIFY(!rig.runners[3]->isRunning());
 }
 
 QTEST_GUILESS_MAIN(LauncherTest)

@@ -36,6 +36,7 @@ class NoticeReaderTest : public QObject {
     void followsNotices();
     void ignoresBeginningsOfLines();
     void failedReadKeepsWhatWasDoneBefore();
+    void endedClientCountsAsFallenBackWhileRunning();
 };
 
 void NoticeReaderTest::readsMembers_data() {
@@ -293,6 +294,36 @@ void NoticeReaderTest::failedReadKeepsWhatWasDoneBefore() {
     reader.DosCommand3NewLine(R"({"data":{"ipAddress":"1.1.1.1"},"noticeType":3})", 0);
     QCOMPARE(state.ipNoticeCount(3), 0);
     QCOMPARE(logSpy.size(), 1);
+}
+
+void NoticeReaderTest::endedClientCountsAsFallenBackWhileRunning() {
+    core::RuntimeState state;
+    NoticeReader reader(state);
+    QSignalSpy log(&state, &core::RuntimeState::logAppended);
+
+    // Idle: a client that ends changes nothing.
+    reader.clientEnded(2, {false, 1});
+    QCOMPARE(state.instanceStatus(2), InstanceStatus::Disconnected);
+    QVERIFY(!state.isKickStartShown(2));
+    QCOMPARE(log.size(), 0);
+
+    // Running: a connected instance whose client dies reads as fallen back.
+    state.setRunning(true);
+    reader.handleLine(2, addressNotice("1.2.3.4"), 0);
+    reader.handleLine(2, kActiveTunnel, 0);
+    reader.handleLine(2, addressNotice("1.2.3.5"), 0);
+    QCOMPARE(state.instanceStatus(2), InstanceStatus::Connected);
+    log.clear();
+    reader.clientEnded(2, {true, 9});
+    QCOMPARE(state.instanceStatus(2), InstanceStatus::Connecting);
+    QVERIFY(state.isKickStartShown(2));
+    QCOMPARE(state.ipNoticeCount(2), 0);
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().first().toString(),
+             QStringLiteral("P2: the client ended (killed by signal 9)"));
+    reader.clientEnded(3, {false, 0});
+    QCOMPARE(log.last().first().toString(), QStringLiteral("P3: the client ended (exit code 0)"));
+    QCOMPARE(state.instanceStatus(3), InstanceStatus::Connecting);
 }
 
 QTEST_GUILESS_MAIN(NoticeReaderTest)

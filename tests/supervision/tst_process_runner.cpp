@@ -13,6 +13,9 @@
 
 using supervision::ProcessRunner;
 using supervision::ProcessStartFailure;
+using supervision::RunEnd;
+
+Q_DECLARE_METATYPE(RunEnd)
 
 namespace {
 
@@ -64,6 +67,9 @@ class ProcessRunnerTest : public QObject {
     void mergesStandardErrorAndEndsWithTheUnfinishedLine();
     void deliversALongLineFirstAsItsBeginning();
     void stopKillsTheChildAndDropsWhatIsUndelivered();
+    void signalsAnEndAfterTheLastLine_data();
+    void signalsAnEndAfterTheLastLine();
+    void stoppedRunSignalsNoEnd();
     void refusesAStartWhileARunIsHeld();
     void refusesAnEmptyCommandLine();
     void reportsAProgramThatCannotStart();
@@ -147,6 +153,64 @@ void ProcessRunnerTest::stopKillsTheChildAndDropsWhatIsUndelivered() {
     runner.start(shell(QStringLiteral("echo next")), dir.path());
     QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
     QCOMPARE(log.lines.last(), qMakePair(QStringLiteral("next"), 0));
+}
+
+void ProcessRunnerTest::signalsAnEndAfterTheLastLine_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("described");
+    // Each prints 2000 lines and a last one without a line break before it ends.
+    const QString lines = QStringLiteral(
+        "i=0; while [ $i -lt 2000 ]; do echo l$i; i=$((i+1)); "
+        "done; printf last; ");
+    QTest::newRow("exit code 0") << lines + "exit 0" << RunEnd{false, 0} << "exit code 0";
+    QTest::newRow("exit code 3") << lines + "exit 3" << RunEnd{false, 3} << "exit code 3";
+    QTest::newRow("killed") << lines + "kill -9 $$" << RunEnd{true, 9} << "killed by signal 9";
+    QTest::newRow("aborted") << lines + "kill -ABRT $$" << RunEnd{true, 6} << "killed by signal 6";
+}
+
+void ProcessRunnerTest::signalsAnEndAfterTheLastLine() {
+    QFETCH(QString, script);
+    QFETCH(RunEnd, end);
+    QFETCH(QString, described);
+    ProcessRunner runner;
+    LineLog log(runner);
+    QList<RunEnd> ends;
+    qsizetype linesAtEnd = -1;
+    bool runningAtEnd = true;
+    QObject::connect(&runner, &ProcessRunner::runEnded, [&](const RunEnd& ended) {
+        ends << ended;
+        linesAtEnd = log.whole().size();
+        runningAtEnd = runner.isRunning();
+    });
+
+    runner.start(shell(script), QDir::tempPath());
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, kWaitMs);
+    QCOMPARE(ends.first(), end);
+    QCOMPARE(ends.first().describe(), described);
+    // Every line came before the end, and the runner was already free for a new start.
+    QCOMPARE(linesAtEnd, 2001);
+    QCOMPARE(log.whole().last(), QStringLiteral("last"));
+    QVERIFY(!runningAtEnd);
+    QTest::qWait(50);
+    QCOMPARE(ends.size(), 1);
+}
+
+void ProcessRunnerTest::stoppedRunSignalsNoEnd() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    int ends = 0;
+    QObject::connect(&runner, &ProcessRunner::runEnded, [&] { ++ends; });
+    runner.start(shell(QStringLiteral("echo up; exec sleep 60")), QDir::tempPath());
+    QTRY_COMPARE_WITH_TIMEOUT(log.whole(), QStringList{"up"}, kWaitMs);
+    runner.stop();
+    // A run that ends by itself while the window thread is busy, then is stopped before its
+    // end was handled, raises nothing either.
+    runner.start(shell(QStringLiteral("exit 1")), QDir::tempPath());
+    QThread::msleep(300);
+    runner.stop();
+    QTest::qWait(100);
+    QCOMPARE(ends, 0);
 }
 
 void ProcessRunnerTest::refusesAStartWhileARunIsHeld() {

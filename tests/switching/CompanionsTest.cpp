@@ -19,6 +19,7 @@ class CompanionsTest : public QObject {
     void typedTextStaysInsideItsOption();
     void realShellStartsFromBaseDir();
     void missingProgramsChangeNothing();
+    void programsOpenWithTheMainWindowAsOwner();
 };
 
 void CompanionsTest::designStringsForOrdinaryValues() {
@@ -150,6 +151,18 @@ void CompanionsTest::missingProgramsChangeNothing() {
     QVERIFY(!rig.state.toolsStarted());
     companions.tunStart2();
     QVERIFY(rig.state.toolsStarted());
+}
+
+void CompanionsTest::programsOpenWithTheMainWindowAsOwner() {
+    SwitchingRig rig;
+    rig.settings.tun = 5;  // both SSH clients and Proxifier
+    rig.companions.tunStart();
+    rig.companions.setOwnerWindow(0x4711);
+    rig.companions.tunStart2();
+    QCOMPARE(rig.shell.programs.size(), std::size_t(3));
+    QCOMPARE(rig.shell.programs[0].owner, platform::Shell::OwnerWindow(0));  // none set yet
+    QCOMPARE(rig.shell.programs[1].owner, platform::Shell::OwnerWindow(0x4711));
+    QCOMPARE(rig.shell.programs[2].owner, platform::Shell::OwnerWindow(0x4711));
 }
 
 QTEST_GUILESS_MAIN(CompanionsTest)

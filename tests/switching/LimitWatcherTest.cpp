@@ -178,6 +178,14 @@ void LimitWatcherTest::badLimitIsReportedOncePerText() {
     QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
     QCOMPARE(reportOf(""), QStringLiteral("(quiet)"));
     QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
+
+    // A new run reports the same text afresh; a Stop alone does not.
+    rig.state.setRunning(true);
+    QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
+    rig.state.setRunning(false);
+    QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
+    rig.state.setRunning(true);
+    QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
 }
 
 QTEST_GUILESS_MAIN(LimitWatcherTest)

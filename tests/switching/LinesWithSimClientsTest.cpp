@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 #include <atomic>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include <netinet/in.h>
@@ -150,6 +153,72 @@ pid_t clientIn(const QString& folder) {
     return 0;
 }
 
+int connectedCount(const core::RuntimeState& state) {
+    int connected = 0;
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        connected += state.instanceStatus(n) == core::InstanceStatus::Connected;
+    }
+    return connected;
+}
+
+#ifdef SIM_CLIENT_PATH
+// The engine over four simulated clients that connect within moments of their start, on
+// ports of their own; `simExtra` adds to instance n's sim.json. Fails the running test (and
+// gives nothing) when they cannot be installed.
+std::unique_ptr<EngineRig> rigWithFourClients(
+    const std::function<QJsonObject(int)>& simExtra = {}) {
+    const int portBase = freePortBase();
+    if (portBase == 0) {
+        QTest::qFail("no four free ports in a row", __FILE__, __LINE__);
+        return nullptr;
+    }
+    auto rig = std::make_unique<EngineRig>(core::InstallationPorts{{0, 0}, portBase});
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        QJsonObject sim{{"instance", n}, {"linePacingMs", 5}, {"addressesBeforeTunnel", 1}};
+        if (simExtra) {
+            const QJsonObject extra = simExtra(n);
+            for (auto it = extra.begin(); it != extra.end(); ++it) {
+                sim.insert(it.key(), it.value());
+            }
+        }
+        rig->installSimClient(n,
+                              QJsonDocument(QJsonObject{{"LocalHttpProxyPort", portBase + n},
+                                                        {"EmitDiagnosticNotices", true}})
+                                  .toJson(QJsonDocument::Compact),
+                              QJsonDocument(sim).toJson(QJsonDocument::Compact));
+    }
+    if (QTest::currentTestFailed()) {
+        return nullptr;
+    }
+    return rig;
+}
+#endif
+
+// What the engine's timer ticks threw, as the program's error report would have shown it.
+QString tickErrors() {
+    return fakes::RecordingApplication::recordedErrors().join('\n');
+}
+
+QString loggedLines(const QSignalSpy& log) {
+    QStringList lines;
+    for (const auto& call : log) {
+        lines << call.at(0).toString();
+    }
+    return lines.join('\n');
+}
+
+// The log lines that say a client ended by itself.
+QStringList endLines(const QSignalSpy& log) {
+    QStringList lines;
+    for (const auto& call : log) {
+        const QString line = call.at(0).toString();
+        if (line.contains(QStringLiteral("the client ended"))) {
+            lines << line;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 class LinesWithSimClientsTest : public QObject {
@@ -157,6 +226,8 @@ class LinesWithSimClientsTest : public QObject {
 
   private slots:
     void linesFollowConnectedInstances();
+    void killedClientLosesItsLineAndIsRestarted();
+    void deliberateRestartsAreNoDeaths();
 };
 
 void LinesWithSimClientsTest::linesFollowConnectedInstances() {
@@ -237,12 +308,151 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     QVERIFY(rig.engine.traffic().read(1).downBytes < 512 * 1024);
     // Only the instance behind line 1 was restarted: the others' processes are the same.
     QCOMPARE(clientIn(line2Folder), line2Client);
-    QVERIFY2(fakes::RecordingApplication::recordedErrors().isEmpty(),
-             qPrintable(fakes::RecordingApplication::recordedErrors().join('\n')));
+    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
 
     rig.click();
     QVERIFY(!rig.state.isRunning());
     QVERIFY(!rig.lines.isOpen(1) && !rig.lines.isOpen(2));
+#endif
+}
+
+void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
+#ifndef SIM_CLIENT_PATH
+    QSKIP("the simulated client is not built here");
+#else
+    const auto rigOwner = rigWithFourClients();
+    QVERIFY(rigOwner);
+    EngineRig& rig = *rigOwner;
+    rig.settings.tun = 0;  // line 1 only, no companion programs
+    rig.settings.kickstart = false;
+    constexpr int kLimitSeconds = 2;
+    rig.settings.timeout = QString::number(kLimitSeconds);
+    QSignalSpy log(&rig.state, &core::RuntimeState::logAppended);
+
+    rig.click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && connectedCount(rig.state) == core::kInstanceCount,
+        20000);
+    const quint16 line1 = rig.lines.localPort(1);
+
+    // Kickstart off: the killed client's line moves to another connected instance, and the
+    // instance waits as "Connecting" with its KickStart button shown.
+    const QString first = rig.state.lineInstance(1);
+    const int firstInstance = core::instanceFromTag(first);
+    const pid_t firstClient = clientIn(rig.folder(firstInstance));
+    QVERIFY(firstClient != 0);
+    QElapsedTimer sinceKill;
+    QCOMPARE(::kill(firstClient, SIGKILL), 0);
+    sinceKill.start();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != first, 2000);
+    qInfo("kill -9 of line 1's client to line 1 moved: %lld ms", sinceKill.elapsed());
+    QCOMPARE(servingInstance(line1), rig.state.lineInstance(1));
+    QCOMPARE(rig.state.instanceStatus(firstInstance), core::InstanceStatus::Connecting);
+    QVERIFY(rig.state.isKickStartShown(firstInstance));
+    QCOMPARE(endLines(log), QStringList{first + ": the client ended (killed by signal 9)"});
+    // Nothing restarts it meanwhile.
+    QTest::qWait(1500);
+    QCOMPARE(clientIn(rig.folder(firstInstance)), pid_t(0));
+    QCOMPARE(rig.state.instanceStatus(firstInstance), core::InstanceStatus::Connecting);
+    QVERIFY(rig.state.isKickStartShown(firstInstance));
+
+    // Kickstart on: the next killed client is restarted after the limit and connects again;
+    // the one that waited is restarted too.
+    rig.engine.kickstart().chkKckStClick(true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(firstInstance),
+                              core::InstanceStatus::Connected, (kLimitSeconds + 3) * 1000);
+    const QString second = rig.state.lineInstance(1);
+    const int secondInstance = core::instanceFromTag(second);
+    const pid_t secondClient = clientIn(rig.folder(secondInstance));
+    QVERIFY2(secondClient != 0, qPrintable(QStringLiteral("no client of line 1's instance '%1'; "
+                                                          "log:\n%2")
+                                               .arg(second, loggedLines(log))));
+    log.clear();
+    QCOMPARE(::kill(secondClient, SIGKILL), 0);
+    sinceKill.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != second, 2000);
+    qInfo("kill -9 of line 1's client to line 1 moved (kickstart on): %lld ms",
+          sinceKill.elapsed());
+    // "Runs again": a new process in its folder. The limit counts whole ticks of a
+    // one-second timer, so the bound allows for the phase of the tick and the timer's slack.
+    QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(secondInstance)) != 0 &&
+                                 clientIn(rig.folder(secondInstance)) != secondClient,
+                             (kLimitSeconds + 2) * 1000 + 200);
+    qInfo("kill -9 to the client running again (limit %d s): %lld ms", kLimitSeconds,
+          sinceKill.elapsed());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(secondInstance),
+                              core::InstanceStatus::Connected, 5000);
+    qInfo("kill -9 to the client connected again (limit %d s): %lld ms", kLimitSeconds,
+          sinceKill.elapsed());
+    QVERIFY(!rig.state.isKickStartShown(secondInstance));
+    QVERIFY2(endLines(log) == QStringList{second + ": the client ended (killed by signal 9)"},
+             qPrintable(loggedLines(log)));
+    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
+    QVERIFY2(rig.messages.shown.isEmpty(), qPrintable(rig.messages.shown.join('\n')));
+    rig.click();
+#endif
+}
+
+void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
+#ifndef SIM_CLIENT_PATH
+    QSKIP("the simulated client is not built here");
+#else
+    // Instance 4 never connects, so the kickstart watcher restarts it again and again.
+    const auto rigOwner = rigWithFourClients([](int n) {
+        return n == 4 ? QJsonObject{{"neverConnect", true}} : QJsonObject{};
+    });
+    QVERIFY(rigOwner);
+    EngineRig& rig = *rigOwner;
+    rig.settings.tun = 0;
+    rig.settings.kickstart = true;
+    rig.settings.timeout = QStringLiteral("0");  // a restart every second tick
+    rig.settings.autoReset = true;
+    rig.settings.limit = QStringLiteral("100");
+    QSignalSpy log(&rig.state, &core::RuntimeState::logAppended);
+
+    rig.click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.state.lineInstance(1).isEmpty() && connectedCount(rig.state) == 3,
+                             20000);
+    const int served = rig.state.lineState(1).instance;
+    QStringList connecting;  // instances that read "Connecting" from here on
+    QObject::connect(&rig.state, &core::RuntimeState::instanceStatusChanged,
+                     [&](int n, core::InstanceStatus status) {
+                         if (status == core::InstanceStatus::Connecting) {
+                             connecting << core::instanceTag(n);
+                         }
+                     });
+
+    // KickStart buttons pressed on connected instances, the watcher's own restarts of
+    // instance 4, and a limit that restarts line 1's instance at every tick.
+    for (int n = 1; n <= 3; ++n) {
+        const pid_t before = clientIn(rig.folder(n));
+        rig.engine.kickstart().btnKsClick(n);
+        QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(n)) != 0 && clientIn(rig.folder(n)) != before,
+                                 5000);
+    }
+    const pid_t fourth = clientIn(rig.folder(4));
+    QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(4)) != 0 && clientIn(rig.folder(4)) != fourth,
+                             5000);
+    const pid_t servedBefore = clientIn(rig.folder(served));
+    rig.settings.limit = QStringLiteral("-1");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        clientIn(rig.folder(served)) != 0 && clientIn(rig.folder(served)) != servedBefore, 5000);
+    rig.settings.limit = QStringLiteral("100");
+    QTest::qWait(600);  // the last restarted clients settle
+
+    // Stop ends every client.
+    rig.click();
+    QVERIFY(!rig.state.isRunning());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(endLines(log), QStringList());
+    // The restarted clients reconnected without ever reading "Connecting" (instance 4 reads
+    // it anyway, from its own notices).
+    connecting.removeAll(QStringLiteral("P4"));
+    QCOMPARE(connecting, QStringList());
+    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
 #endif
 }
 

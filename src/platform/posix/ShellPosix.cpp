@@ -67,7 +67,7 @@ bool spawnDetached(const std::vector<std::string>& arguments, const std::string&
 class PosixShell final : public Shell {
   public:
     bool openProgram(const std::string& program, const std::string& parameters,
-                     const std::string& workingDir) override {
+                     const std::string& workingDir, OwnerWindow /*owner*/) override {
         std::string path = program;
         if (!path.empty() && path.front() != '/' && !workingDir.empty()) {
             path = workingDir + "/" + path;

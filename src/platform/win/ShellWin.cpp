@@ -13,7 +13,7 @@ namespace {
 class WindowsShell final : public Shell {
   public:
     bool openProgram(const std::string& program, const std::string& parameters,
-                     const std::string& workingDir) override {
+                     const std::string& workingDir, OwnerWindow owner) override {
         // A relative program is found in the working directory, as it is on POSIX systems:
         // the shell itself would look in Orvane's own current directory instead.
         std::wstring file = win::toWide(program);
@@ -23,7 +23,8 @@ class WindowsShell final : public Shell {
         }
         const std::wstring params = win::toWide(parameters);
         const auto result = reinterpret_cast<INT_PTR>(
-            ShellExecuteW(nullptr, L"open", file.c_str(), params.empty() ? nullptr : params.c_str(),
+            ShellExecuteW(reinterpret_cast<HWND>(owner), L"open", file.c_str(),
+                          params.empty() ? nullptr : params.c_str(),
                           dir.empty() ? nullptr : dir.c_str(), SW_SHOW));
         return result > 32;
     }
