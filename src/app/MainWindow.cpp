@@ -184,23 +184,29 @@ void MainWindow::buildSettingsPage() {
     Button1 = place(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1", 279, 46, 33, 25);
 
     GroupBox2 = place(new QGroupBox(QStringLiteral("Orvane Settings"), TabSheet2), "GroupBox2", 3,
-                      80, 315, 127);
+                      80, 315, 132);
     chkLimit = place(new QCheckBox(QStringLiteral("Auto Reset Limit Every"), GroupBox2), "chkLimit",
-                     8, 24, 229, 17);
+                     8, 19, 229, 17);
     chkLimit->setChecked(true);
-    lmz = place(new QLineEdit(QStringLiteral("12"), GroupBox2), "lmz", 243, 17, 41, 24);
-    Label7 = makeLabel(GroupBox2, "Label7", QStringLiteral("MiB"), 290, 25);
+    lmz = place(new QLineEdit(QStringLiteral("12"), GroupBox2), "lmz", 243, 15, 41, 24);
+    Label7 = makeLabel(GroupBox2, "Label7", QStringLiteral("MiB"), 290, 20);
     chkKckSt = place(new QCheckBox(QStringLiteral("Auto Kickstart Psiphon Every"), GroupBox2),
-                     "chkKckSt", 8, 47, 229, 18);
+                     "chkKckSt", 8, 42, 229, 18);
     chkKckSt->setChecked(true);
-    lmt = place(new QLineEdit(QStringLiteral("20"), GroupBox2), "lmt", 243, 41, 41, 24);
-    Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 47);
-    Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 71);
-    tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 69, 199, 24);
+    lmt = place(new QLineEdit(QStringLiteral("20"), GroupBox2), "lmt", 243, 39, 41, 24);
+    Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 44);
+    Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 67);
+    tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 63, 199, 24);
     tunMode->addItems(core::workingModeCaptions());
     tunMode->setCurrentIndex(0);
-    Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 100);
-    skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 99, 199, 24);
+    Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 91);
+    skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 87, 199, 24);
+    chkLan = place(new QCheckBox(QStringLiteral("Share lines on the local network"), GroupBox2),
+                   "chkLan", 8, 113, 300, 17);
+    chkLan->setToolTip(QStringLiteral(
+        "Both lines listen on every network of this computer, so that a phone or another "
+        "computer can use them: set its HTTP proxy to the address in the status bar and "
+        "port 1997 or 1998. Anyone on those networks can then use the lines."));
 }
 
 void MainWindow::buildTunnelPage() {
@@ -300,6 +306,7 @@ void MainWindow::connectHandlers() {
                 [this, n] { btnKsClick(n); });
     }
     connect(chkKckSt, &QCheckBox::clicked, this, [this] { chkKckStClick(); });
+    connect(chkLan, &QCheckBox::clicked, this, [this] { chkLanClick(); });
 }
 
 void MainWindow::startBtnClick() {
@@ -308,6 +315,18 @@ void MainWindow::startBtnClick() {
 
 void MainWindow::btnKsClick(int instance) {
     m_engine.kickstart().btnKsClick(instance);
+}
+
+void MainWindow::chkLanClick() {
+    if (!chkLan->isChecked()) {
+        return;
+    }
+    // Turning sharing on opens the lines to other machines: the user confirms it once, here.
+    if (!m_services.messages.askYesNo(QStringLiteral(
+            "Sharing the lines lets anyone on the networks this computer is connected to use "
+            "them, through your Psiphon connection. Share the lines on the local network?"))) {
+        chkLan->setChecked(false);
+    }
 }
 
 void MainWindow::chkKckStClick() {
@@ -383,7 +402,7 @@ void MainWindow::enDis(int n) {
         case 3:
         case 4:
             for (QWidget* widget :
-                 std::initializer_list<QWidget*>{host, uname, pass, tunMode, GroupBox1}) {
+                 std::initializer_list<QWidget*>{host, uname, pass, tunMode, chkLan, GroupBox1}) {
                 widget->setEnabled(n == 4);
             }
             break;

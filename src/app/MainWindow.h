@@ -91,6 +91,7 @@ class MainWindow : public QWidget {
     QComboBox* tunMode;
     QLabel* Label6;
     QComboBox* skinBox;
+    QCheckBox* chkLan;  // "Share lines on the local network"
 
     QWidget* TabSheet3;  // O-Tunnel
     QGroupBox* GroupBox3;
@@ -117,6 +118,8 @@ class MainWindow : public QWidget {
     void startBtnClick();
     void btnKsClick(int instance);
     void chkKckStClick();
+    // "Share lines on the local network": ticking it asks the user to confirm.
+    void chkLanClick();
 
     // Periphery handlers: skins, the About page's dialogs and link, the status bar, the tray.
     void skinBoxChange();

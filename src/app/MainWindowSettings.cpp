@@ -20,7 +20,7 @@ void MainWindow::connectSettings() {
     for (QComboBox* box : {tunMode, skinBox}) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { storeSettings(); });
     }
-    for (QCheckBox* box : {chkLimit, chkKckSt}) {
+    for (QCheckBox* box : {chkLimit, chkKckSt, chkLan}) {
         connect(box, &QCheckBox::toggled, this, [this] { storeSettings(); });
     }
 }
@@ -36,6 +36,7 @@ void MainWindow::storeSettings() {
     values.skin = skinBox->currentIndex();
     values.autoReset = chkLimit->isChecked();
     values.kickstart = chkKckSt->isChecked();
+    values.shareOnLan = chkLan->isChecked();
 }
 
 void MainWindow::showSettings() {
@@ -44,6 +45,7 @@ void MainWindow::showSettings() {
         const QSignalBlocker quietHost(host), quietUser(uname), quietPass(pass);
         const QSignalBlocker quietLimit(lmz), quietTimeout(lmt), quietMode(tunMode);
         const QSignalBlocker quietSkin(skinBox), quietReset(chkLimit), quietKick(chkKckSt);
+        const QSignalBlocker quietLan(chkLan);
         host->setText(values.host);
         uname->setText(values.user);
         pass->setText(values.pass);
@@ -54,6 +56,7 @@ void MainWindow::showSettings() {
         skinBox->setCurrentIndex(values.skin < skinBox->count() ? values.skin : -1);
         chkLimit->setChecked(values.autoReset);
         chkKckSt->setChecked(values.kickstart);
+        chkLan->setChecked(values.shareOnLan);
     }
     // A stored index past a list selects nothing, and nothing is what is kept.
     storeSettings();

@@ -26,6 +26,8 @@ class MainWindowTest : public QObject {
     void closeAsksWhenSettingsCannotBeSaved();
     void windowStaysUsableWhileTheStoreAnswers_data();
     void windowStaysUsableWhileTheStoreAnswers();
+    void sharingAsksOnceAndIsStored_data();
+    void sharingAsksOnceAndIsStored();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -102,17 +104,19 @@ void MainWindowTest::controlTable_data() {
     row("prxHost", "QLineEdit", {127, 46, 98, 24}, "", true, false);
     row("prxPort", "QLineEdit", {231, 46, 42, 24}, "", true, false);
     row("Button1", "QPushButton", {279, 46, 33, 25}, "OK");
-    row("GroupBox2", "QGroupBox", {3, 80, 315, 127}, "Orvane Settings");
-    row("chkLimit", "QCheckBox", {8, 24, 229, 17}, "Auto Reset Limit Every", true, true, 1);
-    row("lmz", "QLineEdit", {243, 17, 41, 24}, "10");  // the settings' default replaces "12"
-    row("Label7", "QLabel", {290, 25, 0, 0}, "MiB");
-    row("chkKckSt", "QCheckBox", {8, 47, 229, 18}, "Auto Kickstart Psiphon Every", true, true, 1);
-    row("lmt", "QLineEdit", {243, 41, 41, 24}, "20");
-    row("Label8", "QLabel", {290, 47, 0, 0}, "Sec");
-    row("Label12", "QLabel", {8, 71, 0, 0}, "Working Mode");
-    row("tunMode", "QComboBox", {113, 69, 199, 24}, "Listen Only 1997");
-    row("Label6", "QLabel", {8, 100, 0, 0}, "Skin");
-    row("skinBox", "QComboBox", {113, 99, 199, 24}, "Light");  // no stored skin
+    row("GroupBox2", "QGroupBox", {3, 80, 315, 132}, "Orvane Settings");
+    row("chkLimit", "QCheckBox", {8, 19, 229, 17}, "Auto Reset Limit Every", true, true, 1);
+    row("lmz", "QLineEdit", {243, 15, 41, 24}, "10");  // the settings' default replaces "12"
+    row("Label7", "QLabel", {290, 20, 0, 0}, "MiB");
+    row("chkKckSt", "QCheckBox", {8, 42, 229, 18}, "Auto Kickstart Psiphon Every", true, true, 1);
+    row("lmt", "QLineEdit", {243, 39, 41, 24}, "20");
+    row("Label8", "QLabel", {290, 44, 0, 0}, "Sec");
+    row("Label12", "QLabel", {8, 67, 0, 0}, "Working Mode");
+    row("tunMode", "QComboBox", {113, 63, 199, 24}, "Listen Only 1997");
+    row("Label6", "QLabel", {8, 91, 0, 0}, "Skin");
+    row("skinBox", "QComboBox", {113, 87, 199, 24}, "Light");  // no stored skin
+    row("chkLan", "QCheckBox", {8, 113, 300, 17}, "Share lines on the local network", true, true,
+        0);
     row("GroupBox3", "QGroupBox", {3, 0, 315, 121}, "Secure Shell Settings");
     row("Label9", "QLabel", {11, 26, 0, 0}, "Host");
     row("Label10", "QLabel", {11, 56, 0, 0}, "Username");
@@ -221,7 +225,7 @@ void MainWindowTest::enDis() {
     w.prxPort->setText(QStringLiteral("3128"));
     w.prxHost->setEnabled(false);
     w.prxPort->setEnabled(false);
-    const QList<QWidget*> locked{w.host, w.uname, w.pass, w.tunMode, w.GroupBox1};
+    const QList<QWidget*> locked{w.host, w.uname, w.pass, w.tunMode, w.chkLan, w.GroupBox1};
     for (QWidget* widget : locked) {
         widget->setEnabled(false);
     }
@@ -360,6 +364,34 @@ void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
         QVERIFY(!f.window->isVisible());
         QVERIFY(f.messages.shown.isEmpty());
     }
+}
+
+void MainWindowTest::sharingAsksOnceAndIsStored_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("confirmed: shared") << true;
+    QTest::newRow("refused: not shared") << false;
+}
+
+void MainWindowTest::sharingAsksOnceAndIsStored() {
+    QFETCH(bool, answer);
+    WindowFixture f;
+    auto& w = *f.window;
+    QVERIFY(!w.chkLan->isChecked());  // off by default
+    f.messages.answer = answer;
+    w.chkLan->click();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().contains(QStringLiteral("anyone on the networks")));
+    QCOMPARE(w.chkLan->isChecked(), answer);
+    QCOMPARE(w.engine().settings().shareOnLan, answer);
+    if (answer) {
+        w.chkLan->click();  // turning it off asks nothing
+        w.chkLan->click();  // and on again asks again, once
+        QCOMPARE(f.messages.shown.size(), 2);
+    }
+    QVERIFY(w.close());
+    f.restart();
+    QCOMPARE(f.window->chkLan->isChecked(), answer);
+    QCOMPARE(f.window->engine().settings().shareOnLan, answer);
 }
 
 void MainWindowTest::startWithoutClientConfig() {
