@@ -7,7 +7,7 @@
 #include "platform/FirstRunMarker.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
-#include "settings/KeychainCredentialStore.h"
+#include "settings/CredentialStoreFactory.h"
 #include "settings/SettingsFile.h"
 
 int main(int argc, char** argv) {
@@ -20,10 +20,10 @@ int main(int argc, char** argv) {
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
     const auto firstRunMarker = platform::makeFirstRunMarker();
-    settings::KeychainCredentialStore credentials;
+    const auto credentials = settings::makeCredentialStore();
 
     app::MainWindow window({application.messageBoxes(), application.errorReport(), pause,
-                            *processes, *shell, credentials, *firstRunMarker,
+                            *processes, *shell, *credentials, *firstRunMarker,
                             settings::SettingsFile::defaultPath()});
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());

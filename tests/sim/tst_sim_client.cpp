@@ -3,6 +3,7 @@
 
 #include "BlockingSocket.h"
 #include "LoopbackOrigin.h"
+#include "FallbackRequest.h"
 #include "SimClientProcess.h"
 
 #include <QJsonArray>
@@ -485,7 +486,7 @@ void SimClientTest::fallbackStopsTheProxy() {
         QVERIFY(served->sendAll("CONNECT 127.0.0.1:" + QByteArray::number(origin.port()) +
                                 " HTTP/1.1\r\n\r\n"));
         QCOMPARE(served->readUntil("\r\n\r\n"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
-        ::kill(static_cast<pid_t>(client.process().processId()), SIGUSR1);
+        QVERIFY(sim::requestFallback(client.process().processId()));
     }
     QVERIFY(client.waitForNotices(kTunnels, 2));
     if (served) {

@@ -2,9 +2,6 @@
 
 #include <QSocketNotifier>
 
-#include <sys/socket.h>
-#include <unistd.h>
-#include <cerrno>
 
 namespace sim {
 
@@ -16,7 +13,7 @@ constexpr qsizetype kBufferLimit = 256 * 1024;
 
 }  // namespace
 
-ByteRelay::ByteRelay(int first, int second, QByteArray pendingToSecond, QObject* parent)
+ByteRelay::ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond, QObject* parent)
     : QObject(parent) {
     setUp(forward_, first, second);
     setUp(backward_, second, first);
@@ -35,7 +32,7 @@ ByteRelay::~ByteRelay() {
     closeAll();
 }
 
-void ByteRelay::setUp(Direction& direction, int from, int to) {
+void ByteRelay::setUp(Direction& direction, net::Socket from, net::Socket to) {
     direction.from = from;
     direction.to = to;
     direction.readable = new QSocketNotifier(from, QSocketNotifier::Read, this);
@@ -52,18 +49,19 @@ void ByteRelay::readFrom(Direction& direction) {
         return;
     }
     char chunk[kChunk];
-    const ssize_t count = ::recv(direction.from, chunk, sizeof chunk, 0);
-    if (count > 0) {
-        direction.buffer.append(chunk, count);
-        flush(direction);
-        return;
-    }
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-        return;
-    }
-    if (count < 0) {
-        closeAll();
-        return;
+    const net::Transfer got = net::receive(direction.from, chunk, sizeof chunk);
+    switch (got.outcome) {
+        case net::Transfer::Outcome::Moved:
+            direction.buffer.append(chunk, got.bytes);
+            flush(direction);
+            return;
+        case net::Transfer::Outcome::WouldBlock:
+            return;
+        case net::Transfer::Outcome::Failed:
+            closeAll();
+            return;
+        case net::Transfer::Outcome::EndOfStream:
+            break;
     }
     direction.endOfStream = true;
     direction.readable->setEnabled(false);
@@ -75,23 +73,23 @@ void ByteRelay::flush(Direction& direction) {
         return;
     }
     while (!direction.buffer.isEmpty()) {
-        const ssize_t count = ::send(direction.to, direction.buffer.constData(),
-                                     static_cast<size_t>(direction.buffer.size()), MSG_NOSIGNAL);
-        if (count < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-                break;
-            }
+        const net::Transfer sent =
+            net::send(direction.to, direction.buffer.constData(), direction.buffer.size());
+        if (sent.outcome == net::Transfer::Outcome::WouldBlock) {
+            break;
+        }
+        if (sent.outcome != net::Transfer::Outcome::Moved) {
             closeAll();
             return;
         }
-        direction.buffer.remove(0, count);
+        direction.buffer.remove(0, sent.bytes);
     }
     direction.writable->setEnabled(!direction.buffer.isEmpty());
     direction.readable->setEnabled(!direction.endOfStream &&
                                    direction.buffer.size() < kBufferLimit);
     if (direction.endOfStream && direction.buffer.isEmpty() && !direction.shutDown) {
         direction.shutDown = true;
-        ::shutdown(direction.to, SHUT_WR);
+        net::shutdownSending(direction.to);
         finishIfDone();
     }
 }
@@ -115,8 +113,8 @@ void ByteRelay::closeAll() {
         direction->readable->setEnabled(false);
         direction->writable->setEnabled(false);
     }
-    ::close(forward_.from);
-    ::close(forward_.to);
+    net::close(forward_.from);
+    net::close(forward_.to);
     emit finished();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NativeSocket.h"
 #include "RequestHead.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ class ProxyConnection : public QObject {
     // The host name whose requests the proxy answers itself with instanceText.
     static constexpr const char* kInstanceHost = "orvane-instance.test";
 
-    ProxyConnection(int clientSocket, QByteArray instanceText, QObject* parent);
+    ProxyConnection(net::Socket clientSocket, QByteArray instanceText, QObject* parent);
     ~ProxyConnection() override;
 
     ProxyConnection(const ProxyConnection&) = delete;
@@ -39,8 +40,8 @@ class ProxyConnection : public QObject {
     void drain();
     void finish();
 
-    int client_;
-    int upstream_ = -1;
+    net::Socket client_;
+    net::Socket upstream_ = net::kNoSocket;
     QByteArray instanceText_;
     QByteArray received_;
     QByteArray pendingToUpstream_;

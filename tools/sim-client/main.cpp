@@ -41,7 +41,9 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
 
     const QString path = configPath(QCoreApplication::arguments());
