@@ -22,9 +22,9 @@ struct OutputLine {
 // blocks. NUL bytes are dropped. A block that ends inside a line hands out the line as read
 // so far as a beginning of a line; the line comes again whole once its break arrives.
 //
-// Lines are cut on bytes and each line is decoded as a whole (UTF-8 on Linux, the ANSI code
-// page on Windows), so a multi-byte character split across two blocks stays intact. CR, LF
-// and NUL never occur inside a multi-byte character in those encodings.
+// Lines are cut on bytes and each line is decoded as a whole, as UTF-8 on every system: the
+// console client writes UTF-8 whatever the system's code page is. A multi-byte character split
+// across two blocks stays intact; CR, LF and NUL never occur inside a UTF-8 sequence.
 class LineCutter {
   public:
     LineCutter();
