@@ -57,7 +57,8 @@ for _ in $(seq 50); do
 done
 xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY does not answer"
 
-# A prefix of this run's own, set up outside the time the program is given.
+# A prefix and a wineserver of this run's own, set up outside the time the program is given.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
@@ -69,6 +70,12 @@ pids+=($!)
 orvane_pid=$!
 pids+=("$orvane_pid")
 
+# Wine takes keys from the X input (not sent events) for the window that has the focus.
+press() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool key "$2"
+}
+
 # Wait for the main window; answer any first-start message box meanwhile.
 window=""
 for _ in $(seq 300); do
@@ -77,7 +84,7 @@ for _ in $(seq 300); do
         if [ "$name" = "Orvane XE" ]; then
             window="$id"
         elif [ -n "$name" ]; then
-            xdotool key --window "$id" Return 2>/dev/null || true
+            press "$id" Return
         fi
     done
     [ -n "$window" ] && break
@@ -88,10 +95,7 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 echo "window $window, $geometry"
 
 # The Start/Stop button, at the same place of the 341 x 341 client area on every system.
-click_start_stop() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool mousemove --window "$window" 286 23 click 1
-}
+click_start_stop() { xdotool mousemove --window "$window" 286 23 click 1; }
 
 click_start_stop
 t0=$SECONDS
@@ -122,13 +126,12 @@ curl -s --max-time 2 -x http://127.0.0.1:1997 http://orvane-instance.test/ >/dev
     fail "line 1 still serves after Stop"
 
 # Closing the window saves the settings beside the program.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+F4
+press "$window" alt+F4
 for _ in $(seq 100); do
     kill -0 "$orvane_pid" 2>/dev/null || break
     # A question on closing is answered with its default button.
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
-        [ "$id" != "$window" ] && xdotool key --window "$id" Return 2>/dev/null || true
+        [ "$id" != "$window" ] && press "$id" Return
     done
     sleep 0.2
 done
