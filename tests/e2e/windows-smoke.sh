@@ -35,7 +35,6 @@ fail() {
     [ -f "$work/orvane.log" ] && tail -n 30 "$work/orvane.log" >&2
     exit 1
 }
-clients_running() { pgrep -f 'orvx[1-4]\.exe' >/dev/null; }
 
 unzip -q "$zip" -d "$work"
 app="$(echo "$work"/orvane-*-windows-x64)"
@@ -45,26 +44,16 @@ app="$(echo "$work"/orvane-*-windows-x64)"
 # Wine's search path (the real client needs none).
 export WINEPATH="Z:${app//\//\\}"
 
-# A private virtual display; Xvfb tells the number it chose.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 display_number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.2
-done
-xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY does not answer"
+# shellcheck source=smoke-steps.sh
+. "$source_dir/tests/e2e/smoke-steps.sh"
+start_virtual_display
 
 # A prefix and a wineserver of this run's own, set up outside the time the program is given.
 mkdir -p "$WINEPREFIX"
 wineserver -p
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
-web_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-"$source_dir/scripts/demo-web" "$app" "$web_port" >/dev/null 2>&1 &
-pids+=($!)
+start_demo_web "$app"
 
 (cd "$app" && exec "$wine" orvane.exe) >"$work/orvane.log" 2>&1 &
 orvane_pid=$!
@@ -98,32 +87,14 @@ echo "window $window, $geometry"
 click_start_stop() { xdotool mousemove --window "$window" 286 23 click 1; }
 
 click_start_stop
-t0=$SECONDS
-reached=""
-for _ in $(seq 120); do
-    answer=$(curl -s --max-time 2 -x http://127.0.0.1:1997 http://orvane-instance.test/ || true)
-    if [[ "$answer" == instance* ]]; then
-        reached="$answer"
-        break
-    fi
-    sleep 0.5
-done
-[ -n "$reached" ] || fail "line 1 never reached an instance"
-echo "line 1 reaches: $reached ($((SECONDS - t0)) s after Start)"
-page=$(curl -s --max-time 5 -x http://127.0.0.1:1997 "http://127.0.0.1:$web_port/")
-[[ "$page" == *"Orvane demo"* ]] || fail "the demo page did not come through line 1"
+expect_line_1_serves
 
 sleep 1
 import -window "$window" "$screenshot" 2>/dev/null || true
 
 click_start_stop
-for _ in $(seq 100); do
-    clients_running || break
-    sleep 0.2
-done
-clients_running && fail "client processes are left after Stop: $(pgrep -af 'orvx[1-4]\.exe')"
-curl -s --max-time 2 -x http://127.0.0.1:1997 http://orvane-instance.test/ >/dev/null &&
-    fail "line 1 still serves after Stop"
+# Under Wine a client is a Linux process whose command line names its .exe.
+expect_stopped -f 'orvx[1-4]\.exe'
 
 # Closing the window saves the settings beside the program.
 press "$window" alt+F4

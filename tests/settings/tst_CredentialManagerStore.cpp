@@ -1,9 +1,7 @@
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "fakes/RecordingMessageSink.h"
-#include "settings/SettingsFile.h"
+#include "SettingsThroughStore.h"
 #include "settings/win/CredentialManagerStore.h"
 
 using settings::CredentialManagerStore;
@@ -49,22 +47,8 @@ class CredentialManagerStoreTest : public QObject {
     }
 
     void settingsSurviveThroughTheStore() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("config.kfg");
-        fakes::RecordingMessageSink sink;
-        settings::SettingsValues values;
-        values.user = "ana";
-        values.pass = "through the credential manager";
-        {
-            CredentialManagerStore first = store();
-            settings::SettingsFile(path, first, sink).save(values);
-        }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains("through the credential manager"));
-        CredentialManagerStore second = store();
-        QCOMPARE(settings::SettingsFile(path, second, sink).load(), values);
-        QVERIFY(sink.shown.isEmpty());
+        checkSettingsSurviveThroughStore([this] { return store(); },
+                                         QStringLiteral("through the credential manager"));
     }
 };
 
