@@ -2,8 +2,8 @@
 // port before and after its pretend tunnel comes up, and the scripted behaviours of sim.json.
 
 #include "BlockingSocket.h"
-#include "LoopbackOrigin.h"
 #include "FallbackRequest.h"
+#include "LoopbackOrigin.h"
 #include "SimClientProcess.h"
 
 #include <QJsonArray>
@@ -11,8 +11,6 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
-
-#include <csignal>
 
 namespace {
 
@@ -571,8 +569,11 @@ void SimClientTest::scriptedEndings_data() {
                            << QProcess::CrashExit << -1 << QByteArray();
     QTest::newRow("Go panic") << QByteArray(R"({"panicAfterSeconds":0.02})") << false
                               << QProcess::NormalExit << 2 << QByteArray("tunnel.go:262");
+#ifndef Q_OS_WIN
+    // On Windows terminate() asks a program's windows to close, and a console program has none.
     QTest::newRow("SIGTERM") << QByteArray(R"({"linePacingMs":1})") << true << QProcess::NormalExit
                              << 0 << QByteArray();
+#endif
 }
 
 void SimClientTest::scriptedEndings() {
