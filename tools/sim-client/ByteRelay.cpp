@@ -23,6 +23,18 @@ ByteRelay::ByteRelay(net::Socket first, net::Socket second, QByteArray pendingTo
 }
 
 void ByteRelay::start() {
+    // Windows announces a socket's data, room and end of stream once each, and Qt's event
+    // loop does not hand on an announcement that comes while the notifier is paused: a relay
+    // that waits for notifiers alone can stall there. It also looks every few milliseconds;
+    // reads and writes that find nothing to do cost one system call.
+    recheck_.setInterval(25);
+    connect(&recheck_, &QTimer::timeout, this, [this] {
+        for (Direction* direction : {&forward_, &backward_}) {
+            readFrom(*direction);
+            flush(*direction);
+        }
+    });
+    recheck_.start();
     flush(forward_);
     flush(backward_);
 }
@@ -45,26 +57,28 @@ void ByteRelay::setUp(Direction& direction, net::Socket from, net::Socket to) {
 }
 
 void ByteRelay::readFrom(Direction& direction) {
-    if (closed_) {
+    if (closed_ || direction.endOfStream) {
         return;
     }
+    // Reads until the socket has nothing more or the buffer is full. Windows announces data
+    // and the end of stream once each (until the next read), so a read that stopped early
+    // would never be told again.
     char chunk[kChunk];
-    const net::Transfer got = net::receive(direction.from, chunk, sizeof chunk);
-    switch (got.outcome) {
-        case net::Transfer::Outcome::Moved:
+    while (direction.buffer.size() < kBufferLimit) {
+        const net::Transfer got = net::receive(direction.from, chunk, sizeof chunk);
+        if (got.outcome == net::Transfer::Outcome::Moved) {
             direction.buffer.append(chunk, got.bytes);
-            flush(direction);
-            return;
-        case net::Transfer::Outcome::WouldBlock:
-            return;
-        case net::Transfer::Outcome::Failed:
+            continue;
+        }
+        if (got.outcome == net::Transfer::Outcome::Failed) {
             closeAll();
             return;
-        case net::Transfer::Outcome::EndOfStream:
-            break;
+        }
+        if (got.outcome == net::Transfer::Outcome::EndOfStream) {
+            direction.endOfStream = true;
+        }
+        break;
     }
-    direction.endOfStream = true;
-    direction.readable->setEnabled(false);
     flush(direction);
 }
 
@@ -85,8 +99,13 @@ void ByteRelay::flush(Direction& direction) {
         direction.buffer.remove(0, sent.bytes);
     }
     direction.writable->setEnabled(!direction.buffer.isEmpty());
-    direction.readable->setEnabled(!direction.endOfStream &&
-                                   direction.buffer.size() < kBufferLimit);
+    const bool readAgain = !direction.endOfStream && direction.buffer.size() < kBufferLimit;
+    if (readAgain && !direction.readable->isEnabled()) {
+        // What arrived while reading was paused is not announced again on every system: look.
+        QMetaObject::invokeMethod(this, [this, &direction] { readFrom(direction); },
+                                  Qt::QueuedConnection);
+    }
+    direction.readable->setEnabled(readAgain);
     if (direction.endOfStream && direction.buffer.isEmpty() && !direction.shutDown) {
         direction.shutDown = true;
         net::shutdownSending(direction.to);
@@ -109,6 +128,7 @@ void ByteRelay::closeAll() {
         return;
     }
     closed_ = true;
+    recheck_.stop();
     for (Direction* direction : {&forward_, &backward_}) {
         direction->readable->setEnabled(false);
         direction->writable->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 #include "NativeSocket.h"
 
@@ -51,6 +52,8 @@ class ByteRelay : public QObject {
     void closeAll();
 
     Direction forward_;   // first -> second
+    // Looks at both sockets now and then besides the notifiers; see start().
+    QTimer recheck_;
     Direction backward_;  // second -> first
     bool closed_ = false;
 };

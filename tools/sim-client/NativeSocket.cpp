@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cerrno>
@@ -129,14 +130,41 @@ std::optional<QByteArray> startConnect(const QHostAddress& address, quint16 port
     return std::nullopt;
 }
 
-QByteArray connectError(Socket socket) {
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (::getsockopt(native(socket), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error),
-                     &length) != 0) {
-        error = lastError();
+ConnectState connectState(Socket socket, QByteArray& error) {
+#ifdef _WIN32
+    // A failed connection shows in the exception set of select, not as writable.
+    fd_set writable;
+    fd_set failed;
+    FD_ZERO(&writable);
+    FD_ZERO(&failed);
+    FD_SET(native(socket), &writable);
+    FD_SET(native(socket), &failed);
+    timeval now{0, 0};
+    if (::select(0, nullptr, &writable, &failed, &now) <= 0) {
+        return ConnectState::Pending;
     }
-    return error == 0 ? QByteArray() : errorText(error);
+#else
+    pollfd waiting{native(socket), POLLOUT, 0};
+    if (::poll(&waiting, 1, 0) <= 0) {
+        return ConnectState::Pending;
+    }
+#endif
+    int code = 0;
+    socklen_t length = sizeof code;
+    if (::getsockopt(native(socket), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&code),
+                     &length) != 0) {
+        code = lastError();
+    }
+#ifdef _WIN32
+    if (code == 0 && FD_ISSET(native(socket), &failed)) {
+        code = WSAECONNREFUSED;
+    }
+#endif
+    if (code == 0) {
+        return ConnectState::Connected;
+    }
+    error = errorText(code);
+    return ConnectState::Failed;
 }
 
 }  // namespace sim::net

@@ -29,11 +29,14 @@ Transfer send(Socket socket, const char* data, qint64 size);
 void shutdownSending(Socket socket);
 
 // Opens a non-blocking socket and starts connecting it. On success `socket` is set and
-// `connected` tells whether the connection already stands (otherwise the socket becomes
-// writable when it does, or fails: see connectError). On failure returns the error text.
+// `connected` tells whether the connection already stands (otherwise see connectState). On
+// failure returns the error text.
 std::optional<QByteArray> startConnect(const QHostAddress& address, quint16 port, Socket& socket,
                                        bool& connected);
-// The outcome of a connection started by startConnect: empty when it stands, else the error.
-QByteArray connectError(Socket socket);
+// How a connection started by startConnect stands now, without waiting; `error` receives the
+// reason of a failure. A write notifier tells when a connection stands, but a failed one is
+// not reported by every system's event loop (Windows reports it apart), so callers also ask.
+enum class ConnectState { Pending, Connected, Failed };
+ConnectState connectState(Socket socket, QByteArray& error);
 
 }  // namespace sim::net

@@ -110,19 +110,30 @@ void ProxyConnection::connectUpstream(const RequestHead& request, QByteArray res
         return;
     }
     upstreamWritable_ = new QSocketNotifier(upstream_, QSocketNotifier::Write, this);
-    connect(upstreamWritable_, &QSocketNotifier::activated, this, &ProxyConnection::upstreamReady);
+    connect(upstreamWritable_, &QSocketNotifier::activated, this, &ProxyConnection::checkUpstream);
+    connectCheck_.setInterval(20);
+    connect(&connectCheck_, &QTimer::timeout, this, &ProxyConnection::checkUpstream);
+    connectCheck_.start();
 }
 
-void ProxyConnection::upstreamReady() {
-    if (upstreamWritable_ != nullptr) {
-        upstreamWritable_->setEnabled(false);
-        upstreamWritable_->deleteLater();
-        upstreamWritable_ = nullptr;
+void ProxyConnection::checkUpstream() {
+    QByteArray error;
+    const net::ConnectState state = net::connectState(upstream_, error);
+    if (state == net::ConnectState::Pending) {
+        return;
     }
-    if (const QByteArray error = net::connectError(upstream_); !error.isEmpty()) {
+    connectCheck_.stop();
+    upstreamWritable_->setEnabled(false);
+    upstreamWritable_->deleteLater();
+    upstreamWritable_ = nullptr;
+    if (state == net::ConnectState::Failed) {
         respondAndClose("502 Bad Gateway", "cannot reach " + target_.toUtf8() + ": " + error + '\n');
         return;
     }
+    upstreamReady();
+}
+
+void ProxyConnection::upstreamReady() {
     if (!answerOnConnect_.isEmpty()) {
         // The first bytes on a fresh socket: the send buffer always takes them whole.
         net::send(client_, answerOnConnect_.constData(), answerOnConnect_.size());

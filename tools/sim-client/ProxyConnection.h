@@ -35,6 +35,7 @@ class ProxyConnection : public QObject {
     void readHead();
     void handle(const RequestHead& request, QByteArray rest);
     void connectUpstream(const RequestHead& request, QByteArray rest);
+    void checkUpstream();
     void upstreamReady();
     void respondAndClose(const QByteArray& status, const QByteArray& body);
     void drain();
@@ -49,6 +50,7 @@ class ProxyConnection : public QObject {
     QString target_;
     QSocketNotifier* clientReadable_ = nullptr;
     QSocketNotifier* upstreamWritable_ = nullptr;
+    QTimer connectCheck_;
     ByteRelay* relay_ = nullptr;
     QTimer drainLimit_;
 };
