@@ -1,13 +1,5 @@
-# Cross-build for 64-bit Windows with Debian's mingw-w64 (the POSIX-threads flavour, which
-# std::thread needs). Only the Qt-free targets are built this way (ORVANE_QT_FREE_ONLY).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Programs carry their C++ runtime, so that they run (under Wine too) with no DLL beside them.
+# Cross-build for 64-bit Windows with Debian's mingw-w64, for the Qt-free targets
+# (ORVANE_QT_FREE_ONLY): the compiler settings of mingw-w64-shared.cmake, and
+include("${CMAKE_CURRENT_LIST_DIR}/mingw-w64-shared.cmake")
+# programs carry their C++ runtime, so that they run (under Wine too) with no DLL beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -11,7 +11,7 @@
 #include "platform/FirstRunMarker.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
-#include "settings/KeychainCredentialStore.h"
+#include "settings/CredentialStoreFactory.h"
 #include "settings/SettingsFile.h"
 
 int main(int argc, char** argv) {
@@ -28,12 +28,12 @@ int main(int argc, char** argv) {
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
     const auto firstRunMarker = platform::makeFirstRunMarker();
-    settings::KeychainCredentialStore credentials;
+    const auto credentials = settings::makeCredentialStore();
 
     // The engine, over the installation in the base directory.
     const core::InstallationLayout layout(commandLine.baseDir);
     core::Engine engine(layout, {application.messageBoxes(), pause, *processes, *shell,
-                                 credentials, settings::SettingsFile::defaultPath()});
+                                 *credentials, settings::SettingsFile::defaultPath()});
 
     // The window.
     app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(),

@@ -7,14 +7,14 @@ LineCutter::LineCutter() = default;
 QString LineCutter::decodeWhole(const QByteArray& bytes) {
     // A whole line is decoded on its own: a broken sequence at its end becomes a replacement
     // character instead of leaking into the next line.
-    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
 QString LineCutter::decodeBeginning(const QByteArray& bytes) {
     // The beginning of a line may end inside a multi-byte character whose rest is still to
     // come; a stateful decoder keeps that tail back instead of showing a replacement.
-    QStringDecoder decoder(QStringConverter::System);
+    QStringDecoder decoder(QStringConverter::Utf8);
     return decoder.decode(bytes);
 }
 

@@ -28,9 +28,9 @@ struct OutputLine {
 // memory nor the time of decoding an ever longer beginning at every block. No notice comes
 // near that length, and a cut one is no JSON object, so it changes nothing.
 //
-// Lines are cut on bytes and each line is decoded as a whole (UTF-8 on Linux, the ANSI code
-// page on Windows), so a multi-byte character split across two blocks stays intact. CR, LF
-// and NUL never occur inside a multi-byte character in those encodings.
+// Lines are cut on bytes and each line is decoded as a whole, as UTF-8 on every system: the
+// console client writes UTF-8 whatever the system's code page is. A multi-byte character split
+// across two blocks stays intact; CR, LF and NUL never occur inside a UTF-8 sequence.
 class LineCutter {
   public:
     static constexpr qsizetype kMaxLineBytes = 64 * 1024;

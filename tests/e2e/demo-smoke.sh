@@ -27,26 +27,14 @@ fail() {
 
 "$source_dir/scripts/prepare-demo" --fresh "$build_dir" "$work/demo" >/dev/null
 
-# A private virtual display; Xvfb tells the number it chose.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 display_number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-# On a loaded machine the display may take a moment to take clients, and Orvane gets only one
-# try at connecting.
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.2
-done
-xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY does not answer"
+# shellcheck source=smoke-steps.sh
+. "$source_dir/tests/e2e/smoke-steps.sh"
+start_virtual_display
 # The rest of the suite runs offscreen; this test needs the real window on the display.
 export QT_QPA_PLATFORM=xcb
 
 # The page behind the lines, on a free loopback port.
-web_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-"$source_dir/scripts/demo-web" "$work/demo" "$web_port" >/dev/null 2>&1 &
-pids+=($!)
+start_demo_web "$work/demo"
 
 # Settings and the first-run marker go to this run's own folders, and the password store is
 # a private, unlocked keyring in its own D-Bus session (never the user's, never a prompt).
@@ -76,34 +64,13 @@ done
 click_start_stop() { xdotool mousemove --window "$window" 286 23 click 1; }
 
 click_start_stop
-reached=""
-for _ in $(seq 120); do
-    answer=$(curl -s --max-time 2 -x http://127.0.0.1:1997 http://orvane-instance.test/ || true)
-    if [[ "$answer" == instance* ]]; then
-        reached="$answer"
-        break
-    fi
-    sleep 0.5
-done
-[ -n "$reached" ] || fail "line 1 never reached an instance"
-echo "line 1 reaches: $reached"
-
-page=$(curl -s --max-time 5 -x http://127.0.0.1:1997 "http://127.0.0.1:$web_port/")
-[[ "$page" == *"Orvane demo"* ]] || fail "the demo page did not come through line 1"
+expect_line_1_serves
 
 sleep 1
 import -window "$window" "$build_dir/e2e-running.png" 2>/dev/null || true
 
 click_start_stop
-for _ in $(seq 50); do
-    pgrep -x 'orvx[1-4].exe' >/dev/null || break
-    sleep 0.2
-done
-if pgrep -x 'orvx[1-4].exe' >/dev/null; then
-    fail "client processes are left after Stop: $(pgrep -a -x 'orvx[1-4].exe')"
-fi
-curl -s --max-time 2 -x http://127.0.0.1:1997 http://orvane-instance.test/ >/dev/null &&
-    fail "line 1 still serves after Stop"
+expect_stopped -x 'orvx[1-4].exe'
 
 kill -0 "$orvane_pid" || fail "Orvane ended by itself"
 echo "PASS"

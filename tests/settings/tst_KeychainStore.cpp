@@ -5,6 +5,7 @@
 #include "fakes/RecordingMessageSink.h"
 #include "settings/KeychainCredentialStore.h"
 #include "settings/SettingsFile.h"
+#include "SettingsThroughStore.h"
 
 using settings::KeychainCredentialStore;
 
@@ -55,20 +56,8 @@ class KeychainStoreTest : public QObject {
     }
 
     void settingsSurviveThroughTheStore() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("config.kfg");
-        fakes::RecordingMessageSink sink;
-        core::UserSettings values;
-        values.user = "ana";
-        values.pass = "through the keyring";
-        {
-            KeychainCredentialStore keychain = store();
-            settings::SettingsFile(path, keychain, sink).save(values);
-        }
-        KeychainCredentialStore keychain = store();
-        QCOMPARE(settings::SettingsFile(path, keychain, sink).load(), values);
-        QVERIFY(sink.shown.isEmpty());
-        QVERIFY(keychain.removePassword());
+        checkSettingsSurviveThroughStore([this] { return store(); },
+                                         QStringLiteral("through the keyring"));
     }
 };
 

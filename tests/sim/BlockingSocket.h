@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "PlainSocket.h"
+
 // A plain blocking TCP client on 127.0.0.1 with a receive time limit, for talking to the
 // simulated client's proxy byte by byte, half-close included.
 class BlockingSocket {
@@ -12,7 +14,7 @@ class BlockingSocket {
     BlockingSocket(const BlockingSocket&) = delete;
     BlockingSocket& operator=(const BlockingSocket&) = delete;
 
-    bool isConnected() const { return fd_ >= 0; }
+    bool isConnected() const { return socket_ != plain::kInvalid; }
     bool sendAll(const QByteArray& bytes);
     void shutdownWrite();
 
@@ -24,5 +26,5 @@ class BlockingSocket {
     QByteArray readToEnd(bool* ended = nullptr);
 
   private:
-    int fd_ = -1;
+    plain::Handle socket_ = plain::kInvalid;
 };

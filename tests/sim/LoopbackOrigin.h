@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "PlainSocket.h"
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -29,10 +31,10 @@ class LoopbackOrigin {
 
   private:
     void run();
-    void serve(int client);
+    void serve(plain::Handle client);
 
     Mode mode_;
-    int listener_ = -1;
+    plain::Handle listener_ = plain::kInvalid;
     quint16 port_ = 0;
     std::atomic<bool> stopping_{false};
     std::atomic<int> accepted_{0};

@@ -2,6 +2,7 @@
 // port before and after its pretend tunnel comes up, and the scripted behaviours of sim.json.
 
 #include "BlockingSocket.h"
+#include "FallbackRequest.h"
 #include "LoopbackOrigin.h"
 #include "SimClientProcess.h"
 
@@ -10,8 +11,6 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
-
-#include <csignal>
 
 namespace {
 
@@ -485,7 +484,7 @@ void SimClientTest::fallbackStopsTheProxy() {
         QVERIFY(served->sendAll("CONNECT 127.0.0.1:" + QByteArray::number(origin.port()) +
                                 " HTTP/1.1\r\n\r\n"));
         QCOMPARE(served->readUntil("\r\n\r\n"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
-        ::kill(static_cast<pid_t>(client.process().processId()), SIGUSR1);
+        QVERIFY(sim::requestFallback(client.process().processId()));
     }
     QVERIFY(client.waitForNotices(kTunnels, 2));
     if (served) {
@@ -570,8 +569,11 @@ void SimClientTest::scriptedEndings_data() {
                            << QProcess::CrashExit << -1 << QByteArray();
     QTest::newRow("Go panic") << QByteArray(R"({"panicAfterSeconds":0.02})") << false
                               << QProcess::NormalExit << 2 << QByteArray("tunnel.go:262");
+#ifndef Q_OS_WIN
+    // On Windows terminate() asks a program's windows to close, and a console program has none.
     QTest::newRow("SIGTERM") << QByteArray(R"({"linePacingMs":1})") << true << QProcess::NormalExit
                              << 0 << QByteArray();
+#endif
 }
 
 void SimClientTest::scriptedEndings() {

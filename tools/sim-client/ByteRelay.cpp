@@ -2,9 +2,6 @@
 
 #include <QSocketNotifier>
 
-#include <sys/socket.h>
-#include <unistd.h>
-#include <cerrno>
 
 namespace sim {
 
@@ -16,7 +13,7 @@ constexpr qsizetype kBufferLimit = 256 * 1024;
 
 }  // namespace
 
-ByteRelay::ByteRelay(int first, int second, QByteArray pendingToSecond, QObject* parent)
+ByteRelay::ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond, QObject* parent)
     : QObject(parent) {
     setUp(forward_, first, second);
     setUp(backward_, second, first);
@@ -26,6 +23,18 @@ ByteRelay::ByteRelay(int first, int second, QByteArray pendingToSecond, QObject*
 }
 
 void ByteRelay::start() {
+    // Windows announces a socket's data, room and end of stream once each, and Qt's event
+    // loop does not hand on an announcement that comes while the notifier is paused: a relay
+    // that waits for notifiers alone can stall there. It also looks every few milliseconds;
+    // reads and writes that find nothing to do cost one system call.
+    recheck_.setInterval(25);
+    connect(&recheck_, &QTimer::timeout, this, [this] {
+        for (Direction* direction : {&forward_, &backward_}) {
+            readFrom(*direction);
+            flush(*direction);
+        }
+    });
+    recheck_.start();
     flush(forward_);
     flush(backward_);
 }
@@ -35,7 +44,7 @@ ByteRelay::~ByteRelay() {
     closeAll();
 }
 
-void ByteRelay::setUp(Direction& direction, int from, int to) {
+void ByteRelay::setUp(Direction& direction, net::Socket from, net::Socket to) {
     direction.from = from;
     direction.to = to;
     direction.readable = new QSocketNotifier(from, QSocketNotifier::Read, this);
@@ -48,25 +57,28 @@ void ByteRelay::setUp(Direction& direction, int from, int to) {
 }
 
 void ByteRelay::readFrom(Direction& direction) {
-    if (closed_) {
+    if (closed_ || direction.endOfStream) {
         return;
     }
+    // Reads until the socket has nothing more or the buffer is full. Windows announces data
+    // and the end of stream once each (until the next read), so a read that stopped early
+    // would never be told again.
     char chunk[kChunk];
-    const ssize_t count = ::recv(direction.from, chunk, sizeof chunk, 0);
-    if (count > 0) {
-        direction.buffer.append(chunk, count);
-        flush(direction);
-        return;
+    while (direction.buffer.size() < kBufferLimit) {
+        const net::Transfer got = net::receive(direction.from, chunk, sizeof chunk);
+        if (got.outcome == net::Transfer::Outcome::Moved) {
+            direction.buffer.append(chunk, got.bytes);
+            continue;
+        }
+        if (got.outcome == net::Transfer::Outcome::Failed) {
+            closeAll();
+            return;
+        }
+        if (got.outcome == net::Transfer::Outcome::EndOfStream) {
+            direction.endOfStream = true;
+        }
+        break;
     }
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-        return;
-    }
-    if (count < 0) {
-        closeAll();
-        return;
-    }
-    direction.endOfStream = true;
-    direction.readable->setEnabled(false);
     flush(direction);
 }
 
@@ -75,23 +87,28 @@ void ByteRelay::flush(Direction& direction) {
         return;
     }
     while (!direction.buffer.isEmpty()) {
-        const ssize_t count = ::send(direction.to, direction.buffer.constData(),
-                                     static_cast<size_t>(direction.buffer.size()), MSG_NOSIGNAL);
-        if (count < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-                break;
-            }
+        const net::Transfer sent =
+            net::send(direction.to, direction.buffer.constData(), direction.buffer.size());
+        if (sent.outcome == net::Transfer::Outcome::WouldBlock) {
+            break;
+        }
+        if (sent.outcome != net::Transfer::Outcome::Moved) {
             closeAll();
             return;
         }
-        direction.buffer.remove(0, count);
+        direction.buffer.remove(0, sent.bytes);
     }
     direction.writable->setEnabled(!direction.buffer.isEmpty());
-    direction.readable->setEnabled(!direction.endOfStream &&
-                                   direction.buffer.size() < kBufferLimit);
+    const bool readAgain = !direction.endOfStream && direction.buffer.size() < kBufferLimit;
+    if (readAgain && !direction.readable->isEnabled()) {
+        // What arrived while reading was paused is not announced again on every system: look.
+        QMetaObject::invokeMethod(this, [this, &direction] { readFrom(direction); },
+                                  Qt::QueuedConnection);
+    }
+    direction.readable->setEnabled(readAgain);
     if (direction.endOfStream && direction.buffer.isEmpty() && !direction.shutDown) {
         direction.shutDown = true;
-        ::shutdown(direction.to, SHUT_WR);
+        net::shutdownSending(direction.to);
         finishIfDone();
     }
 }
@@ -111,12 +128,13 @@ void ByteRelay::closeAll() {
         return;
     }
     closed_ = true;
+    recheck_.stop();
     for (Direction* direction : {&forward_, &backward_}) {
         direction->readable->setEnabled(false);
         direction->writable->setEnabled(false);
     }
-    ::close(forward_.from);
-    ::close(forward_.to);
+    net::close(forward_.from);
+    net::close(forward_.to);
     emit finished();
 }
 

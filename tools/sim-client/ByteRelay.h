@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
+
+#include "NativeSocket.h"
 
 class QSocketNotifier;
 
@@ -16,7 +19,7 @@ class ByteRelay : public QObject {
   public:
     // pendingToSecond: bytes already read from the first socket that the second must receive
     // before anything else.
-    ByteRelay(int first, int second, QByteArray pendingToSecond, QObject* parent = nullptr);
+    ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond, QObject* parent = nullptr);
     ~ByteRelay() override;
 
     ByteRelay(const ByteRelay&) = delete;
@@ -33,8 +36,8 @@ class ByteRelay : public QObject {
 
   private:
     struct Direction {
-        int from = -1;
-        int to = -1;
+        net::Socket from = net::kNoSocket;
+        net::Socket to = net::kNoSocket;
         QByteArray buffer;
         bool endOfStream = false;
         bool shutDown = false;
@@ -42,13 +45,15 @@ class ByteRelay : public QObject {
         QSocketNotifier* writable = nullptr;
     };
 
-    void setUp(Direction& direction, int from, int to);
+    void setUp(Direction& direction, net::Socket from, net::Socket to);
     void readFrom(Direction& direction);
     void flush(Direction& direction);
     void finishIfDone();
     void closeAll();
 
     Direction forward_;   // first -> second
+    // Looks at both sockets now and then besides the notifiers; see start().
+    QTimer recheck_;
     Direction backward_;  // second -> first
     bool closed_ = false;
 };

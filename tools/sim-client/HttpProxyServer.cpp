@@ -1,9 +1,7 @@
 #include "HttpProxyServer.h"
 
+#include "NativeSocket.h"
 #include "ProxyConnection.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace sim {
 
@@ -21,14 +19,12 @@ void HttpProxyServer::setServing(bool serving) {
 }
 
 void HttpProxyServer::incomingConnection(qintptr socketDescriptor) {
-    const int socket = static_cast<int>(socketDescriptor);
     if (!serving_) {
-        ::close(socket);
+        net::close(socketDescriptor);
         return;
     }
-    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
-    ::fcntl(socket, F_SETFD, FD_CLOEXEC);
-    new ProxyConnection(socket, instanceText_, this);
+    net::adopt(socketDescriptor);
+    new ProxyConnection(socketDescriptor, instanceText_, this);
 }
 
 }  // namespace sim

@@ -2,27 +2,24 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 namespace sim {
 
-// Turns process signals into Qt signals on the event loop: SIGTERM and SIGINT end the program
-// cleanly instead of inside a handler; SIGUSR1 makes the pretend tunnel fail now, so that a test
-// can choose the moment of a fallback.
+// Turns requests from outside into Qt signals on the event loop. On POSIX: SIGTERM and SIGINT
+// end the program cleanly instead of inside a handler, and SIGUSR1 makes the pretend tunnel fail
+// now, so that a test can choose the moment of a fallback. On Windows: Ctrl+C, Ctrl+Break and
+// closing the console end it, and the named event of FallbackRequest.h makes it fall back.
 class ProcessSignals : public QObject {
     Q_OBJECT
   public:
     explicit ProcessSignals(QObject* parent = nullptr);
+    ~ProcessSignals() override;
 
   signals:
     void terminationRequested();
     void fallbackRequested();
 
   private:
-    static void onSignal(int signalNumber);
-    void readPipe();
-
-    QSocketNotifier* notifier_ = nullptr;
+    void setUp();
 };
 
 }  // namespace sim

@@ -5,12 +5,6 @@
 #include <QHostAddress>
 #include <QSocketNotifier>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstring>
 
 namespace sim {
 
@@ -26,7 +20,7 @@ QByteArray plainAnswer(const QByteArray& status, const QByteArray& body) {
 
 }  // namespace
 
-ProxyConnection::ProxyConnection(int clientSocket, QByteArray instanceText, QObject* parent)
+ProxyConnection::ProxyConnection(net::Socket clientSocket, QByteArray instanceText, QObject* parent)
     : QObject(parent), client_(clientSocket), instanceText_(std::move(instanceText)) {
     clientReadable_ = new QSocketNotifier(client_, QSocketNotifier::Read, this);
     connect(clientReadable_, &QSocketNotifier::activated, this, &ProxyConnection::readHead);
@@ -37,12 +31,8 @@ ProxyConnection::ProxyConnection(int clientSocket, QByteArray instanceText, QObj
 
 ProxyConnection::~ProxyConnection() {
     if (relay_ == nullptr) {
-        if (client_ >= 0) {
-            ::close(client_);
-        }
-        if (upstream_ >= 0) {
-            ::close(upstream_);
-        }
+        net::close(client_);
+        net::close(upstream_);
     }
 }
 
@@ -56,15 +46,15 @@ bool ProxyConnection::isLoopbackHost(const QString& host) {
 
 void ProxyConnection::readHead() {
     char chunk[16 * 1024];
-    const ssize_t count = ::recv(client_, chunk, sizeof chunk, 0);
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+    const net::Transfer got = net::receive(client_, chunk, sizeof chunk);
+    if (got.outcome == net::Transfer::Outcome::WouldBlock) {
         return;
     }
-    if (count <= 0) {
+    if (got.outcome != net::Transfer::Outcome::Moved) {
         finish();
         return;
     }
-    received_.append(chunk, count);
+    received_.append(chunk, got.bytes);
     const qsizetype length = RequestHead::headLength(received_);
     if (length < 0) {
         if (received_.size() > kMaxHead) {
@@ -103,68 +93,50 @@ void ProxyConnection::connectUpstream(const RequestHead& request, QByteArray res
             ? QHostAddress(QHostAddress::LocalHost)
             : QHostAddress(request.host);
     target_ = QStringLiteral("%1:%2").arg(request.host).arg(request.port);
-    sockaddr_storage storage{};
-    socklen_t length = 0;
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(request.port);
-        const Q_IPV6ADDR bytes = address.toIPv6Address();
-        std::memcpy(&v6->sin6_addr, bytes.c, sizeof bytes.c);
-        length = sizeof *v6;
-    } else {
-        auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
-        v4->sin_family = AF_INET;
-        v4->sin_port = htons(request.port);
-        v4->sin_addr.s_addr = htonl(address.toIPv4Address());
-        length = sizeof *v4;
-    }
-    upstream_ = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (upstream_ < 0) {
-        const int failure = errno;
-        respondAndClose("502 Bad Gateway",
-                        "cannot open a socket: " + QByteArray(std::strerror(failure)) + '\n');
-        return;
-    }
     if (request.isConnect()) {
         answerOnConnect_ = "HTTP/1.1 200 OK\r\n\r\n";
         pendingToUpstream_ = std::move(rest);
     } else {
         pendingToUpstream_ = request.forwardedHead() + rest;
     }
-    if (::connect(upstream_, reinterpret_cast<sockaddr*>(&storage), length) == 0) {
+    bool connected = false;
+    if (const auto failure = net::startConnect(address, request.port, upstream_, connected)) {
+        respondAndClose("502 Bad Gateway",
+                        "cannot reach " + target_.toUtf8() + ": " + *failure + '\n');
+        return;
+    }
+    if (connected) {
         upstreamReady();
         return;
     }
-    if (const int failure = errno; failure != EINPROGRESS) {
-        respondAndClose("502 Bad Gateway", "cannot reach " + target_.toUtf8() + ": " +
-                                               QByteArray(std::strerror(failure)) + '\n');
+    upstreamWritable_ = new QSocketNotifier(upstream_, QSocketNotifier::Write, this);
+    connect(upstreamWritable_, &QSocketNotifier::activated, this, &ProxyConnection::checkUpstream);
+    connectCheck_.setInterval(20);
+    connect(&connectCheck_, &QTimer::timeout, this, &ProxyConnection::checkUpstream);
+    connectCheck_.start();
+}
+
+void ProxyConnection::checkUpstream() {
+    QByteArray error;
+    const net::ConnectState state = net::connectState(upstream_, error);
+    if (state == net::ConnectState::Pending) {
         return;
     }
-    upstreamWritable_ = new QSocketNotifier(upstream_, QSocketNotifier::Write, this);
-    connect(upstreamWritable_, &QSocketNotifier::activated, this, &ProxyConnection::upstreamReady);
+    connectCheck_.stop();
+    upstreamWritable_->setEnabled(false);
+    upstreamWritable_->deleteLater();
+    upstreamWritable_ = nullptr;
+    if (state == net::ConnectState::Failed) {
+        respondAndClose("502 Bad Gateway", "cannot reach " + target_.toUtf8() + ": " + error + '\n');
+        return;
+    }
+    upstreamReady();
 }
 
 void ProxyConnection::upstreamReady() {
-    if (upstreamWritable_ != nullptr) {
-        upstreamWritable_->setEnabled(false);
-        upstreamWritable_->deleteLater();
-        upstreamWritable_ = nullptr;
-    }
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (::getsockopt(upstream_, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        respondAndClose("502 Bad Gateway", "cannot reach " + target_.toUtf8() + ": " +
-                                               QByteArray(std::strerror(error)) + '\n');
-        return;
-    }
     if (!answerOnConnect_.isEmpty()) {
         // The first bytes on a fresh socket: the send buffer always takes them whole.
-        ::send(client_, answerOnConnect_.constData(), static_cast<size_t>(answerOnConnect_.size()),
-               MSG_NOSIGNAL);
+        net::send(client_, answerOnConnect_.constData(), answerOnConnect_.size());
     }
     delete clientReadable_;
     clientReadable_ = nullptr;
@@ -175,12 +147,10 @@ void ProxyConnection::upstreamReady() {
 
 void ProxyConnection::respondAndClose(const QByteArray& status, const QByteArray& body) {
     const QByteArray answer = plainAnswer(status, body);
-    ::send(client_, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
-    ::shutdown(client_, SHUT_WR);
-    if (upstream_ >= 0) {
-        ::close(upstream_);
-        upstream_ = -1;
-    }
+    net::send(client_, answer.constData(), answer.size());
+    net::shutdownSending(client_);
+    net::close(upstream_);
+    upstream_ = net::kNoSocket;
     // Read what the client still sends until it closes: closing a socket with unread data would
     // reset the connection and could destroy the answer before the client has read it.
     clientReadable_->disconnect(this);
@@ -191,8 +161,9 @@ void ProxyConnection::respondAndClose(const QByteArray& status, const QByteArray
 
 void ProxyConnection::drain() {
     char chunk[16 * 1024];
-    const ssize_t count = ::recv(client_, chunk, sizeof chunk, 0);
-    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+    const net::Transfer got = net::receive(client_, chunk, sizeof chunk);
+    if (got.outcome == net::Transfer::Outcome::EndOfStream ||
+        got.outcome == net::Transfer::Outcome::Failed) {
         finish();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NativeSocket.h"
 #include "RequestHead.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ class ProxyConnection : public QObject {
     // The host name whose requests the proxy answers itself with instanceText.
     static constexpr const char* kInstanceHost = "orvane-instance.test";
 
-    ProxyConnection(int clientSocket, QByteArray instanceText, QObject* parent);
+    ProxyConnection(net::Socket clientSocket, QByteArray instanceText, QObject* parent);
     ~ProxyConnection() override;
 
     ProxyConnection(const ProxyConnection&) = delete;
@@ -34,13 +35,14 @@ class ProxyConnection : public QObject {
     void readHead();
     void handle(const RequestHead& request, QByteArray rest);
     void connectUpstream(const RequestHead& request, QByteArray rest);
+    void checkUpstream();
     void upstreamReady();
     void respondAndClose(const QByteArray& status, const QByteArray& body);
     void drain();
     void finish();
 
-    int client_;
-    int upstream_ = -1;
+    net::Socket client_;
+    net::Socket upstream_ = net::kNoSocket;
     QByteArray instanceText_;
     QByteArray received_;
     QByteArray pendingToUpstream_;
@@ -48,6 +50,7 @@ class ProxyConnection : public QObject {
     QString target_;
     QSocketNotifier* clientReadable_ = nullptr;
     QSocketNotifier* upstreamWritable_ = nullptr;
+    QTimer connectCheck_;
     ByteRelay* relay_ = nullptr;
     QTimer drainLimit_;
 };

@@ -7,6 +7,24 @@
 
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+// Ends the process as a crash, without a word: SIGABRT on POSIX; on Windows, where the C
+// runtime's abort() prints a message first, the fail-fast status a crashed program ends with.
+[[noreturn]] void crash() {
+#ifdef _WIN32
+    constexpr UINT kFailFast = 0xC0000409;  // STATUS_STACK_BUFFER_OVERRUN
+    ::TerminateProcess(::GetCurrentProcess(), kFailFast);
+#endif
+    std::abort();
+}
+
+}  // namespace
+
 namespace sim {
 
 namespace {
@@ -60,7 +78,7 @@ TunnelSimulation::TunnelSimulation(NoticeWriter& notices, HttpProxyServer& proxy
         notices_.notice(QStringLiteral("Exiting"), QJsonObject{}, Kind::Always);
         emit exitRequested(behaviour_.exitCode);
     });
-    connect(&crashTimer_, &QTimer::timeout, this, [] { std::abort(); });
+    connect(&crashTimer_, &QTimer::timeout, this, [] { crash(); });
     connect(&panicTimer_, &QTimer::timeout, this, [this] {
         notices_.raw(
             "panic: runtime error: invalid memory address or nil pointer dereference\n"

@@ -14,6 +14,11 @@
 #include <csignal>
 #include <cstdio>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 // The value of -config / --config, as "-config FILE" or "-config=FILE".
@@ -41,7 +46,14 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Line ends as the client writes them, "\n", not turned into "\r\n" by the C runtime.
+    _setmode(_fileno(stderr), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
 
     const QString path = configPath(QCoreApplication::arguments());

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The Windows package end to end under Wine: unzips it into a scratch folder, installs four
+# simulated clients for Windows as Resources/PsiphonN/orvxN.exe, starts orvane.exe on a virtual
+# display, presses Start and checks through line 1 that a request reaches an instance and the
+# demo page; presses Stop and checks that no client is left; closes the window and checks that
+# config.kfg was saved beside the program and the first-run marker in the registry.
+#
+#   windows-smoke.sh ZIP BUILD_DIR SOURCE_DIR [SCREENSHOT]
+#
+# BUILD_DIR is the Windows build that holds tools/sim-client/sim-client.exe; SCREENSHOT, when
+# given, receives a picture of the running window.
+set -euo pipefail
+zip="$1"
+build_dir="$2"
+source_dir="$3"
+screenshot="${4:-$build_dir/e2e-windows.png}"
+
+work="$(mktemp -d)"
+pids=()
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
+# No crash debugger (a crash fails instead of waiting), no Mono or Gecko installer prompts.
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+wine=/usr/lib/wine/wine64
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$build_dir/e2e-windows-failure.png" 2>/dev/null || true
+    [ -f "$work/orvane.log" ] && tail -n 30 "$work/orvane.log" >&2
+    exit 1
+}
+
+unzip -q "$zip" -d "$work"
+app="$(echo "$work"/orvane-*-windows-x64)"
+[ -f "$app/orvane.exe" ] || fail "no orvane.exe in $zip"
+"$source_dir/scripts/prepare-demo" --fresh "$build_dir" "$app" >/dev/null
+# The simulated clients are Qt programs: they find Qt's DLLs in the package folder through
+# Wine's search path (the real client needs none).
+export WINEPATH="Z:${app//\//\\}"
+
+# shellcheck source=smoke-steps.sh
+. "$source_dir/tests/e2e/smoke-steps.sh"
+start_virtual_display
+
+# A prefix and a wineserver of this run's own, set up outside the time the program is given.
+mkdir -p "$WINEPREFIX"
+wineserver -p
+"$wine" wineboot -i >/dev/null 2>&1 || true
+
+start_demo_web "$app"
+
+(cd "$app" && exec "$wine" orvane.exe) >"$work/orvane.log" 2>&1 &
+orvane_pid=$!
+pids+=("$orvane_pid")
+
+# Wine takes keys from the X input (not sent events) for the window that has the focus.
+press() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool key "$2"
+}
+
+# Wait for the main window; answer any first-start message box meanwhile.
+window=""
+for _ in $(seq 300); do
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+        if [ "$name" = "Orvane XE" ]; then
+            window="$id"
+        elif [ -n "$name" ]; then
+            press "$id" Return
+        fi
+    done
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || fail "the main window did not come up"
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+echo "window $window, $geometry"
+
+# The Start/Stop button, at the same place of the 341 x 341 client area on every system.
+click_start_stop() { xdotool mousemove --window "$window" 286 23 click 1; }
+
+click_start_stop
+expect_line_1_serves
+
+sleep 1
+import -window "$window" "$screenshot" 2>/dev/null || true
+
+click_start_stop
+# Under Wine a client is a Linux process whose command line names its .exe.
+expect_stopped -f 'orvx[1-4]\.exe'
+
+# Closing the window saves the settings beside the program.
+press "$window" alt+F4
+for _ in $(seq 100); do
+    kill -0 "$orvane_pid" 2>/dev/null || break
+    # A question on closing is answered with its default button.
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+        [ "$id" != "$window" ] && press "$id" Return
+    done
+    sleep 0.2
+done
+kill -0 "$orvane_pid" 2>/dev/null && fail "orvane.exe did not end when its window was closed"
+[ -s "$app/config.kfg" ] || fail "no config.kfg beside orvane.exe"
+marker=$("$wine" reg query 'HKCU\SOFTWARE\OrvaneXE@1' 2>/dev/null | tr -d '\r')
+echo "$marker" | grep -q 'REG_SZ' || fail "no first-run marker in the registry: $marker"
+echo "config.kfg saved; first-run marker: $(echo "$marker" | grep REG_SZ | xargs)"
+echo "PASS"
