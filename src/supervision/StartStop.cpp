@@ -1,10 +1,13 @@
 #include "supervision/StartStop.h"
 
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include "core/InstallationLayout.h"
 #include "core/InstanceStatus.h"
 #include "core/LineWatch.h"
+#include "core/MessageSink.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
 #include "core/Traffic.h"
@@ -48,6 +51,27 @@ void StartStop::start() {
     m_.lineWatch.beginPicking();
     m_.kickstart.setWatching(m_.settings.kickstart);
     m_.state.setSettingsLocked(true);
+    reportMissingClients();
+}
+
+void StartStop::reportMissingClients() {
+    QStringList missing;
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const QString program = m_.layout.executablePath(n);
+        if (!QFileInfo(program).isFile()) {
+            missing << program;
+        }
+    }
+    if (missing.isEmpty()) {
+        return;
+    }
+    // The other instances run all the same; one message says what to put where.
+    m_.messages.showPlain(
+        QStringLiteral("No Psiphon client was found at:\n%1\n\nPut a copy of the Psiphon "
+                       "console client there under that name, with its configuration file "
+                       "(psiphon1.config for instance 1, and so on) beside it, then press Stop "
+                       "and Start.")
+            .arg(missing.join(u'\n')));
 }
 
 void StartStop::stop() {

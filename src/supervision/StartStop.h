@@ -1,7 +1,9 @@
 #pragma once
 
 namespace core {
+class InstallationLayout;
 class LineWatch;
+class MessageSink;
 class RelayLines;
 class RuntimeState;
 class Traffic;
@@ -29,6 +31,8 @@ class StartStop {
         core::LineWatch& lineWatch;
         const core::UserSettings& settings;
         platform::ProcessTable& processes;
+        const core::InstallationLayout& layout;
+        core::MessageSink& messages;
     };
 
     explicit StartStop(Parts parts);
@@ -37,7 +41,8 @@ class StartStop {
     // KickStart buttons, opens both lines (on every IPv4 interface when they are shared on
     // the local network, otherwise on loopback) and arms the watchers; a line that cannot open
     // throws core::OrvaneError with everything before it left done (the program then counts
-    // as running, and Stop undoes it all). Stop ends the clients and the working mode's
+    // as running, and Stop undoes it all). Instances whose client program is missing are
+    // named, all in one message, once the sequence is through. Stop ends the clients and the working mode's
     // companion programs, closes the lines, switches every watcher off and puts the state
     // back to idle.
     void startBtnClick();
@@ -48,6 +53,7 @@ class StartStop {
     void start();
     void stop();
     void endCompanionPrograms();
+    void reportMissingClients();
 
     Parts m_;
 };

@@ -358,7 +358,9 @@ void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
     if (pressStart) {
         // Started while the close waited: the window stays, as any close while running.
         QVERIFY(f.window->isVisible());
-        QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
+        // (The Start told first that this installation has no clients.)
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.messages.shown.last(), QStringLiteral("plain: Orvane must be stopped first!"));
         f.window->startBtnClick();
     } else {
         QVERIFY(!f.window->isVisible());

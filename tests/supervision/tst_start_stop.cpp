@@ -30,6 +30,7 @@ class StartStopTest : public QObject {
     void busyPortEndsStartButStopUndoesIt_data();
     void busyPortEndsStartButStopUndoesIt();
     void stopEndsRunningClients();
+    void missingClientsAreNamedInOneMessage();
     void linesListenWhereSharingSays_data();
     void linesListenWhereSharingSays();
     void kickstartWatcherTicksCount();
@@ -203,6 +204,25 @@ void StartStopTest::kickstartWatcherTicksCount() {
     QTRY_VERIFY_WITH_TIMEOUT(rig.state.kickTicks(3) >= 1, 5000);
     rig.supervisor.kickstart().chkKckStClick(false);
     QCOMPARE(rig.state.kickTicks(1), 0);
+}
+
+void StartStopTest::missingClientsAreNamedInOneMessage() {
+    EngineRig rig;
+    rig.writeClient(2, "exec sleep 60\n");
+    rig.writeClient(4, "exec sleep 60\n");
+    rig.click();
+    QVERIFY(rig.state.isRunning());  // the Start sequence went through
+    QCOMPARE(rig.messages.shown.size(), 1);
+    const QString& message = rig.messages.shown.first();
+    QVERIFY2(message.contains(rig.layout.executablePath(1)) &&
+                 message.contains(rig.layout.executablePath(3)),
+             qPrintable(message));
+    QVERIFY(!message.contains(rig.layout.executablePath(2)));
+    QVERIFY(message.contains(QStringLiteral("psiphon1.config")));
+    // Restarts of a missing client add no message.
+    rig.supervisor.kickstart().btnKsClick(1);
+    QCOMPARE(rig.messages.shown.size(), 1);
+    rig.click();
 }
 
 void StartStopTest::linesListenWhereSharingSays_data() {
