@@ -51,7 +51,9 @@ void Launcher::startInstance(int instance) {
     runner(instance).stop();
 
     // The client runs in its own folder, where the relative names of its command line lead.
-    if (!QFileInfo(m_layout.executablePath(instance)).isFile()) {
+    m_programMissing[static_cast<std::size_t>(instance - 1)] =
+        !QFileInfo(m_layout.executablePath(instance)).isFile();
+    if (programMissing(instance)) {
         const QString missing = QStringLiteral("%1: %2 is missing, so the client was not started")
                                     .arg(core::instanceTag(instance), executable);
         if (firstReport(instance, missing)) {

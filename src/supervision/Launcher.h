@@ -47,6 +47,11 @@ class Launcher : public core::InstanceStarter {
 
     ProcessRunner& runner(int instance) const;
 
+    // Whether the instance's client program was missing at its last launch.
+    bool programMissing(int instance) const {
+        return m_programMissing[static_cast<std::size_t>(instance - 1)];
+    }
+
   private:
     // True when `problem` is new for the instance (and now remembered as reported).
     bool firstReport(int instance, const QString& problem);
@@ -59,6 +64,7 @@ class Launcher : public core::InstanceStarter {
     core::MessageSink& m_messages;
     // The last launch problem reported per instance; empty after a launch that worked.
     std::array<QString, core::kInstanceCount> m_reported;
+    std::array<bool, core::kInstanceCount> m_programMissing{};
 };
 
 }  // namespace supervision

@@ -1,6 +1,5 @@
 #include "supervision/StartStop.h"
 
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -57,9 +56,8 @@ void StartStop::start() {
 void StartStop::reportMissingClients() {
     QStringList missing;
     for (int n = 1; n <= core::kInstanceCount; ++n) {
-        const QString program = m_.layout.executablePath(n);
-        if (!QFileInfo(program).isFile()) {
-            missing << program;
+        if (m_.launcher.programMissing(n)) {
+            missing << m_.layout.executablePath(n);
         }
     }
     if (missing.isEmpty()) {
