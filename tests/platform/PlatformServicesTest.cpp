@@ -30,6 +30,7 @@
 #include "platform/FirstRunMarker.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
+#include "support/CaseRunner.h"
 
 namespace {
 
@@ -376,7 +377,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "record") {
         return record(argc, argv);
     }
-    const std::map<std::string, void (*)()> cases{
+    const support::TestCases cases{
         {"process_table_ends_child_by_image_name", processTableEndsChildByImageName},
         {"shell_starts_program_with_parameters", shellStartsProgramWithParameters},
 #ifdef _WIN32
@@ -385,17 +386,5 @@ int main(int argc, char** argv) {
         {"first_run_marker_round_trips", firstRunMarkerRoundTrips},
         {"computer_name_is_known", computerNameIsKnown},
     };
-    const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
-    if (found == cases.end()) {
-        std::fprintf(stderr, "usage: platform_services_test CASE\n");
-        return 2;
-    }
-    try {
-        found->second();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "FAIL %s: %s\n", argv[1], error.what());
-        return 1;
-    }
-    std::printf("PASS %s\n", argv[1]);
-    return 0;
+    return support::runCase("platform_services_test", cases, argc, argv);
 }

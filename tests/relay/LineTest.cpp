@@ -10,6 +10,7 @@
 #include "relay/IoPool.h"
 #include "relay/Line.h"
 #include "relay/TestPeers.h"
+#include "support/CaseRunner.h"
 
 #if defined(__unix__)
 #include <sys/resource.h>
@@ -429,7 +430,7 @@ void listenScope() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)()> cases {
+    const support::TestCases cases {
         {"bulk_both_ways", bulkBothWays}, {"bytes_of_every_value", bytesOfEveryValue},
             {"no_target_closes_client", noTargetClosesClient},
             {"refused_target_closes_client", refusedTargetClosesClient},
@@ -442,17 +443,5 @@ int main(int argc, char** argv) {
 #endif
             {"listen_scope", listenScope},
     };
-    const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
-    if (found == cases.end()) {
-        std::fprintf(stderr, "usage: relay_line_test CASE\n");
-        return 2;
-    }
-    try {
-        found->second();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "FAIL %s: %s\n", argv[1], error.what());
-        return 1;
-    }
-    std::printf("PASS %s\n", argv[1]);
-    return 0;
+    return support::runCase("relay_line_test", cases, argc, argv);
 }
