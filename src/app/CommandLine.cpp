@@ -62,8 +62,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     }
     if (!parser.positionalArguments().isEmpty()) {
         outcome.exitCode = kUsageError;
-        outcome.error = QStringLiteral("Unexpected argument \"%1\".\nTry \"--help\" for the options.\n")
-                            .arg(parser.positionalArguments().constFirst());
+        outcome.error =
+            QStringLiteral("Unexpected argument \"%1\".\nTry \"--help\" for the options.\n")
+                .arg(parser.positionalArguments().constFirst());
         return outcome;
     }
 

@@ -158,8 +158,8 @@ void MainWindow::buildMainPage() {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
         // Room for four-digit megabytes each way.
-        shrinkToFit(label, switching::TrafficFormat::lineText(2, QStringLiteral("P4"), 9999.99,
-                                                              9999.99));
+        shrinkToFit(label,
+                    switching::TrafficFormat::lineText(2, QStringLiteral("P4"), 9999.99, 9999.99));
     }
 }
 

@@ -76,8 +76,7 @@ settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
 }
 
 void MainWindow::getPpSt() {
-    const settings::PsiphonPageValues page =
-        m_engine.clientConfig()->getPpSt(psiphonPageValues());
+    const settings::PsiphonPageValues page = m_engine.clientConfig()->getPpSt(psiphonPageValues());
     wrkSvr->setCurrentIndex(page.regionIndex);
     prxHost->setText(page.proxyHost);
     prxPort->setText(page.proxyPort);

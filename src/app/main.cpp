@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
                                  *credentials, settings::SettingsFile::defaultPath()});
 
     // The window.
-    app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(),
-                                    *shell, *firstRunMarker});
+    app::MainWindow window(
+        engine, {application.messageBoxes(), application.errorReport(), *shell, *firstRunMarker});
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

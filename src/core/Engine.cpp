@@ -38,8 +38,8 @@ void Engine::setDefaultCommandLines() {
 }
 
 void Engine::loadClientConfig() {
-    auto clientConfig = std::make_unique<settings::ClientConfigFiles>(
-        m_layout, m_services.messages, m_services.pause);
+    auto clientConfig = std::make_unique<settings::ClientConfigFiles>(m_layout, m_services.messages,
+                                                                      m_services.pause);
     clientConfig->loadWorkingText();
     m_clientConfig = std::move(clientConfig);
 }

@@ -67,7 +67,6 @@ class RuntimeState : public QObject {
     void appendLog(const QString& line);
     void clearLog();
 
-
   signals:
     void runningChanged(bool running);
     void instanceStatusChanged(int instance, core::InstanceStatus status);

@@ -11,16 +11,16 @@ namespace core {
 // them, the settings file loads and saves them, and the engine reads them afresh at every
 // use. The member initialisers are the defaults of a first start.
 struct UserSettings {
-    QString host;                // `host`
-    QString user;                // `uname`
-    QString pass;                // `pass`, kept in the credential store
-    QString limit = "10";        // `lmz`: MiB of "Auto Reset Limit Every", as typed
-    QString timeout = "20";      // `lmt`: seconds of "Auto Kickstart Psiphon Every", as typed
-    int tun = 0;                 // `tunMode` index; an index past the list selects nothing
-    int skin = -1;               // `skinBox` index in the sorted skin list; -1 none
-    bool autoReset = true;       // `chkLimit`
-    bool kickstart = true;       // `chkKckSt`
-    bool shareOnLan = false;     // "Share lines on the local network": lines on every interface
+    QString host;             // `host`
+    QString user;             // `uname`
+    QString pass;             // `pass`, kept in the credential store
+    QString limit = "10";     // `lmz`: MiB of "Auto Reset Limit Every", as typed
+    QString timeout = "20";   // `lmt`: seconds of "Auto Kickstart Psiphon Every", as typed
+    int tun = 0;              // `tunMode` index; an index past the list selects nothing
+    int skin = -1;            // `skinBox` index in the sorted skin list; -1 none
+    bool autoReset = true;    // `chkLimit`
+    bool kickstart = true;    // `chkKckSt`
+    bool shareOnLan = false;  // "Share lines on the local network": lines on every interface
 
     std::optional<WorkingMode> workingMode() const { return workingModeAt(tun); }
     bool picksLineTwo() const {

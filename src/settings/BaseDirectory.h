@@ -19,7 +19,7 @@ class BaseDirectory {
     enum class Source { CommandLine, CurrentDir, ProgramDir, UserData };
 
     struct Choice {
-        QString path;   // absolute; empty when refused
+        QString path;  // absolute; empty when refused
         Source source = Source::CommandLine;
         QString error;  // why a folder given on the command line is refused
         bool ok() const { return error.isEmpty(); }

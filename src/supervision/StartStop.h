@@ -42,9 +42,9 @@ class StartStop {
     // the local network, otherwise on loopback) and arms the watchers; a line that cannot open
     // throws core::OrvaneError with everything before it left done (the program then counts
     // as running, and Stop undoes it all). Instances whose client program is missing are
-    // named, all in one message, once the sequence is through. Stop ends the clients and the working mode's
-    // companion programs, closes the lines, switches every watcher off and puts the state
-    // back to idle.
+    // named, all in one message, once the sequence is through. Stop ends the clients and the
+    // working mode's companion programs, closes the lines, switches every watcher off and puts the
+    // state back to idle.
     void startBtnClick();
 
     static constexpr auto kWaitingText = "Waiting Psiphon Ready...";

@@ -80,7 +80,8 @@ void Companions::start(core::Companion program, core::WorkingMode mode) {
 
 void Companions::startSsh(int line) {
     open(core::CompanionImage::Bitvise,
-         sshParameters(line, m_layout.linePort(line), m_settings.host, m_settings.user, m_settings.pass));
+         sshParameters(line, m_layout.linePort(line), m_settings.host, m_settings.user,
+                       m_settings.pass));
 }
 
 void Companions::open(core::CompanionImage program, const QString& parameters) const {

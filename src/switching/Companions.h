@@ -36,9 +36,9 @@ class Companions {
     void startPlink();
     void startPlonk();
 
-    // The SSH client's parameter string for `line`, listening on `linePort`. The three field texts are escaped so
-    // that whatever is typed stays inside its quoted option; ordinary texts come out as
-    // typed.
+    // The SSH client's parameter string for `line`, listening on `linePort`. The three field texts
+    // are escaped so that whatever is typed stays inside its quoted option; ordinary texts come out
+    // as typed.
     static QString sshParameters(int line, std::uint16_t linePort, const QString& host,
                                  const QString& user, const QString& password);
     // Proxifier's parameter string for a mode's profile; empty for a mode without one.

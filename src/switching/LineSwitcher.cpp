@@ -114,7 +114,8 @@ void LineSwitcher::cntgWatcherTimer() {
     const core::Traffic::LineReading line2 = m_traffic.read(2);
     const double totalMB = m_traffic.totalMB();
 
-    m_state.setLineText(1, TrafficFormat::lineText(1, m_state.lineInstance(1), line1.upMB(), line1.downMB()));
+    m_state.setLineText(
+        1, TrafficFormat::lineText(1, m_state.lineInstance(1), line1.upMB(), line1.downMB()));
     m_state.setTotalText(TrafficFormat::totalText(totalMB));
     releaseIfConnecting(1);
 
@@ -124,7 +125,7 @@ void LineSwitcher::cntgWatcherTimer() {
             m_state.setLineText(2, QStringLiteral("Waiting Psiphon Ready..."));
         } else {
             m_state.setLineText(2, TrafficFormat::lineText(2, m_state.lineInstance(2), line2.upMB(),
-                                                               line2.downMB()));
+                                                           line2.downMB()));
         }
         releaseIfConnecting(2);
     }

@@ -37,8 +37,9 @@ void CommandLineTest::initTestCase() {
 void CommandLineTest::helpAndVersionEndAtOnce_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("shown");
-    const QStringList help{"--base-dir <dir>", "--help", "--version", "Resources/Psiphon1..4",
-                           QDir::toNativeSeparators(m_root.filePath(QStringLiteral("data/Orvane")))};
+    const QStringList help{
+        "--base-dir <dir>", "--help", "--version", "Resources/Psiphon1..4",
+        QDir::toNativeSeparators(m_root.filePath(QStringLiteral("data/Orvane")))};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--version") << QStringList{"--version"} << QStringList{"Orvane XE 1.2\n"};
@@ -70,13 +71,13 @@ void CommandLineTest::usageErrorsEndWithStatus2_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("missing folder") << QStringList{"--base-dir", "@/nowhere"}
                                     << "The base directory \"@/nowhere\" does not exist.\n";
-    QTest::newRow("a file as folder") << QStringList{"--base-dir=@/file"}
-                                      << "The base directory \"@/file\" is not a folder.\n";
-    QTest::newRow("no folder after the option") << QStringList{"--base-dir"}
-                                                << "Missing value after '--base-dir'.";
+    QTest::newRow("a file as folder")
+        << QStringList{"--base-dir=@/file"} << "The base directory \"@/file\" is not a folder.\n";
+    QTest::newRow("no folder after the option")
+        << QStringList{"--base-dir"} << "Missing value after '--base-dir'.";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
-    QTest::newRow("stray argument") << QStringList{"somewhere"}
-                                    << "Unexpected argument \"somewhere\".";
+    QTest::newRow("stray argument")
+        << QStringList{"somewhere"} << "Unexpected argument \"somewhere\".";
 }
 
 void CommandLineTest::usageErrorsEndWithStatus2() {
@@ -93,8 +94,8 @@ void CommandLineTest::usageErrorsEndWithStatus2() {
     QCOMPARE(outcome.exitCode, CommandLine::kUsageError);
     QCOMPARE(CommandLine::kUsageError, 2);
     QVERIFY(outcome.output.isEmpty());
-    QVERIFY2(outcome.error.startsWith(error.replace(
-                 QLatin1Char('@'), QDir::toNativeSeparators(m_root.path()))),
+    QVERIFY2(outcome.error.startsWith(
+                 error.replace(QLatin1Char('@'), QDir::toNativeSeparators(m_root.path()))),
              qPrintable(outcome.error));
     QCOMPARE(CommandLine::carryOut(outcome), 2);
 }
@@ -106,8 +107,7 @@ void CommandLineTest::runsInTheChosenFolder_data() {
     QTest::addColumn<bool>("firstLayout");
     QTest::newRow("portable") << "portable" << QStringList{} << "portable" << false;
     QTest::newRow("installed") << "home" << QStringList{} << "data/Orvane" << true;
-    QTest::newRow("given") << "portable" << QStringList{"--base-dir", "@/home"} << "home"
-                           << false;
+    QTest::newRow("given") << "portable" << QStringList{"--base-dir", "@/home"} << "home" << false;
 }
 
 void CommandLineTest::runsInTheChosenFolder() {
@@ -136,8 +136,9 @@ void CommandLineTest::perUserFolderLaidOutBeforeTheWindow() {
     QCOMPARE(CommandLine::carryOut(outcome), -1);
 
     for (int instance = 1; instance <= 4; ++instance) {
-        QVERIFY(QFileInfo::exists(
-            QStringLiteral("%1/Resources/Psiphon%2/PUT-CLIENT-HERE.txt").arg(outcome.baseDir).arg(instance)));
+        QVERIFY(QFileInfo::exists(QStringLiteral("%1/Resources/Psiphon%2/PUT-CLIENT-HERE.txt")
+                                      .arg(outcome.baseDir)
+                                      .arg(instance)));
     }
     // Laid out, the per-user folder is still the per-user one: it is not taken for portable.
     QVERIFY(CommandLine::parse({QStringLiteral("orvane")}, m_folders).firstLayout);

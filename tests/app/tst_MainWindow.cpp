@@ -421,8 +421,10 @@ void MainWindowTest::baseDirIsTheCurrentDirectory() {
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(w.engine().layout().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
     QVERIFY(QDir(QCoreApplication::applicationDirPath()) != QDir(f.baseDir.path()));
-    QCOMPARE(w.engine().state().commandLine(1), QStringLiteral("orvx1.exe -config psiphon1.config"));
-    QCOMPARE(w.engine().state().commandLine(4), QStringLiteral("orvx4.exe -config psiphon4.config"));
+    QCOMPARE(w.engine().state().commandLine(1),
+             QStringLiteral("orvx1.exe -config psiphon1.config"));
+    QCOMPARE(w.engine().state().commandLine(4),
+             QStringLiteral("orvx4.exe -config psiphon4.config"));
 }
 
 void MainWindowTest::stateIsMirrored() {

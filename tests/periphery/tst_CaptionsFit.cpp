@@ -48,7 +48,8 @@ struct Caption {
 QString overflow(const Caption& caption) {
     const QFontMetrics metrics(caption.font);
     const QStringList lines = caption.text.split(QLatin1Char('\n'));
-    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+    const int height =
+        metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
     if (height > caption.room.height()) {
         return QStringLiteral("%1 px high in %2").arg(height).arg(caption.room.height());
     }

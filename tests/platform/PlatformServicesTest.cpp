@@ -129,8 +129,8 @@ class SleepingChild {
         std::wstring commandLine = L"\"" + program.wstring() + L"\" sleep";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        check(CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr,
-                             FALSE, 0, nullptr, nullptr, &startup, &m_info) != 0,
+        check(CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                             0, nullptr, nullptr, &startup, &m_info) != 0,
               "cannot start " + program.string());
 #else
         m_pid = fork();
@@ -220,9 +220,8 @@ void shellStartsProgramWithParameters() {
     check(lines.size() == expected.size() + 1, "the program got the wrong number of arguments");
     check(fs::equivalent(lines[0], workingDir), "the program ran in " + lines[0]);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        check(lines[i + 1] == expected[i],
-              "argument " + std::to_string(i) + " is <" + lines[i + 1] + ">, not <" +
-                  expected[i] + ">");
+        check(lines[i + 1] == expected[i], "argument " + std::to_string(i) + " is <" +
+                                               lines[i + 1] + ">, not <" + expected[i] + ">");
     }
     check(!shell->openProgram((folder.path() / "missing.exe").string(), "", "", 0),
           "a missing program counted as started");
@@ -239,8 +238,8 @@ void shellOpensDocument() {
     std::ofstream(document) << "a document\n";
 
     const std::wstring typeName = L"OrvaneTest.Document" + std::to_wstring(ownPid());
-    const std::wstring command = L"\"" + program.wstring() + L"\" record \"" + record.wstring() +
-                                 L"\" \"%1\"";
+    const std::wstring command =
+        L"\"" + program.wstring() + L"\" record \"" + record.wstring() + L"\" \"%1\"";
     // Per-user classes live in HKEY_CURRENT_USER\Software\Classes; Wine reads the machine's
     // classes only, so the type goes there too where that can be written.
     const std::vector<std::pair<HKEY, std::wstring>> places = {

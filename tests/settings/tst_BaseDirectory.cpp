@@ -1,10 +1,10 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "settings/BaseDirectory.h"
 
@@ -58,17 +58,25 @@ void BaseDirectoryTest::chosenFolder_data() {
     QTest::addColumn<QString>("folder");  // under the scratch folder
 
     QTest::newRow("portable: the current directory first")
-        << "dir" << "dir" << QString() << Source::CurrentDir << "current";
+        << "dir"
+        << "dir" << QString() << Source::CurrentDir << "current";
     QTest::newRow("portable: the program's folder")
-        << "" << "dir" << QString() << Source::ProgramDir << "program";
+        << ""
+        << "dir" << QString() << Source::ProgramDir << "program";
     QTest::newRow("installed: the per-user folder")
-        << "" << "" << QString() << Source::UserData << "data";
+        << ""
+        << "" << QString() << Source::UserData << "data";
     QTest::newRow("a Resources file is no Resources folder")
-        << "file" << "file" << QString() << Source::UserData << "data";
+        << "file"
+        << "file" << QString() << Source::UserData << "data";
     QTest::newRow("given, relative to the current directory, wins over Resources/")
-        << "dir" << "dir" << "given" << Source::CommandLine << "current/given";
+        << "dir"
+        << "dir"
+        << "given" << Source::CommandLine << "current/given";
     QTest::newRow("given, absolute, even without Resources/")
-        << "" << "" << "@/program" << Source::CommandLine << "program";
+        << ""
+        << ""
+        << "@/program" << Source::CommandLine << "program";
 }
 
 void BaseDirectoryTest::chosenFolder() {
@@ -99,8 +107,10 @@ void BaseDirectoryTest::refusedFolder_data() {
 
     QTest::newRow("missing") << "@/nowhere"
                              << "The base directory \"@/nowhere\" does not exist.";
-    QTest::newRow("empty") << "" << "The base directory \"\" does not exist.";
-    QTest::newRow("a file") << "@/file" << "The base directory \"@/file\" is not a folder.";
+    QTest::newRow("empty") << ""
+                           << "The base directory \"\" does not exist.";
+    QTest::newRow("a file") << "@/file"
+                            << "The base directory \"@/file\" is not a folder.";
 }
 
 void BaseDirectoryTest::refusedFolder() {
@@ -158,7 +168,8 @@ void BaseDirectoryTest::layoutCreatedOnceWithNotes() {
     QCOMPARE(BaseDirectory::createLayout(data), QString());
 
     for (int instance = 1; instance <= 4; ++instance) {
-        QFile note(QStringLiteral("%1/Resources/Psiphon%2/PUT-CLIENT-HERE.txt").arg(data).arg(instance));
+        QFile note(
+            QStringLiteral("%1/Resources/Psiphon%2/PUT-CLIENT-HERE.txt").arg(data).arg(instance));
         QVERIFY2(note.open(QIODevice::ReadOnly), qPrintable(note.fileName()));
         const QString text = QString::fromUtf8(note.readAll());
         QVERIFY(text.contains(QStringLiteral("orvx%1.exe").arg(instance)));

@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "SettingsThroughStore.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/KeychainCredentialStore.h"
 #include "settings/SettingsFile.h"
-#include "SettingsThroughStore.h"
 
 using settings::KeychainCredentialStore;
 

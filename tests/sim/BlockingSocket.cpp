@@ -11,7 +11,9 @@ BlockingSocket::BlockingSocket(quint16 port, int timeoutMs) : socket_(plain::ope
     }
 }
 
-BlockingSocket::~BlockingSocket() { plain::close(socket_); }
+BlockingSocket::~BlockingSocket() {
+    plain::close(socket_);
+}
 
 bool BlockingSocket::sendAll(const QByteArray& bytes) {
     qsizetype sent = 0;
@@ -25,7 +27,9 @@ bool BlockingSocket::sendAll(const QByteArray& bytes) {
     return true;
 }
 
-void BlockingSocket::shutdownWrite() { plain::shutdownSending(socket_); }
+void BlockingSocket::shutdownWrite() {
+    plain::shutdownSending(socket_);
+}
 
 QByteArray BlockingSocket::readUntil(const QByteArray& marker) {
     QByteArray received;

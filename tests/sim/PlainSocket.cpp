@@ -24,7 +24,9 @@ using Native = int;
 constexpr int kSendFlags = MSG_NOSIGNAL;
 #endif
 
-Native native(Handle socket) { return static_cast<Native>(socket); }
+Native native(Handle socket) {
+    return static_cast<Native>(socket);
+}
 
 sockaddr_in loopback(quint16 port) {
     sockaddr_in address{};
@@ -79,8 +81,8 @@ void setTimeouts(Handle socket, int milliseconds) {
 
 bool connectLoopback(Handle socket, quint16 port) {
     const sockaddr_in address = loopback(port);
-    return ::connect(native(socket), reinterpret_cast<const sockaddr*>(&address),
-                     sizeof address) == 0;
+    return ::connect(native(socket), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+           0;
 }
 
 quint16 listenLoopback(Handle socket) {

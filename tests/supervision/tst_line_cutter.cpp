@@ -128,12 +128,12 @@ void LineCutterTest::decodesUtf8WhateverTheCodePage_data() {
     QTest::addColumn<QString>("expected");
     // The client writes UTF-8 whatever the system's code page is (on Windows, cp1252 would
     // read these bytes as "Ã©" and the like).
-    QTest::newRow("accents") << QByteArray("caf\xc3\xa9 \xc3\xbc") << QStringLiteral("caf\u00e9 \u00fc");
-    QTest::newRow("Persian and CJK")
-        << QByteArray("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 \xe5\xaf\x86")
-        << QStringLiteral("\u0633\u0644\u0627\u0645 \u5bc6");
-    QTest::newRow("outside the basic plane") << QByteArray("\xf0\x9f\x94\x91 key")
-                                             << QStringLiteral("\U0001F511 key");
+    QTest::newRow("accents") << QByteArray("caf\xc3\xa9 \xc3\xbc")
+                             << QStringLiteral("caf\u00e9 \u00fc");
+    QTest::newRow("Persian and CJK") << QByteArray("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 \xe5\xaf\x86")
+                                     << QStringLiteral("\u0633\u0644\u0627\u0645 \u5bc6");
+    QTest::newRow("outside the basic plane")
+        << QByteArray("\xf0\x9f\x94\x91 key") << QStringLiteral("\U0001F511 key");
     // A byte that is no UTF-8 is a replacement character, not a code-page letter.
     QTest::newRow("a stray Latin-1 byte") << QByteArray("caf\xe9!") << QStringLiteral("caf\ufffd!");
 }

@@ -23,8 +23,8 @@ class CompanionsTest : public QObject {
 };
 
 void CompanionsTest::designStringsForOrdinaryValues() {
-    QCOMPARE(Companions::sshParameters(2, 1998, QStringLiteral("vps.example.net"), QStringLiteral("bob"),
-                                       QStringLiteral("pa55 word")),
+    QCOMPARE(Companions::sshParameters(2, 1998, QStringLiteral("vps.example.net"),
+                                       QStringLiteral("bob"), QStringLiteral("pa55 word")),
              nativePath(QStringLiteral(
                  "-profile=Resources\\Tools\\Bitvise\\Wendal2.bscp -loginOnStartup "
                  "-hide=main,trayWRC,trayTerm,traySFTP,trayRDP -openTerm=n -openSFTP=n "
@@ -38,8 +38,7 @@ void CompanionsTest::designStringsForOrdinaryValues() {
                                    "-proxyServer=\"127.0.0.1\" -proxyPort=\"1997\" -username=\"\" "
                                    "-password=\"")));
     QCOMPARE(Companions::proxifierParameters(core::WorkingMode::ListenOnly1997), QString());
-    QCOMPARE(Companions::proxifierParameters(core::WorkingMode::ListenOnly1997And1998),
-             QString());
+    QCOMPARE(Companions::proxifierParameters(core::WorkingMode::ListenOnly1997And1998), QString());
 }
 
 void CompanionsTest::typedTextStaysInsideItsOption_data() {
@@ -80,7 +79,8 @@ void CompanionsTest::typedTextStaysInsideItsOption() {
 
     for (int line = 1; line <= 2; ++line) {
         const auto args = platform::splitWindowsCommandLine(
-            Companions::sshParameters(line, line == 1 ? 1997 : 1998, host, user, password).toStdString());
+            Companions::sshParameters(line, line == 1 ? 1997 : 1998, host, user, password)
+                .toStdString());
         QCOMPARE(args.size(), std::size_t(14));
         QCOMPARE(QString::fromStdString(args[6]), QStringLiteral("-host=") + host);
         QCOMPARE(QString::fromStdString(args[7]), QStringLiteral("-port=443"));

@@ -140,7 +140,7 @@ void LimitWatcherTest::resets() {
     QCOMPARE(rig.lineBytes(1), resetLines.contains(u'1') ? 0 : bytes1);
     QCOMPARE(rig.lineBytes(2), resetLines.contains(u'2') ? 0 : bytes2);
     QCOMPARE(rig.traffic.totalCounter().load(), bytes1 + bytes2);  // the total is never reset
-    QCOMPARE(rig.state.lineInstance(1), tag1);                 // a reset does not release
+    QCOMPARE(rig.state.lineInstance(1), tag1);                     // a reset does not release
 }
 
 void LimitWatcherTest::negativeLimitRestartsAtEveryTick() {

@@ -15,8 +15,9 @@
 #include "switching/LineSwitcher.h"
 
 // One wired set of the switching classes over fakes, in the current directory as base
-// directory, with the installation's own ports (the lines are never opened here). Pauses, program starts and instance restarts all land in one journal, so tests
-// can check what happened in which order.
+// directory, with the installation's own ports (the lines are never opened here). Pauses, program
+// starts and instance restarts all land in one journal, so tests can check what happened in which
+// order.
 struct SwitchingRig {
     fakes::Journal journal;
     core::InstallationLayout layout;
@@ -31,8 +32,7 @@ struct SwitchingRig {
     switching::LimitWatcher limit{state, traffic, settings, starter};
     switching::LineSwitcher switcher{state, lines, traffic, settings, pause, companions, limit};
 
-    explicit SwitchingRig(const QString& baseDir = QDir::currentPath())
-        : layout(baseDir) {
+    explicit SwitchingRig(const QString& baseDir = QDir::currentPath()) : layout(baseDir) {
         settings.autoReset = false;
         settings.limit = QStringLiteral("100");
         settings.host = QStringLiteral("ssh.example.com");

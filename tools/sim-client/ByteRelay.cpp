@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 
-
 namespace sim {
 
 namespace {
@@ -13,7 +12,8 @@ constexpr qsizetype kBufferLimit = 256 * 1024;
 
 }  // namespace
 
-ByteRelay::ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond, QObject* parent)
+ByteRelay::ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond,
+                     QObject* parent)
     : QObject(parent) {
     setUp(forward_, first, second);
     setUp(backward_, second, first);
@@ -102,8 +102,8 @@ void ByteRelay::flush(Direction& direction) {
     const bool readAgain = !direction.endOfStream && direction.buffer.size() < kBufferLimit;
     if (readAgain && !direction.readable->isEnabled()) {
         // What arrived while reading was paused is not announced again on every system: look.
-        QMetaObject::invokeMethod(this, [this, &direction] { readFrom(direction); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, &direction] { readFrom(direction); }, Qt::QueuedConnection);
     }
     direction.readable->setEnabled(readAgain);
     if (direction.endOfStream && direction.buffer.isEmpty() && !direction.shutDown) {

@@ -19,7 +19,8 @@ class ByteRelay : public QObject {
   public:
     // pendingToSecond: bytes already read from the first socket that the second must receive
     // before anything else.
-    ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond, QObject* parent = nullptr);
+    ByteRelay(net::Socket first, net::Socket second, QByteArray pendingToSecond,
+              QObject* parent = nullptr);
     ~ByteRelay() override;
 
     ByteRelay(const ByteRelay&) = delete;
@@ -51,7 +52,7 @@ class ByteRelay : public QObject {
     void finishIfDone();
     void closeAll();
 
-    Direction forward_;   // first -> second
+    Direction forward_;  // first -> second
     // Looks at both sockets now and then besides the notifiers; see start().
     QTimer recheck_;
     Direction backward_;  // second -> first

@@ -23,10 +23,18 @@ namespace {
 #ifdef _WIN32
 using Native = SOCKET;
 constexpr int kSendFlags = 0;
-int lastError() { return WSAGetLastError(); }
-bool isTransient(int error) { return error == WSAEWOULDBLOCK || error == WSAEINTR; }
-bool isConnectPending(int error) { return error == WSAEWOULDBLOCK || error == WSAEINPROGRESS; }
-void closeNative(Native s) { ::closesocket(s); }
+int lastError() {
+    return WSAGetLastError();
+}
+bool isTransient(int error) {
+    return error == WSAEWOULDBLOCK || error == WSAEINTR;
+}
+bool isConnectPending(int error) {
+    return error == WSAEWOULDBLOCK || error == WSAEINPROGRESS;
+}
+void closeNative(Native s) {
+    ::closesocket(s);
+}
 void setNonBlocking(Native s) {
     u_long on = 1;
     ::ioctlsocket(s, FIONBIO, &on);
@@ -35,20 +43,32 @@ void setNonBlocking(Native s) {
 #else
 using Native = int;
 constexpr int kSendFlags = MSG_NOSIGNAL;
-int lastError() { return errno; }
-bool isTransient(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
-bool isConnectPending(int error) { return error == EINPROGRESS; }
-void closeNative(Native s) { ::close(s); }
+int lastError() {
+    return errno;
+}
+bool isTransient(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
+}
+bool isConnectPending(int error) {
+    return error == EINPROGRESS;
+}
+void closeNative(Native s) {
+    ::close(s);
+}
 void setNonBlocking(Native s) {
     ::fcntl(s, F_SETFL, ::fcntl(s, F_GETFL) | O_NONBLOCK);
     ::fcntl(s, F_SETFD, FD_CLOEXEC);
 }
 #endif
 
-Native native(Socket socket) { return static_cast<Native>(socket); }
+Native native(Socket socket) {
+    return static_cast<Native>(socket);
+}
 
 // The system's text for an error number (qt_error_string knows Winsock's numbers too).
-QByteArray errorText(int error) { return qt_error_string(error).toUtf8(); }
+QByteArray errorText(int error) {
+    return qt_error_string(error).toUtf8();
+}
 
 Transfer outcomeOf(qint64 count, bool receiving) {
     if (count > 0) {
@@ -66,7 +86,9 @@ Transfer outcomeOf(qint64 count, bool receiving) {
 
 }  // namespace
 
-void adopt(Socket socket) { setNonBlocking(native(socket)); }
+void adopt(Socket socket) {
+    setNonBlocking(native(socket));
+}
 
 void close(Socket socket) {
     if (socket != kNoSocket) {

@@ -59,8 +59,7 @@ ProcessSignals::ProcessSignals(QObject* parent) : QObject(parent) {
 
 void ProcessSignals::setUp() {
     ::SetConsoleCtrlHandler(&onConsoleEvent, TRUE);
-    const std::wstring name =
-        fallbackEventName(QCoreApplication::applicationPid()).toStdWString();
+    const std::wstring name = fallbackEventName(QCoreApplication::applicationPid()).toStdWString();
     fallbackEvent = ::CreateEventW(nullptr, FALSE, FALSE, name.c_str());
     if (fallbackEvent == nullptr) {
         return;

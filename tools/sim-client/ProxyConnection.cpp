@@ -5,7 +5,6 @@
 #include <QHostAddress>
 #include <QSocketNotifier>
 
-
 namespace sim {
 
 namespace {
@@ -127,7 +126,8 @@ void ProxyConnection::checkUpstream() {
     upstreamWritable_->deleteLater();
     upstreamWritable_ = nullptr;
     if (state == net::ConnectState::Failed) {
-        respondAndClose("502 Bad Gateway", "cannot reach " + target_.toUtf8() + ": " + error + '\n');
+        respondAndClose("502 Bad Gateway",
+                        "cannot reach " + target_.toUtf8() + ": " + error + '\n');
         return;
     }
     upstreamReady();

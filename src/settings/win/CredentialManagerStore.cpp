@@ -1,7 +1,7 @@
 #include "settings/win/CredentialManagerStore.h"
 
-#include <windows.h>
 #include <wincred.h>
+#include <windows.h>
 
 #include <cstring>
 #include <vector>
@@ -9,7 +9,9 @@
 namespace settings {
 namespace {
 
-std::wstring wide(const QString& text) { return text.toStdWString(); }
+std::wstring wide(const QString& text) {
+    return text.toStdWString();
+}
 
 }  // namespace
 
