@@ -24,22 +24,37 @@ struct InstallationRig {
 
     QString folder(int n) const { return layout.instanceFolder(n); }
 
-    // A shell script as instance n's client.
-    void writeClient(int n, const QByteArray& script, bool executable = true) {
-        writeFile(n, core::InstallationLayout::executableName(n), "#!/bin/sh\n" + script);
-        if (executable) {
-            QFile file(layout.executablePath(n));
-            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+#ifdef SCRIPTED_CLIENT_PATH
+    // The scripted stand-in client as instance n's client, doing the steps of `script` (see
+    // tests/fakes/scripted-client/main.cpp), on every system.
+    void writeClient(int n, const QByteArray& script) {
+        installProgram(n, QStringLiteral(SCRIPTED_CLIENT_PATH));
+        writeFile(n, QStringLiteral("client-script.txt"), script);
+    }
+#endif
+
+    // A file in place of instance n's client that no system can start: text, and not
+    // executable.
+    void writeUnstartableClient(int n) {
+        removeClient(n);
+        writeFile(n, core::InstallationLayout::executableName(n), "not a program\n");
+        QVERIFY(
+            QFile::setPermissions(layout.executablePath(n), QFile::ReadOwner | QFile::WriteOwner));
+    }
+
+    // Instance n's executable gone from its name. It is moved aside, not deleted: Windows
+    // deletes no program while it runs, but lets it be renamed.
+    void removeClient(int n) {
+        const QString exe = layout.executablePath(n);
+        if (QFile::exists(exe)) {
+            QVERIFY(QFile::rename(exe, exe + QStringLiteral(".replaced-%1").arg(++m_replaced)));
         }
     }
 
 #ifdef SIM_CLIENT_PATH
     // The simulated client as instance n's client, with its configuration and its script.
     void installSimClient(int n, const QByteArray& config, const QByteArray& simJson) {
-        QVERIFY(QDir().mkpath(folder(n)));
-        const QString exe = layout.executablePath(n);
-        QVERIFY(QFile::copy(QStringLiteral(SIM_CLIENT_PATH), exe));
-        QVERIFY(QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner));
+        installProgram(n, QStringLiteral(SIM_CLIENT_PATH));
         writeFile(n, core::InstallationLayout::configFileName(n), config);
         writeFile(n, QStringLiteral("sim.json"), simJson);
     }
@@ -53,12 +68,23 @@ struct InstallationRig {
     fakes::RecordingMessageSink messages;
 
   private:
+    // `program` copied in as instance n's executable, replacing what was there.
+    void installProgram(int n, const QString& program) {
+        QVERIFY(QDir().mkpath(folder(n)));
+        removeClient(n);
+        const QString exe = layout.executablePath(n);
+        QVERIFY(QFile::copy(program, exe));
+        QVERIFY(QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner));
+    }
+
     void writeFile(int n, const QString& name, const QByteArray& content) {
         QVERIFY(QDir().mkpath(folder(n)));
         QFile file(QDir(folder(n)).filePath(name));
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
         QCOMPARE(file.write(content), content.size());
     }
+
+    int m_replaced = 0;
 };
 
 // The whole engine over the installation, wired exactly as the program wires it, with the

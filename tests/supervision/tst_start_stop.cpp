@@ -172,14 +172,14 @@ void StartStopTest::stopEndsRunningClients() {
     // Real clients: instance 2 connects, instance 4 keeps trying; Stop ends both and the
     // captions return to "Disconnected" whatever the clients said.
     EngineRig rig;
-    rig.writeClient(2, R"(echo '{"data":{},"noticeType":"ActiveTunnel"}' >&2
-exec sleep 60
+    rig.writeClient(2, R"(err {"data":{},"noticeType":"ActiveTunnel"}
+hold
 )");
     rig.writeClient(
-        4,
-        R"(i=0; while [ $i -lt 5 ]; do echo '{"data":{"ipAddress":"10.0.0.4"},"noticeType":"ConnectingServer"}'; i=$((i+1)); done
-exec sleep 60
-)");
+        4, QByteArray(R"(out {"data":{"ipAddress":"10.0.0.4"},"noticeType":"ConnectingServer"}
+)")
+                   .repeated(5) +
+               "hold\n");
 
     rig.click();
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(2), InstanceStatus::Connected, 20000);
@@ -208,8 +208,8 @@ void StartStopTest::kickstartWatcherTicksCount() {
 
 void StartStopTest::missingClientsAreNamedInOneMessage() {
     EngineRig rig;
-    rig.writeClient(2, "exec sleep 60\n");
-    rig.writeClient(4, "exec sleep 60\n");
+    rig.writeClient(2, "hold\n");
+    rig.writeClient(4, "hold\n");
     rig.click();
     QVERIFY(rig.state.isRunning());  // the Start sequence went through
     QCOMPARE(rig.messages.shown.size(), 1);

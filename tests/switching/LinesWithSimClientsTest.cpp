@@ -11,78 +11,60 @@
 #include <QTcpSocket>
 #include <QtTest>
 #include <atomic>
-#include <csignal>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include "FallbackRequest.h"
 #include "fakes/InstallationRig.h"
 #include "fakes/RecordingApplication.h"
+#include "support/ChildProcesses.h"
 
 namespace {
 
 // A web server on 127.0.0.1 that answers every request with `size` bytes, one connection
-// after the other, on a thread of its own.
+// after the other, on a thread of its own (the test's thread blocks while it fetches).
 class BulkOrigin {
   public:
     explicit BulkOrigin(int size) : m_size(size) {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            ::listen(m_listener, 16) == 0 &&
-            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            m_port = ntohs(address.sin_port);
-        }
-        m_thread = std::thread([this] { run(); });
+        std::promise<quint16> listening;
+        std::future<quint16> port = listening.get_future();
+        m_thread = std::thread([this, &listening] { run(listening); });
+        m_port = port.get();
     }
     ~BulkOrigin() {
         m_stopping = true;
-        ::shutdown(m_listener, SHUT_RDWR);
         m_thread.join();
-        ::close(m_listener);
     }
     quint16 port() const { return m_port; }
 
   private:
-    void run() {
+    void run(std::promise<quint16>& listening) {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        listening.set_value(server.serverPort());
         while (!m_stopping) {
-            const int client = ::accept(m_listener, nullptr, nullptr);
-            if (client < 0) {
+            if (!server.waitForNewConnection(50)) {
                 continue;
             }
+            std::unique_ptr<QTcpSocket> client(server.nextPendingConnection());
             QByteArray head;
-            char buffer[4096];
-            while (!head.contains("\r\n\r\n")) {
-                const ssize_t got = ::read(client, buffer, sizeof buffer);
-                if (got <= 0) {
-                    break;
-                }
-                head.append(buffer, got);
+            while (!head.contains("\r\n\r\n") && client->waitForReadyRead(5000)) {
+                head += client->readAll();
             }
-            const QByteArray answer =
-                "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(m_size) + "\r\n\r\n" +
-                QByteArray(m_size, 'x');
-            for (qsizetype sent = 0; sent < answer.size();) {
-                const ssize_t put =
-                    ::write(client, answer.constData() + sent, std::size_t(answer.size() - sent));
-                if (put <= 0) {
-                    break;
-                }
-                sent += put;
+            client->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(m_size) +
+                          "\r\n\r\n" + QByteArray(m_size, 'x'));
+            while (client->bytesToWrite() > 0 && client->waitForBytesWritten(5000)) {
             }
-            ::close(client);
+            client->disconnectFromHost();
+            if (client->state() != QAbstractSocket::UnconnectedState) {
+                client->waitForDisconnected(1000);
+            }
         }
     }
 
     int m_size;
-    int m_listener = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
@@ -138,19 +120,8 @@ int freePortBase() {
     return 0;
 }
 
-// The process whose current directory is `folder`, other than this one; 0 when none.
-pid_t clientIn(const QString& folder) {
-    const QString wanted = QFileInfo(folder).canonicalFilePath();
-    const auto self = QCoreApplication::applicationPid();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (numeric && pid != self &&
-            QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath() == wanted) {
-            return pid_t(pid);
-        }
-    }
-    return 0;
+qint64 clientIn(const QString& folder) {
+    return testsupport::processRunningFrom(folder);
 }
 
 int connectedCount(const core::RuntimeState& state) {
@@ -287,9 +258,9 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
         }(),
         20000);
     const QString firstFolder = rig.folder(core::instanceFromTag(first));
-    const pid_t firstClient = clientIn(firstFolder);
+    const qint64 firstClient = clientIn(firstFolder);
     QVERIFY(firstClient != 0);
-    QCOMPARE(::kill(firstClient, SIGUSR1), 0);
+    QVERIFY(sim::requestFallback(firstClient));
     QTRY_VERIFY_WITH_TIMEOUT(
         !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != first, 20000);
     const QString second = rig.state.lineInstance(1);
@@ -298,10 +269,10 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
 
     // Passing the limit restarts the instance behind the line, and only that one.
     const QString line2Folder = rig.folder(core::instanceFromTag(rig.state.lineInstance(2)));
-    const pid_t line2Client = clientIn(line2Folder);
+    const qint64 line2Client = clientIn(line2Folder);
     rig.settings.limit = QStringLiteral("0.25");
     const QString secondFolder = rig.folder(core::instanceFromTag(second));
-    const pid_t secondClient = clientIn(secondFolder);
+    const qint64 secondClient = clientIn(secondFolder);
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(secondFolder) != 0 && clientIn(secondFolder) != secondClient,
                              10000);
@@ -339,21 +310,22 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     // instance waits as "Connecting" with its KickStart button shown.
     const QString first = rig.state.lineInstance(1);
     const int firstInstance = core::instanceFromTag(first);
-    const pid_t firstClient = clientIn(rig.folder(firstInstance));
+    const qint64 firstClient = clientIn(rig.folder(firstInstance));
     QVERIFY(firstClient != 0);
     QElapsedTimer sinceKill;
-    QCOMPARE(::kill(firstClient, SIGKILL), 0);
+    QVERIFY(testsupport::endAbruptly(firstClient));
     sinceKill.start();
     QTRY_VERIFY_WITH_TIMEOUT(
         !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != first, 2000);
-    qInfo("kill -9 of line 1's client to line 1 moved: %lld ms", sinceKill.elapsed());
+    qInfo("abrupt end of line 1's client to line 1 moved: %lld ms", sinceKill.elapsed());
     QCOMPARE(servingInstance(line1), rig.state.lineInstance(1));
     QCOMPARE(rig.state.instanceStatus(firstInstance), core::InstanceStatus::Connecting);
     QVERIFY(rig.state.isKickStartShown(firstInstance));
-    QCOMPARE(endLines(log), QStringList{first + ": the client ended (killed by signal 9)"});
+    QCOMPARE(endLines(log), QStringList{first + ": the client ended (" +
+                                        testsupport::abruptEndDescription() + ")"});
     // Nothing restarts it meanwhile.
     QTest::qWait(1500);
-    QCOMPARE(clientIn(rig.folder(firstInstance)), pid_t(0));
+    QCOMPARE(clientIn(rig.folder(firstInstance)), qint64(0));
     QCOMPARE(rig.state.instanceStatus(firstInstance), core::InstanceStatus::Connecting);
     QVERIFY(rig.state.isKickStartShown(firstInstance));
 
@@ -364,30 +336,31 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
                               core::InstanceStatus::Connected, (kLimitSeconds + 3) * 1000);
     const QString second = rig.state.lineInstance(1);
     const int secondInstance = core::instanceFromTag(second);
-    const pid_t secondClient = clientIn(rig.folder(secondInstance));
+    const qint64 secondClient = clientIn(rig.folder(secondInstance));
     QVERIFY2(secondClient != 0, qPrintable(QStringLiteral("no client of line 1's instance '%1'; "
                                                           "log:\n%2")
                                                .arg(second, loggedLines(log))));
     log.clear();
-    QCOMPARE(::kill(secondClient, SIGKILL), 0);
+    QVERIFY(testsupport::endAbruptly(secondClient));
     sinceKill.restart();
     QTRY_VERIFY_WITH_TIMEOUT(
         !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != second, 2000);
-    qInfo("kill -9 of line 1's client to line 1 moved (kickstart on): %lld ms",
+    qInfo("abrupt end of line 1's client to line 1 moved (kickstart on): %lld ms",
           sinceKill.elapsed());
     // "Runs again": a new process in its folder. The limit counts whole ticks of a
     // one-second timer, so the bound allows for the phase of the tick and the timer's slack.
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(secondInstance)) != 0 &&
                                  clientIn(rig.folder(secondInstance)) != secondClient,
                              (kLimitSeconds + 2) * 1000 + 200);
-    qInfo("kill -9 to the client running again (limit %d s): %lld ms", kLimitSeconds,
+    qInfo("abrupt end to the client running again (limit %d s): %lld ms", kLimitSeconds,
           sinceKill.elapsed());
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(secondInstance),
                               core::InstanceStatus::Connected, 5000);
-    qInfo("kill -9 to the client connected again (limit %d s): %lld ms", kLimitSeconds,
+    qInfo("abrupt end to the client connected again (limit %d s): %lld ms", kLimitSeconds,
           sinceKill.elapsed());
     QVERIFY(!rig.state.isKickStartShown(secondInstance));
-    QVERIFY2(endLines(log) == QStringList{second + ": the client ended (killed by signal 9)"},
+    QVERIFY2(endLines(log) == QStringList{second + ": the client ended (" +
+                                          testsupport::abruptEndDescription() + ")"},
              qPrintable(loggedLines(log)));
     QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
     QVERIFY2(rig.messages.shown.isEmpty(), qPrintable(rig.messages.shown.join('\n')));
@@ -427,15 +400,15 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
     // KickStart buttons pressed on connected instances, the watcher's own restarts of
     // instance 4, and a limit that restarts line 1's instance at every tick.
     for (int n = 1; n <= 3; ++n) {
-        const pid_t before = clientIn(rig.folder(n));
+        const qint64 before = clientIn(rig.folder(n));
         rig.engine.kickstart().btnKsClick(n);
         QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(n)) != 0 && clientIn(rig.folder(n)) != before,
                                  5000);
     }
-    const pid_t fourth = clientIn(rig.folder(4));
+    const qint64 fourth = clientIn(rig.folder(4));
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(4)) != 0 && clientIn(rig.folder(4)) != fourth,
                              5000);
-    const pid_t servedBefore = clientIn(rig.folder(served));
+    const qint64 servedBefore = clientIn(rig.folder(served));
     rig.settings.limit = QStringLiteral("-1");
     QTRY_VERIFY_WITH_TIMEOUT(
         clientIn(rig.folder(served)) != 0 && clientIn(rig.folder(served)) != servedBefore, 5000);
