@@ -4,17 +4,21 @@
 #include <QtTest>
 
 #include "platform/ProcessTable.h"
-#include "platform/posix/ProcFile.h"
 #include "supervision/KillTask.h"
+#ifndef Q_OS_WIN
+#include "platform/posix/ProcFile.h"
+#endif
 
-// killTask against the machine's real process table, on copies of a harmless program that
-// this test starts under names no other process carries.
+// killTask against the machine's real process table, on copies of the scripted stand-in
+// client (told to wait) that this test starts under names no other process carries.
 class KillTaskTest : public QObject {
     Q_OBJECT
   private slots:
     void endsByImageName_data();
     void endsByImageName();
+#ifndef Q_OS_WIN
     void unreadableProcessFileReadsAsGone();
+#endif
 };
 
 void KillTaskTest::endsByImageName_data() {
@@ -45,16 +49,22 @@ void KillTaskTest::endsByImageName() {
 
     QTemporaryDir dir;
     const QString copy = dir.filePath(imageName);
-    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), copy));
+    QVERIFY(QFile::copy(QStringLiteral(SCRIPTED_CLIENT_PATH), copy));
+    QFile script(dir.filePath(QStringLiteral("client-script.txt")));
+    QVERIFY(script.open(QIODevice::WriteOnly) && script.write("hold\n") == 5);
+    script.close();
     QProcess process;
-    process.start(copy, {QStringLiteral("60")});
+    process.setWorkingDirectory(dir.path());
+    process.start(copy, {});
     QVERIFY(process.waitForStarted());
 
     const auto processes = platform::makeProcessTable();
     if (ends) {
         supervision::killTask(*processes, argument);
         QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+#ifndef Q_OS_WIN
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // SIGKILL
+#endif
     } else {
         QCOMPARE(processes->killByImageName(argument.toStdString()), 0);
         // It was spared, not missed: its own name ends it.
@@ -63,6 +73,7 @@ void KillTaskTest::endsByImageName() {
     }
 }
 
+#ifndef Q_OS_WIN
 // A process that ends while the table is scanned leaves files that fail when read; that
 // must read as "no longer there", never throw out of the scan. A directory fails the same way.
 void KillTaskTest::unreadableProcessFileReadsAsGone() {
@@ -73,6 +84,7 @@ void KillTaskTest::unreadableProcessFileReadsAsGone() {
     QCOMPARE(platform::readProcFile("/proc/self/comm"),
              QCoreApplication::applicationName().left(15).toStdString() + "\n");
 }
+#endif
 
 QTEST_GUILESS_MAIN(KillTaskTest)
 #include "tst_kill_task.moc"
