@@ -13,9 +13,17 @@ ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {
                                         std::optional<RunEnd> ended) {
         // Runs on the reader thread; the call is queued to this runner's thread. Queued calls
         // from one thread to one receiver run in the order they were posted.
+        qsizetype chars = 0;
+        for (const OutputLine& line : lines) {
+            chars += line.text.size();
+        }
+        m_backlog.add(chars);
         QMetaObject::invokeMethod(
             this, [this, runId, lines = std::move(lines), ended] { receive(runId, lines, ended); },
             Qt::QueuedConnection);
+        if (!ended) {
+            m_backlog.waitForRoom();
+        }
     });
     m_thread.setObjectName(QStringLiteral("ProcessRunner reader"));
     m_reader->moveToThread(&m_thread);
@@ -51,6 +59,7 @@ void ProcessRunner::start(const QString& commandLine, const QString& workingDire
     const ProgramCall call = programCall(commandLine, workingDirectory);
 
     const quint64 runId = ++m_runId;
+    m_backlog.reset();
     ProcessReader::StartResult result;
     QMetaObject::invokeMethod(
         m_reader,
@@ -69,9 +78,12 @@ void ProcessRunner::stop() {
     if (!m_holdsRun) {
         return;
     }
+    // The reader may be waiting for the backlog to shrink: it must be free to take the call.
+    m_backlog.release();
     QMetaObject::invokeMethod(
         m_reader, [this] { m_reader->stopRun(); }, Qt::BlockingQueuedConnection);
     // Lines of the stopped run still on their way carry the old run number and are ignored.
+    m_backlog.reset();
     ++m_runId;
     m_pending.clear();
     m_runEnd.reset();
@@ -123,6 +135,7 @@ void ProcessRunner::drain() {
             }
             const OutputLine line = std::move(m_pending.front());
             m_pending.pop_front();
+            m_backlog.remove(line.text.size());
             emit newLine(line.text, line.type);
         }
     } catch (...) {

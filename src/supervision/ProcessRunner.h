@@ -10,6 +10,7 @@
 
 #include "core/OrvaneError.h"
 #include "supervision/LineCutter.h"
+#include "supervision/OutputBacklog.h"
 #include "supervision/RunEnd.h"
 
 namespace supervision {
@@ -27,7 +28,7 @@ class ProcessStartFailure : public core::OrvaneError {
 // error merged, and raises `newLine` for every line it prints: on the thread that owns the
 // runner (the window thread), in output order. The output is read on a thread of the
 // runner's own, so a busy window thread never stalls the client; lines wait until the
-// window thread is free.
+// window thread is free, up to a bounded backlog, beyond which reading pauses.
 class ProcessRunner : public QObject {
     Q_OBJECT
   public:
@@ -76,6 +77,11 @@ class ProcessRunner : public QObject {
     static constexpr qint64 kSliceMs = 10;
     static constexpr int kLinesPerClockRead = 32;
 
+    // At most this many characters of output wait for the window thread (4 MiB as text);
+    // beyond it the client is slowed down by its own full pipe.
+    static constexpr qsizetype kBacklogChars = 2 * 1024 * 1024;
+
+    OutputBacklog m_backlog{kBacklogChars};
     QThread m_thread;
     ProcessReader* m_reader = nullptr;
     quint64 m_runId = 0;
