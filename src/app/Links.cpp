@@ -19,12 +19,12 @@ QString Links::socialUrl() {
     return QStringLiteral(ORVANE_SOCIAL_URL);
 }
 
-void Links::openWebsite(platform::Shell& shell) {
-    shell.openUrl(websiteUrl().toStdString());
+void Links::openWebsite(platform::Shell& shell, platform::Shell::OwnerWindow owner) {
+    shell.openUrl(websiteUrl().toStdString(), owner);
 }
 
-void Links::openSocialPage(platform::Shell& shell) {
-    shell.openUrl(socialUrl().toStdString());
+void Links::openSocialPage(platform::Shell& shell, platform::Shell::OwnerWindow owner) {
+    shell.openUrl(socialUrl().toStdString(), owner);
 }
 
 }  // namespace app

@@ -2,9 +2,7 @@
 
 #include <QString>
 
-namespace platform {
-class Shell;
-}
+#include "platform/Shell.h"
 
 namespace app {
 
@@ -16,9 +14,10 @@ class Links {
     static QString socialUrl();
 
     // Open the address in the default browser. Whether that worked is not examined: a
-    // missing browser or network is not the window's business.
-    static void openWebsite(platform::Shell& shell);
-    static void openSocialPage(platform::Shell& shell);
+    // missing browser or network is not the window's business. `owner` is the window the
+    // shell shows anything on behalf of.
+    static void openWebsite(platform::Shell& shell, platform::Shell::OwnerWindow owner);
+    static void openSocialPage(platform::Shell& shell, platform::Shell::OwnerWindow owner);
 };
 
 }  // namespace app

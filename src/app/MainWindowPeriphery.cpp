@@ -62,11 +62,11 @@ void MainWindow::Button3Click() {
 }
 
 void MainWindow::Label13Click() {
-    Links::openWebsite(m_services.shell);
+    Links::openWebsite(m_services.shell, platform::Shell::OwnerWindow(winId()));
 }
 
 void MainWindow::StatusBar1Click() {
-    Links::openSocialPage(m_services.shell);
+    Links::openSocialPage(m_services.shell, platform::Shell::OwnerWindow(winId()));
 }
 
 void MainWindow::ipWatcherTimer() {

@@ -23,8 +23,8 @@ class Shell {
     virtual bool openProgram(const std::string& program, const std::string& parameters,
                              const std::string& workingDir, OwnerWindow owner) = 0;
 
-    // Opens `url` in the user's default browser.
-    virtual bool openUrl(const std::string& url) = 0;
+    // Opens `url` in the user's default browser, with `owner` as for openProgram.
+    virtual bool openUrl(const std::string& url, OwnerWindow owner) = 0;
 };
 
 std::unique_ptr<Shell> makeShell();

@@ -18,6 +18,8 @@ screenshot="${4:-$build_dir/e2e-windows.png}"
 work="$(mktemp -d)"
 pids=()
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
+# The window goes on the virtual display, whatever platform the unit tests were given.
+unset WINEQT_QPA_PLATFORM
 # No crash debugger (a crash fails instead of waiting), no Mono or Gecko installer prompts.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 wine=/usr/lib/wine/wine64

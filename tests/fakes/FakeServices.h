@@ -59,6 +59,7 @@ class RecordingShell final : public platform::Shell, public Journaled {
 
     std::vector<ProgramStart> programs;
     std::vector<std::string> urls;
+    std::vector<OwnerWindow> urlOwners;
     bool succeeds = true;  // what openProgram answers
 
     bool openProgram(const std::string& program, const std::string& parameters,
@@ -68,8 +69,9 @@ class RecordingShell final : public platform::Shell, public Journaled {
         note(QStringLiteral("open ") + QString::fromStdString(program));
         return succeeds;
     }
-    bool openUrl(const std::string& url) override {
+    bool openUrl(const std::string& url, OwnerWindow owner) override {
         urls.push_back(url);
+        urlOwners.push_back(owner);
         note(QStringLiteral("url ") + QString::fromStdString(url));
         return true;
     }

@@ -137,6 +137,9 @@ void WindowPeripheryTest::linksOpenTheirAddresses() {
 
     QTest::mouseClick(f.window->Label13, Qt::LeftButton);
     QCOMPARE(f.shell.urls, std::vector<std::string>{app::Links::websiteUrl().toStdString()});
+    // What the browser's start shows belongs to the main window.
+    QCOMPARE(f.shell.urlOwners, std::vector<platform::Shell::OwnerWindow>{
+                                    platform::Shell::OwnerWindow(f.window->winId())});
 
     // Any panel of the status bar, the computer name's included, opens the social page.
     f.shell.urls.clear();

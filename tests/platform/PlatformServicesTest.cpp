@@ -266,7 +266,7 @@ void shellOpensDocument() {
         }
     } unregister{places, typeName};
 
-    check(platform::makeShell()->openUrl(document.string()), "the document was not opened");
+    check(platform::makeShell()->openUrl(document.string(), 0), "the document was not opened");
     const std::vector<std::string> lines = waitForRecord(record);
     check(lines.size() == 2, "the associated program got the wrong number of arguments");
     check(fs::equivalent(lines[1], document), "the associated program got " + lines[1]);

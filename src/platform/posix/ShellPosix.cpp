@@ -79,7 +79,9 @@ class PosixShell final : public Shell {
         return spawnDetached(arguments, workingDir);
     }
 
-    bool openUrl(const std::string& url) override { return spawnDetached({"xdg-open", url}, {}); }
+    bool openUrl(const std::string& url, OwnerWindow /*owner*/) override {
+        return spawnDetached({"xdg-open", url}, {});
+    }
 };
 
 }  // namespace

@@ -29,10 +29,10 @@ class WindowsShell final : public Shell {
         return result > 32;
     }
 
-    bool openUrl(const std::string& url) override {
+    bool openUrl(const std::string& url, OwnerWindow owner) override {
         const std::wstring address = win::toWide(url);
-        const auto result = reinterpret_cast<INT_PTR>(
-            ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOW));
+        const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+            reinterpret_cast<HWND>(owner), L"open", address.c_str(), nullptr, nullptr, SW_SHOW));
         return result > 32;
     }
 };
