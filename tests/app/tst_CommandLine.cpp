@@ -94,9 +94,11 @@ void CommandLineTest::usageErrorsEndWithStatus2() {
     QCOMPARE(outcome.exitCode, CommandLine::kUsageError);
     QCOMPARE(CommandLine::kUsageError, 2);
     QVERIFY(outcome.output.isEmpty());
-    QVERIFY2(outcome.error.startsWith(
-                 error.replace(QLatin1Char('@'), QDir::toNativeSeparators(m_root.path()))),
-             qPrintable(outcome.error));
+    // Folders are named the system's way; "@/x" stands for a path, the option names do not.
+    if (error.contains(QLatin1Char('@'))) {
+        error = QDir::toNativeSeparators(error.replace(QLatin1Char('@'), m_root.path()));
+    }
+    QVERIFY2(outcome.error.startsWith(error), qPrintable(outcome.error));
     QCOMPARE(CommandLine::carryOut(outcome), 2);
 }
 

@@ -7,7 +7,7 @@
 #
 #   windows-smoke.sh ZIP BUILD_DIR SOURCE_DIR [SCREENSHOT]
 #
-# BUILD_DIR is the Windows build that holds tools/sim-client/sim-client.exe; SCREENSHOT, when
+# BUILD_DIR is the Windows build that holds sim-client.exe; SCREENSHOT, when
 # given, receives a picture of the running window.
 set -euo pipefail
 zip="$1"
@@ -67,13 +67,17 @@ press() {
     xdotool key "$2"
 }
 
-# Wait for the main window; answer any first-start message box meanwhile.
+# Wait for the main window; answer any first-start message box meanwhile. Wine gives other
+# windows of the program the same title: the main window is the one of its fixed size.
 window=""
 for _ in $(seq 300); do
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
         name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-        if [ "$name" = "Orvane XE" ]; then
+        size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
+        if [ "$name" = "Orvane XE" ] && [ "$size" = "341x341" ]; then
             window="$id"
+        elif [ "$name" = "Orvane XE" ]; then
+            continue
         elif [ -n "$name" ]; then
             press "$id" Return
         fi

@@ -319,8 +319,9 @@ void NoticeReaderTest::endedClientCountsAsFallenBackWhileRunning() {
     QVERIFY(state.isKickStartShown(2));
     QCOMPARE(state.ipNoticeCount(2), 0);
     QCOMPARE(log.size(), 1);
-    QCOMPARE(log.first().first().toString(),
-             QStringLiteral("P2: the client ended (killed by signal 9)"));
+    QCOMPARE(
+        log.first().first().toString(),
+        QStringLiteral("P2: the client ended (%1)").arg(supervision::RunEnd{true, 9}.describe()));
     reader.clientEnded(3, {false, 0});
     QCOMPARE(log.last().first().toString(), QStringLiteral("P3: the client ended (exit code 0)"));
     QCOMPARE(state.instanceStatus(3), InstanceStatus::Connecting);

@@ -7,8 +7,14 @@
 #include <iterator>
 
 #ifdef Q_OS_WIN
-#include <tlhelp32.h>
+// windows.h first: the other system headers build on its types.
+// Without the old winsock.h, which would clash with Asio's winsock2.h in the same source.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
+
+#include <tlhelp32.h>
 #else
 #include <csignal>
 #endif

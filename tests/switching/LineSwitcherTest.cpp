@@ -476,7 +476,7 @@ void LineSwitcherTest::companionStartsPerMode() {
         const fakes::ProgramStart& actual = rig.shell.programs[std::size_t(i)];
         QCOMPARE(actual.program, nativePath(starts[i].program));
         QCOMPARE(actual.parameters, nativePath(starts[i].parameters));
-        QCOMPARE(actual.workingDir, base.path());
+        QCOMPARE(actual.workingDir, QDir::toNativeSeparators(base.path()));
         // The program runs in the base directory; the process stays where it was.
         QCOMPARE(actual.currentDir, instanceDir);
     }

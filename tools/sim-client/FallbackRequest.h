@@ -5,6 +5,10 @@
 #include <string>
 
 #ifdef _WIN32
+// Without the old winsock.h, which would clash with Asio's winsock2.h in the same source.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #else
 #include <signal.h>

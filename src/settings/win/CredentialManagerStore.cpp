@@ -1,7 +1,9 @@
 #include "settings/win/CredentialManagerStore.h"
 
-#include <wincred.h>
+// windows.h first: the other system headers build on its types.
 #include <windows.h>
+
+#include <wincred.h>
 
 #include <cstring>
 #include <vector>
