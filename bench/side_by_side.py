@@ -355,6 +355,8 @@ def main():
         "line": line_peer("line", line_binary),
         "line-uncounted": line_peer("line-uncounted", line_binary + "-uncounted"),
         "line-copy": line_peer("line-copy", line_binary, "--copy"),
+        # Built where liburing is installed: the same line on Asio's io_uring backend.
+        "line-uring": line_peer("line-uring", line_binary + "-uring"),
         "nginx": nginx_peer(),
         "socat": socat_peer(),
         "haproxy": haproxy_peer("haproxy", True),
