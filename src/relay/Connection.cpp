@@ -50,9 +50,9 @@ void Connection::start(std::shared_ptr<Connection> connection, Target target) {
     Connection& self = *connection;
     // Accepted on its own loop, it connects at once; accepted elsewhere, on its loop.
     asio::dispatch(self.m_client.get_executor(),
-               [connection = std::move(connection), target = std::move(target)] {
-                   connection->connect(target);
-               });
+                   [connection = std::move(connection), target = std::move(target)] {
+                       connection->connect(target);
+                   });
 }
 
 void Connection::abortLater(std::shared_ptr<Connection> connection) {

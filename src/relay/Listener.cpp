@@ -179,8 +179,8 @@ void Listener::accept(AcceptLoop& loop) {
 void Listener::acceptWaiting(AcceptLoop& loop) {
     for (int turn = 0; turn < kAcceptsPerTurn; ++turn) {
         asio::error_code ec;
-        Connection::Socket client = m_shared ? loop.acceptor.accept(ec)
-                                             : loop.acceptor.accept(m_pool.nextExecutor(), ec);
+        Connection::Socket client =
+            m_shared ? loop.acceptor.accept(ec) : loop.acceptor.accept(m_pool.nextExecutor(), ec);
         if (ec == asio::error::would_block || ec == asio::error::try_again) {
             accept(loop);
             return;

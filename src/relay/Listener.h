@@ -45,8 +45,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
 
         Acceptor acceptor;
         asio::basic_waitable_timer<std::chrono::steady_clock,
-                                   asio::wait_traits<std::chrono::steady_clock>,
-                                   IoPool::Executor>
+                                   asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
             retryTimer;
         bool closed = false;
     };
