@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Side-by-side benchmark of a relay line against a direct connection, socat and HAProxy.
+"""Side-by-side benchmark of a relay line against a direct connection, nginx, socat and HAProxy.
 
 Everything runs on loopback in one go, and every figure is also shown as a ratio to the
-direct connection and to HAProxy measured in the same run:
+direct connection and to the best peer (nginx's stream proxy, socat or HAProxy, whichever
+did best on that figure) measured in the same run; nginx and HAProxy run two workers each:
   - bulk throughput with iperf3, 1 stream and 8 streams;
   - keep-alive requests per second, p50 and p99 latency with wrk against a local nginx that
     serves 1 KiB;
+  - the latency of a request on an unloaded path (wrk, one connection, one thread);
   - new connections per second (wrk, one request per connection);
   - the relay's memory (PSS) per idle connection while it holds 2,000 and 10,000 of them
     (as many as the process's descriptor limit allows: each relayed connection takes two).
@@ -34,6 +36,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # Connections a relay can hold within this machine's descriptor limit: two descriptors each,
 # and some kept for the rest (HAProxy's splice pipes among them).
 MAX_RELAYED = (resource.getrlimit(resource.RLIMIT_NOFILE)[1] - 600) // 2
+NGINX_STREAM_MODULE = "/usr/lib/nginx/modules/ngx_stream_module.so"
+# The peers that the line is held against: its ratio to the best of them is shown.
+PEERS = ("nginx", "socat", "haproxy", "haproxy-nosplice")
 
 
 def free_port():
@@ -166,6 +171,29 @@ def socat_peer():
         f"TCP:127.0.0.1:{target}"])
 
 
+def nginx_peer():
+    """nginx's stream proxy with two worker processes."""
+    def command(port, target, workdir):
+        path = os.path.join(workdir, f"nginx-stream-{port}.conf")
+        with open(path, "w") as cfg:
+            cfg.write(f"""load_module {NGINX_STREAM_MODULE};
+worker_processes 2;
+daemon off;
+pid {workdir}/nginx-stream-{port}.pid;
+error_log {workdir}/nginx-stream-error.log;
+worker_rlimit_nofile {2 * MAX_RELAYED + 100};
+events {{ worker_connections {2 * MAX_RELAYED}; }}
+stream {{
+    server {{
+        listen 127.0.0.1:{port} backlog=4096;
+        proxy_pass 127.0.0.1:{target};
+    }}
+}}
+""")
+        return ["nginx", "-p", workdir, "-c", path]
+    return Peer("nginx", command)
+
+
 def haproxy_peer(name, splice):
     def command(port, target, workdir):
         path = os.path.join(workdir, f"{name}-{port}.cfg")
@@ -173,6 +201,7 @@ def haproxy_peer(name, splice):
         with open(path, "w") as cfg:
             # Two descriptors per relayed connection, within the descriptor limit.
             cfg.write(f"""global
+    nbthread 2
     maxconn {MAX_RELAYED}
     maxpipes 256
 defaults
@@ -203,8 +232,9 @@ def to_ms(text):
     return float(value) * {"us": 0.001, "ms": 1.0, "s": 1000.0}[unit]
 
 
-def run_wrk(port, seconds, close):
-    argv = ["wrk", "-t2", "-c50", f"-d{seconds}s", "--latency"]
+def run_wrk(port, seconds, close, connections=50):
+    threads = min(2, connections)
+    argv = ["wrk", f"-t{threads}", f"-c{connections}", f"-d{seconds}s", "--latency"]
     if close:
         argv += ["-H", "Connection: close"]
     argv.append(f"http://127.0.0.1:{port}/1k")
@@ -301,7 +331,8 @@ def main():
     parser.add_argument("--seconds", type=int, default=5)
     parser.add_argument("--idle", default="2000,10000",
                         help="numbers of idle connections to hold")
-    parser.add_argument("--peers", default="direct,line,line-uncounted,socat,haproxy,haproxy-nosplice")
+    parser.add_argument("--peers",
+                        default="direct,line,line-uncounted,nginx,socat,haproxy,haproxy-nosplice")
     parser.add_argument("--no-install", action="store_true")
     args = parser.parse_args()
 
@@ -324,6 +355,9 @@ def main():
         "line": line_peer("line", line_binary),
         "line-uncounted": line_peer("line-uncounted", line_binary + "-uncounted"),
         "line-copy": line_peer("line-copy", line_binary, "--copy"),
+        # Built where liburing is installed: the same line on Asio's io_uring backend.
+        "line-uring": line_peer("line-uring", line_binary + "-uring"),
+        "nginx": nginx_peer(),
         "socat": socat_peer(),
         "haproxy": haproxy_peer("haproxy", True),
         "haproxy-nosplice": haproxy_peer("haproxy-nosplice", False),
@@ -372,9 +406,15 @@ def main():
                                (system_after - system) * 1e6 / requests)
                     record("keep-alive p50 ms", peer, p50)
                     record("keep-alive p99 ms", peer, p99)
+                    _, p50, p99, _ = run_wrk(port, args.seconds, close=False, connections=1)
+                    record("unloaded request p50 ms", peer, p50)
+                    record("unloaded request p99 ms", peer, p99)
                     cpu = cpu_seconds(process.pid) if process else 0.0
+                    machine = machine_busy_seconds()
                     rate, _, _, requests = run_wrk(port, args.seconds, close=True)
                     record("new connections/s", peer, rate)
+                    record("  machine CPU us/connection", peer,
+                           (machine_busy_seconds() - machine) * 1e6 / requests)
                     if process:
                         record("  relay CPU us/connection", peer,
                                (cpu_seconds(process.pid) - cpu) * 1e6 / requests)
@@ -404,24 +444,26 @@ def main():
             metrics.append(metric)
     names = [peer.name for peer in peers]
     print()
-    print(f"Median of {args.rounds} round(s); cells: value (x direct, x haproxy)")
+    print(f"Median of {args.rounds} round(s); cells: value (x direct, x best peer)")
     header = f"{'':28}" + "".join(f"{name:>26}" for name in names)
     print(header)
     for metric in metrics:
         row = f"{metric:28}"
-        direct = samples.get((metric, "direct"))
-        haproxy = samples.get((metric, "haproxy"))
-        direct = statistics.median(direct) if direct else None
-        haproxy = statistics.median(haproxy) if haproxy else None
+        medians = {name: statistics.median(samples[(metric, name)])
+                   for name in names if samples.get((metric, name))}
+        direct = medians.get("direct")
+        # Rates are better higher; times, CPU and memory lower.
+        higher_is_better = metric.endswith("/s")
+        peer_values = [medians[name] for name in PEERS if name in medians]
+        best = (max if higher_is_better else min)(peer_values) if peer_values else None
         for name in names:
-            values = samples.get((metric, name))
-            if not values:
+            if name not in medians:
                 row += f"{'n/a':>26}"
                 continue
-            value = statistics.median(values)
+            value = medians[name]
             ratio_direct = f"{value / direct:.2f}" if direct else "-"
-            ratio_haproxy = f"{value / haproxy:.2f}" if haproxy else "-"
-            row += f"{value:>12.3f} ({ratio_direct}, {ratio_haproxy})"
+            ratio_best = f"{value / best:.2f}" if best else "-"
+            row += f"{value:>12.3f} ({ratio_direct}, {ratio_best})"
         print(row)
 
     # When the machine's CPU is what limits the keep-alive rate, a relay's own kernel time

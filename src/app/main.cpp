@@ -1,6 +1,7 @@
 // The one place where the parts meet: the platform services, then the engine, then the
 // window that shows it.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
@@ -9,12 +10,14 @@
 #include "core/Engine.h"
 #include "core/Pause.h"
 #include "platform/FirstRunMarker.h"
+#include "platform/MemoryUse.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
 #include "settings/CredentialStoreFactory.h"
 #include "settings/SettingsFile.h"
 
 int main(int argc, char** argv) {
+    platform::limitAllocatorArenas();
     app::OrvaneApplication application(argc, argv);
     auto commandLine =
         app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
@@ -42,5 +45,9 @@ int main(int argc, char** argv) {
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     engine.setOwnerWindow(static_cast<std::uintptr_t>(window.winId()));
+    // What start-up used and let go of (settings, the password store's first answer, the
+    // first paint) goes back to the system once the window has settled.
+    constexpr int kSettleMs = 5000;
+    QTimer::singleShot(kSettleMs, [] { platform::releaseFreeMemory(); });
     return application.exec();
 }

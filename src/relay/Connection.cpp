@@ -1,6 +1,7 @@
 #include "relay/Connection.h"
 
 #include <asio/connect.hpp>
+#include <asio/dispatch.hpp>
 #include <asio/post.hpp>
 #include <cstring>
 #include <utility>
@@ -47,10 +48,11 @@ Connection::~Connection() {
 void Connection::start(std::shared_ptr<Connection> connection, Target target) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
-    asio::post(self.m_client.get_executor(),
-               [connection = std::move(connection), target = std::move(target)] {
-                   connection->connect(target);
-               });
+    // Accepted on its own loop, it connects at once; accepted elsewhere, on its loop.
+    asio::dispatch(self.m_client.get_executor(),
+                   [connection = std::move(connection), target = std::move(target)] {
+                       connection->connect(target);
+                   });
 }
 
 void Connection::abortLater(std::shared_ptr<Connection> connection) {

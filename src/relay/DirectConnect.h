@@ -19,6 +19,13 @@ bool beginConnect(asio::ip::tcp::socket::native_handle_type socket,
 // the socket's pending error, if any.
 asio::error_code connectOutcome(asio::ip::tcp::socket::native_handle_type socket);
 
+// Whether a connect started by `beginConnect` is already decided, without waiting; if so,
+// `ec` holds its outcome. To a local target (the usual case) the handshake is done by the
+// time the connect call returns, and asking here spares a turn of the event loop. It also
+// keeps the loop from watching the socket for writability, which it would otherwise go on
+// doing for the connection's whole life and wake up for after every answer.
+bool connectDecided(asio::ip::tcp::socket::native_handle_type socket, asio::error_code& ec);
+
 #endif
 
 // Connects the open, non-blocking `socket` to `endpoint`; `onDone(error)` runs on the
@@ -34,7 +41,8 @@ void connectSocket(Socket& socket, const asio::ip::tcp::endpoint& endpoint, Hand
     socket.async_connect(endpoint, std::move(onDone));
 #else
     asio::error_code ec;
-    if (!beginConnect(socket.native_handle(), endpoint, ec)) {
+    if (!beginConnect(socket.native_handle(), endpoint, ec) ||
+        connectDecided(socket.native_handle(), ec)) {
         onDone(ec);
         return;
     }

@@ -23,11 +23,19 @@ void Line::open(std::uint16_t port, ListenScope scope) {
     if (m_listener) {
         return;
     }
-    auto listener = std::make_shared<Listener>(
-        m_pool, [this] { return target(); },
-        Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections, m_options);
-    listener->open(port, scope);
-    m_listener = std::move(listener);
+    // The pool's threads run while some line is open.
+    m_pool.acquire();
+    try {
+        auto listener = std::make_shared<Listener>(
+            m_pool, [this] { return target(); },
+            Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
+            m_options);
+        listener->open(port, scope);
+        m_listener = std::move(listener);
+    } catch (...) {
+        m_pool.release();
+        throw;
+    }
 }
 
 void Line::close() {
@@ -39,6 +47,7 @@ void Line::close() {
     m_listener.reset();
     m_connections->abortAll();
     m_connections->waitUntilEmpty();
+    m_pool.release();
 }
 
 std::uint16_t Line::localPort() const {

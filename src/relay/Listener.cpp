@@ -7,92 +7,209 @@
 #include "relay/DirectConnect.h"
 #include "relay/LineError.h"
 
+#if defined(__linux__)
+#include <sys/socket.h>
+#endif
+
 namespace relay {
+
+namespace {
+
+// Clients taken from the backlog in one turn before the loop serves its connections.
+constexpr int kAcceptsPerTurn = 32;
+
+// Whether several sockets can listen on one port and the system spreads its clients over
+// them; where it can, each loop of the pool listens itself.
+constexpr bool kSharedPorts =
+#if defined(__linux__) && defined(SO_REUSEPORT)
+    true;
+#else
+    false;
+#endif
+
+}  // namespace
 
 Listener::Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
                    std::shared_ptr<ConnectionSet> connections, LineOptions options)
-    : m_acceptor(pool.executor()),
-      m_retryTimer(pool.executor()),
-      m_pool(pool),
+    : m_pool(pool),
       m_currentTarget(std::move(currentTarget)),
       m_traffic(traffic),
       m_connections(std::move(connections)),
       m_options(options) {}
 
-void Listener::open(std::uint16_t port, ListenScope scope) {
-    const asio::ip::address address = scope == ListenScope::Loopback
-                                          ? asio::ip::address(asio::ip::address_v4::loopback())
-                                          : asio::ip::address(asio::ip::address_v4::any());
-    const asio::ip::tcp::endpoint endpoint(address, port);
+asio::error_code Listener::listen(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
+                                  bool shared) {
     asio::error_code ec;
-    m_acceptor.open(endpoint.protocol(), ec);
+    acceptor.open(endpoint.protocol(), ec);
 #if !defined(_WIN32)
     if (!ec) {
         // Lets the line listen again at once after a close, while closed connections of the
         // port linger; on POSIX systems it never lets two listeners share the port. (On
         // Windows the same option would let another program take a port in use, and
         // lingering connections do not block a new listener there anyway.)
-        m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+        acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     }
+#endif
+#if defined(__linux__) && defined(SO_REUSEPORT)
+    if (!ec && shared) {
+        const int on = 1;
+        if (::setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0) {
+            ec.assign(errno, asio::error::get_system_category());
+        }
+    }
+#else
+    (void)shared;
 #endif
     if (!ec && acceptedSocketsInheritNoDelay()) {
         // Set once here, it reaches every client accepted from this socket.
-        m_acceptor.set_option(asio::ip::tcp::no_delay(true), ec);
+        acceptor.set_option(asio::ip::tcp::no_delay(true), ec);
     }
     if (!ec) {
-        m_acceptor.bind(endpoint, ec);
+        acceptor.bind(endpoint, ec);
     }
     if (!ec) {
-        m_acceptor.listen(asio::socket_base::max_listen_connections, ec);
+        acceptor.listen(asio::socket_base::max_listen_connections, ec);
     }
-    if (ec == asio::error::address_in_use) {
-        throw LineError("Could not bind socket. Address and port are already in use.");
+#if !defined(_WIN32)
+    if (!ec) {
+        // Accepting goes on until the backlog is empty; an empty one answers at once.
+        acceptor.non_blocking(true, ec);
+    }
+#endif
+    if (ec) {
+        asio::error_code ignored;
+        acceptor.close(ignored);
+    }
+    return ec;
+}
+
+void Listener::open(std::uint16_t port, ListenScope scope) {
+    const asio::ip::address address = scope == ListenScope::Loopback
+                                          ? asio::ip::address(asio::ip::address_v4::loopback())
+                                          : asio::ip::address(asio::ip::address_v4::any());
+    asio::ip::tcp::endpoint endpoint(address, port);
+    m_shared = kSharedPorts && m_pool.size() > 1;
+    asio::error_code ec;
+    if (m_shared) {
+        // A port shared between sockets can be joined by any other program of the same user
+        // that asks to share it too; a socket that does not ask is refused while the line
+        // listens. So the port is first bound by such a socket: it fails when another
+        // program holds the port, shared or not, and finds a free port when none is given.
+        Acceptor probe(m_pool.executor());
+        probe.open(endpoint.protocol(), ec);
+#if !defined(_WIN32)
+        if (!ec) {
+            probe.set_option(asio::socket_base::reuse_address(true), ec);
+        }
+#endif
+        if (!ec) {
+            probe.bind(endpoint, ec);
+        }
+        if (!ec) {
+            endpoint.port(probe.local_endpoint().port());
+        }
+    }
+    const std::size_t count = m_shared ? m_pool.size() : 1;
+    for (std::size_t i = 0; i < count && !ec; ++i) {
+        m_loops.push_back(std::make_unique<AcceptLoop>(m_pool.executor(i)));
+        ec = listen(m_loops.back()->acceptor, endpoint, m_shared);
     }
     if (ec) {
+        m_loops.clear();
+        if (ec == asio::error::address_in_use) {
+            throw LineError("Could not bind socket. Address and port are already in use.");
+        }
         throw LineError("Could not bind socket. " + ec.message() + ".");
     }
-    m_localPort = m_acceptor.local_endpoint().port();
-    m_localAddress = m_acceptor.local_endpoint().address().to_string();
-    asio::post(m_acceptor.get_executor(), [self = shared_from_this()] { self->accept(); });
+    m_localPort = m_loops.front()->acceptor.local_endpoint().port();
+    m_localAddress = m_loops.front()->acceptor.local_endpoint().address().to_string();
+    for (auto& loop : m_loops) {
+        asio::post(loop->acceptor.get_executor(),
+                   [self = shared_from_this(), &loop = *loop] { self->accept(loop); });
+    }
 }
 
 void Listener::close() {
-    std::promise<void> closed;
-    asio::post(m_acceptor.get_executor(), [this, &closed] {
-        m_closed = true;
-        asio::error_code ignored;
-        m_acceptor.close(ignored);
-        m_retryTimer.cancel();
-        closed.set_value();
-    });
-    closed.get_future().wait();
+    std::vector<std::future<void>> closed;
+    for (auto& loop : m_loops) {
+        auto done = std::make_shared<std::promise<void>>();
+        closed.push_back(done->get_future());
+        asio::post(loop->acceptor.get_executor(), [&loop = *loop, done] {
+            loop.closed = true;
+            asio::error_code ignored;
+            loop.acceptor.close(ignored);
+            loop.retryTimer.cancel();
+            done->set_value();
+        });
+    }
+    for (auto& future : closed) {
+        future.wait();
+    }
 }
 
-void Listener::accept() {
-    if (m_closed) {
+void Listener::accept(AcceptLoop& loop) {
+    if (loop.closed) {
         return;
     }
-    m_acceptor.async_accept(
+#if defined(_WIN32)
+    // Completion-based: the system accepts, then the handler runs.
+    loop.acceptor.async_accept(
         m_pool.nextExecutor(),
-        [self = shared_from_this()](const asio::error_code& ec, Connection::Socket client) {
-            self->onAccepted(ec, std::move(client));
+        [self = shared_from_this(), &loop](const asio::error_code& ec, Connection::Socket client) {
+            if (self->onAccepted(loop, ec, std::move(client)) && !loop.closed) {
+                self->accept(loop);
+            }
         });
+#else
+    // Readiness-based: once clients wait, they are taken from the backlog in one go.
+    loop.acceptor.async_wait(asio::socket_base::wait_read,
+                             [self = shared_from_this(), &loop](const asio::error_code& ec) {
+                                 if (loop.closed) {
+                                     return;
+                                 }
+                                 if (ec) {
+                                     self->acceptAfterPause(loop);
+                                     return;
+                                 }
+                                 self->acceptWaiting(loop);
+                             });
+#endif
 }
 
-void Listener::onAccepted(const asio::error_code& ec, Connection::Socket client) {
-    if (m_closed) {
-        return;
+void Listener::acceptWaiting(AcceptLoop& loop) {
+    for (int turn = 0; turn < kAcceptsPerTurn; ++turn) {
+        asio::error_code ec;
+        Connection::Socket client =
+            m_shared ? loop.acceptor.accept(ec) : loop.acceptor.accept(m_pool.nextExecutor(), ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) {
+            accept(loop);
+            return;
+        }
+        if (!onAccepted(loop, ec, std::move(client))) {
+            return;
+        }
+    }
+    // More may wait: the loop's other work comes first, then this goes on.
+    asio::post(loop.acceptor.get_executor(), [self = shared_from_this(), &loop] {
+        if (!loop.closed) {
+            self->acceptWaiting(loop);
+        }
+    });
+}
+
+bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client) {
+    if (loop.closed) {
+        return false;
     }
     if (ec == asio::error::connection_aborted) {
         // The client gave up before it was accepted; nothing to wait for.
-        accept();
-        return;
+        return true;
     }
     if (ec) {
         // Out of descriptors or memory, or another failure of the system: the backlog keeps
         // waiting clients meanwhile.
-        acceptAfterPause();
-        return;
+        acceptAfterPause(loop);
+        return false;
     }
     Target target = m_currentTarget();
     if (!target.isSet()) {
@@ -104,14 +221,14 @@ void Listener::onAccepted(const asio::error_code& ec, Connection::Socket client)
                                                        m_options.zeroCopy);
         Connection::start(std::move(connection), std::move(target));
     }
-    accept();
+    return true;
 }
 
-void Listener::acceptAfterPause() {
-    m_retryTimer.expires_after(m_options.acceptRetryDelay);
-    m_retryTimer.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+void Listener::acceptAfterPause(AcceptLoop& loop) {
+    loop.retryTimer.expires_after(m_options.acceptRetryDelay);
+    loop.retryTimer.async_wait([self = shared_from_this(), &loop](const asio::error_code& ec) {
         if (!ec) {
-            self->accept();
+            self->accept(loop);
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "relay/Connection.h"
 #include "relay/LineOptions.h"
@@ -12,9 +13,14 @@
 
 namespace relay {
 
-// The listening socket of an open line and its accept loop. Each accepted client reads the
-// line's target as it is at that moment. An accept error never ends the loop: after a pause
-// it accepts again, while the connections already open go on being served.
+// The listening side of an open line and its accept loops. Each accepted client reads the
+// line's target as it is at that moment. An accept error never ends a loop: after a pause it
+// accepts again, while the connections already open go on being served.
+//
+// Where the system spreads the clients of one port over several listening sockets (Linux),
+// every event loop of the pool listens on the port itself and serves the clients it accepts:
+// a new connection never changes thread. Elsewhere one socket accepts and hands the clients
+// to the loops in turn.
 class Listener : public std::enable_shared_from_this<Listener> {
   public:
     using Acceptor = asio::basic_socket_acceptor<asio::ip::tcp, IoPool::Executor>;
@@ -32,22 +38,38 @@ class Listener : public std::enable_shared_from_this<Listener> {
     void close();
 
   private:
-    void accept();
-    void onAccepted(const asio::error_code& ec, Connection::Socket client);
-    void acceptAfterPause();
+    // One listening socket and its accept loop, run on the socket's own event loop.
+    struct AcceptLoop {
+        explicit AcceptLoop(const IoPool::Executor& executor)
+            : acceptor(executor), retryTimer(executor) {}
 
-    Acceptor m_acceptor;
-    asio::basic_waitable_timer<std::chrono::steady_clock,
-                               asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
-        m_retryTimer;
+        Acceptor acceptor;
+        asio::basic_waitable_timer<std::chrono::steady_clock,
+                                   asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
+            retryTimer;
+        bool closed = false;
+    };
+
+    // Opens, configures, binds and starts listening; `shared`: the port is shared with the
+    // other loops' sockets.
+    static asio::error_code listen(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
+                                   bool shared);
+    void accept(AcceptLoop& loop);
+    void acceptWaiting(AcceptLoop& loop);
+    // False when the loop has to wait before accepting again.
+    bool onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client);
+    void acceptAfterPause(AcceptLoop& loop);
+
     IoPool& m_pool;
     std::function<Target()> m_currentTarget;
     Traffic m_traffic;
     std::shared_ptr<ConnectionSet> m_connections;
     LineOptions m_options;
+    std::vector<std::unique_ptr<AcceptLoop>> m_loops;
+    // Every loop listens on the port and keeps the clients it accepts.
+    bool m_shared = false;
     std::uint16_t m_localPort = 0;
     std::string m_localAddress;
-    bool m_closed = false;
 };
 
 }  // namespace relay

@@ -25,9 +25,10 @@ ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {
             m_backlog.waitForRoom();
         }
     });
-    m_thread.setObjectName(QStringLiteral("ProcessRunner reader"));
+    // The thread's name is what the system's process tools show (at most 15 characters).
+    m_thread.setObjectName(QStringLiteral("client output"));
     m_reader->moveToThread(&m_thread);
-    m_thread.start();
+    // The thread runs only while a client does: it starts with a run and ends at stop().
 }
 
 ProcessRunner::~ProcessRunner() {
@@ -58,6 +59,9 @@ void ProcessRunner::start(const QString& commandLine, const QString& workingDire
     }
     const ProgramCall call = programCall(commandLine, workingDirectory);
 
+    if (!m_thread.isRunning()) {
+        m_thread.start();
+    }
     const quint64 runId = ++m_runId;
     m_backlog.reset();
     ProcessReader::StartResult result;
@@ -66,6 +70,7 @@ void ProcessRunner::start(const QString& commandLine, const QString& workingDire
         [&] { result = m_reader->startRun(runId, call.program, call.arguments, workingDirectory); },
         Qt::BlockingQueuedConnection);
     if (!result.started) {
+        endReading();
         throw ProcessStartFailure(
             QStringLiteral("Cannot run \"%1\": %2").arg(commandLine, result.reason));
     }
@@ -82,12 +87,19 @@ void ProcessRunner::stop() {
     m_backlog.release();
     QMetaObject::invokeMethod(
         m_reader, [this] { m_reader->stopRun(); }, Qt::BlockingQueuedConnection);
+    endReading();
     // Lines of the stopped run still on their way carry the old run number and are ignored.
     m_backlog.reset();
     ++m_runId;
     m_pending.clear();
     m_runEnd.reset();
     m_holdsRun = false;
+}
+
+void ProcessRunner::endReading() {
+    // Nothing is read any more: the thread ends until the next run.
+    m_thread.quit();
+    m_thread.wait();
 }
 
 void ProcessRunner::receive(quint64 runId, std::vector<OutputLine> lines,
@@ -151,6 +163,7 @@ void ProcessRunner::drain() {
         const RunEnd end = *m_runEnd;
         m_runEnd.reset();
         m_holdsRun = false;
+        endReading();
         emit runEnded(end);
     }
 }

@@ -28,7 +28,8 @@ class ProcessStartFailure : public core::OrvaneError {
 // error merged, and raises `newLine` for every line it prints: on the thread that owns the
 // runner (the window thread), in output order. The output is read on a thread of the
 // runner's own, so a busy window thread never stalls the client; lines wait until the
-// window thread is free, up to a bounded backlog, beyond which reading pauses.
+// window thread is free, up to a bounded backlog, beyond which reading pauses. The reading
+// thread runs only while a run is held.
 class ProcessRunner : public QObject {
     Q_OBJECT
   public:
@@ -72,6 +73,7 @@ class ProcessRunner : public QObject {
     void receive(quint64 runId, std::vector<OutputLine> lines, std::optional<RunEnd> ended);
     void scheduleDrain();
     void drain();
+    void endReading();
 
     // Lines are handed to the window thread in slices of about this many milliseconds.
     static constexpr qint64 kSliceMs = 10;

@@ -14,7 +14,14 @@
 
 #if defined(__unix__)
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__)
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #endif
 
 namespace {
@@ -295,21 +302,90 @@ void concurrentConnections() {
     RELAY_CHECK_EQ(fixture.total.load(), 2 * kConnections * kSize);
 }
 
-// Another program holds the port: open fails with the text the user sees.
+// Another program holds the port: open fails with the text the user sees, whether the
+// holder is a plain listener, one that lets others of the same user share its port, or
+// another line (a second copy of the program).
 void portInUse() {
-    asio::io_context context;
-    tcp::acceptor holder(context, {asio::ip::address_v4::loopback(), 0});
-    LineFixture fixture;
-    try {
-        fixture.line.open(holder.local_endpoint().port());
-        RELAY_CHECK(!"open succeeded on a port in use");
-    } catch (const relay::LineError& error) {
-        RELAY_CHECK_EQ(std::string(error.what()),
-                       std::string("Could not bind socket. Address and port are already in use."));
+    enum class Holder { Plain, SharingListener, OtherLine };
+    for (const Holder kind : {Holder::Plain, Holder::SharingListener, Holder::OtherLine}) {
+        asio::io_context context;
+        tcp::acceptor holder(context);
+        LineFixture other;
+        std::uint16_t port = 0;
+        if (kind == Holder::OtherLine) {
+            other.line.setTarget("127.0.0.1", 9);
+            other.line.open(0);
+            port = other.line.localPort();
+        } else {
+            holder.open(tcp::v4());
+#if defined(SO_REUSEPORT)
+            if (kind == Holder::SharingListener) {
+                const int on = 1;
+                RELAY_CHECK(::setsockopt(holder.native_handle(), SOL_SOCKET, SO_REUSEPORT, &on,
+                                         sizeof on) == 0);
+            }
+#endif
+            holder.bind({asio::ip::address_v4::loopback(), 0});
+            holder.listen();
+            port = holder.local_endpoint().port();
+        }
+        LineFixture fixture;
+        try {
+            fixture.line.open(port);
+            RELAY_CHECK(!"open succeeded on a port in use");
+        } catch (const relay::LineError& error) {
+            RELAY_CHECK_EQ(
+                std::string(error.what()),
+                std::string("Could not bind socket. Address and port are already in use."));
+        }
+        RELAY_CHECK(!fixture.line.isOpen());
+        RELAY_CHECK_EQ(fixture.line.localPort(), 0);
     }
-    RELAY_CHECK(!fixture.line.isOpen());
-    RELAY_CHECK_EQ(fixture.line.localPort(), 0);
 }
+
+#if defined(__linux__)
+// The names of the process's threads that serve the relay.
+std::vector<std::string> relayThreads() {
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("orvane-relay-", 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The pool's threads run, each named, while some line is open, and end with the last line
+// closed; opening again brings them back.
+void threadsOnlyWhileOpen() {
+    TestServer target(TestServer::echo);
+    const std::vector<char> data = randomBytes(10, 8);
+    LineFixture fixture;
+    relay::LineCounters counters;
+    std::atomic<std::uint64_t> total{0};
+    relay::Line second(fixture.pool, counters, total, options());
+    second.setTarget("127.0.0.1", target.port());
+    const std::vector<std::string> none;
+    const std::vector<std::string> both{"orvane-relay-1", "orvane-relay-2"};
+    // A joined thread may linger in /proc for a moment after its last instruction.
+    for (int round = 0; round < 2; ++round) {
+        RELAY_CHECK(eventually([&] { return relayThreads() == none; }));
+        fixture.openTo(target.port());
+        second.open(0);
+        RELAY_CHECK(eventually([&] { return relayThreads() == both; }));
+        tcp::socket client = fixture.connect();
+        RELAY_CHECK(roundTrip(client, data) == data);
+        fixture.line.close();
+        RELAY_CHECK(relayThreads() == both);
+        second.close();
+        RELAY_CHECK(eventually([&] { return relayThreads() == none; }));
+    }
+}
+#endif
 
 // A client that ends its sending after the request still receives the whole answer, which
 // the target sends only once it has seen the end of the request.
@@ -442,6 +518,9 @@ int main(int argc, char** argv) {
             {"descriptor_exhaustion_recovers", descriptorExhaustionRecovers},
 #endif
             {"listen_scope", listenScope},
+#if defined(__linux__)
+            {"threads_only_while_open", threadsOnlyWhileOpen},
+#endif
     };
     return support::runCase("relay_line_test", cases, argc, argv);
 }

@@ -58,6 +58,19 @@ bool isZombie(pid_t pid) {
     return close >= 0 && text.mid(close + 2, 1) == "Z";
 }
 
+// Threads of this process that read a client's output, by the name the system shows.
+int readerThreads() {
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "client output") {
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 class ProcessRunnerTest : public QObject {
@@ -75,6 +88,7 @@ class ProcessRunnerTest : public QObject {
     void reportsAProgramThatCannotStart();
     void runsTheProgramFromTheWorkingDirectory();
     void childDoesNotOutliveItsHost();
+    void readsOnAThreadOnlyWhileARunIsHeld();
 };
 
 void ProcessRunnerTest::deliversEveryLineInOrderOnTheWindowThread() {
@@ -312,4 +326,31 @@ int main(int argc, char** argv) {
     ProcessRunnerTest test;
     return QTest::qExec(&test, argc, argv);
 }
+// An idle runner holds no thread: the reader starts with a run and ends with it, whether the
+// run is stopped, ends by itself or cannot start. (A joined thread may linger in /proc for a
+// moment, hence the waits for none.)
+void ProcessRunnerTest::readsOnAThreadOnlyWhileARunIsHeld() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    int ends = 0;
+    QObject::connect(&runner, &ProcessRunner::runEnded, [&] { ++ends; });
+    QCOMPARE(readerThreads(), 0);
+
+    runner.start(shell(QStringLiteral("echo up; exec sleep 60")), QDir::tempPath());
+    QTRY_COMPARE_WITH_TIMEOUT(log.whole(), QStringList{"up"}, kWaitMs);
+    QCOMPARE(readerThreads(), 1);
+    runner.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(readerThreads(), 0, kWaitMs);
+
+    runner.start(shell(QStringLiteral("echo again")), QDir::tempPath());
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, kWaitMs);
+    QCOMPARE(log.whole(), (QStringList{"up", "again"}));
+    QTRY_COMPARE_WITH_TIMEOUT(readerThreads(), 0, kWaitMs);
+
+    QVERIFY_THROWS_EXCEPTION(
+        ProcessStartFailure,
+        runner.start(QStringLiteral("no-such-program-here"), QDir::tempPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(readerThreads(), 0, kWaitMs);
+}
+
 #include "tst_process_runner.moc"

@@ -1,5 +1,6 @@
 #include "relay/DirectConnect.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <cerrno>
 
@@ -27,6 +28,20 @@ asio::error_code connectOutcome(asio::ip::tcp::socket::native_handle_type socket
         pending = errno;
     }
     return {pending, asio::error::get_system_category()};
+}
+
+bool connectDecided(asio::ip::tcp::socket::native_handle_type socket, asio::error_code& ec) {
+    pollfd entry{socket, POLLOUT, 0};
+    const int ready = ::poll(&entry, 1, 0);
+    if (ready <= 0) {
+        return false;  // Still under way (or poll itself failed): wait for it.
+    }
+    ec = (entry.revents & (POLLERR | POLLHUP)) != 0 ? connectOutcome(socket) : asio::error_code();
+    if ((entry.revents & (POLLERR | POLLHUP)) != 0 && !ec) {
+        // Hung up without a pending error: the connection is unusable all the same.
+        ec = asio::error::connection_refused;
+    }
+    return true;
 }
 
 bool acceptedSocketsInheritNoDelay() {
