@@ -73,7 +73,7 @@ window=""
 for _ in $(seq 300); do
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
         name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-        size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
+        size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}' || true)
         if [ "$name" = "Orvane XE" ] && [ "$size" = "341x341" ]; then
             window="$id"
         elif [ "$name" = "Orvane XE" ]; then
