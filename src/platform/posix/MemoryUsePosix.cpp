@@ -10,9 +10,10 @@ namespace platform {
 
 void limitAllocatorArenas() {
 #if defined(__GLIBC__)
-    // Two: the window thread's and one that the few other threads (the display connection,
-    // the session bus, a client's output while one runs) share; none of them is busy enough
-    // to contend for it.
+    // Two: the window thread's and one that the other threads (the display connection, the
+    // session bus, a client's output while one runs, the relay's loops while a line is open)
+    // share. The relay allocates when a connection starts or a peer is slow, not per
+    // transfer, so the shared arena is not where its time goes.
     mallopt(M_ARENA_MAX, 2);
 #endif
 }
