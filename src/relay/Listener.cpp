@@ -37,8 +37,8 @@ Listener::Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic 
       m_connections(std::move(connections)),
       m_options(options) {}
 
-asio::error_code Listener::listen(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
-                                  bool shared) {
+asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
+                                      bool shared) {
     asio::error_code ec;
     acceptor.open(endpoint.protocol(), ec);
 #if !defined(_WIN32)
@@ -60,12 +60,22 @@ asio::error_code Listener::listen(Acceptor& acceptor, const asio::ip::tcp::endpo
 #else
     (void)shared;
 #endif
+    if (!ec) {
+        acceptor.bind(endpoint, ec);
+    }
+    if (ec) {
+        asio::error_code ignored;
+        acceptor.close(ignored);
+    }
+    return ec;
+}
+
+asio::error_code Listener::listen(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
+                                  bool shared) {
+    asio::error_code ec = bindSocket(acceptor, endpoint, shared);
     if (!ec && acceptedSocketsInheritNoDelay()) {
         // Set once here, it reaches every client accepted from this socket.
         acceptor.set_option(asio::ip::tcp::no_delay(true), ec);
-    }
-    if (!ec) {
-        acceptor.bind(endpoint, ec);
     }
     if (!ec) {
         acceptor.listen(asio::socket_base::max_listen_connections, ec);
@@ -96,15 +106,7 @@ void Listener::open(std::uint16_t port, ListenScope scope) {
         // listens. So the port is first bound by such a socket: it fails when another
         // program holds the port, shared or not, and finds a free port when none is given.
         Acceptor probe(m_pool.executor());
-        probe.open(endpoint.protocol(), ec);
-#if !defined(_WIN32)
-        if (!ec) {
-            probe.set_option(asio::socket_base::reuse_address(true), ec);
-        }
-#endif
-        if (!ec) {
-            probe.bind(endpoint, ec);
-        }
+        ec = bindSocket(probe, endpoint, false);
         if (!ec) {
             endpoint.port(probe.local_endpoint().port());
         }

@@ -50,8 +50,11 @@ class Listener : public std::enable_shared_from_this<Listener> {
         bool closed = false;
     };
 
-    // Opens, configures, binds and starts listening; `shared`: the port is shared with the
-    // other loops' sockets.
+    // Opens the socket, lets it reuse the address of lingering connections, and binds it;
+    // `shared`: the port is shared with the other loops' sockets. Closes it on failure.
+    static asio::error_code bindSocket(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
+                                       bool shared);
+    // Binds as above and starts listening.
     static asio::error_code listen(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
                                    bool shared);
     void accept(AcceptLoop& loop);
