@@ -310,6 +310,10 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::startBtnClick() {
+    // The SSH client logs in with the password: it is read before the start, if not yet.
+    if (m_engine.startNeedsPassword() && !showPassword()) {
+        return;
+    }
     m_engine.startBtnClick();
 }
 

@@ -163,6 +163,9 @@ class MainWindow : public QWidget {
     void confSaver();
     void showSettings();
     void storeSettings();
+    // Reads the stored password into `pass` if it is still pending. False while an earlier
+    // call still waits for the credential store.
+    bool showPassword();
     settings::PsiphonPageValues psiphonPageValues() const;
     void getPpSt();
     void connectSettings();
@@ -176,6 +179,7 @@ class MainWindow : public QWidget {
     WindowServices m_services;
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
+    bool m_loadingPassword = false;
 };
 
 }  // namespace app

@@ -23,13 +23,21 @@ void MainWindow::connectSettings() {
     for (QCheckBox* box : {chkLimit, chkKckSt, chkLan}) {
         connect(box, &QCheckBox::toggled, this, [this] { storeSettings(); });
     }
+    // The password is read from the credential store when its page is first opened.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet3) {
+            showPassword();
+        }
+    });
 }
 
 void MainWindow::storeSettings() {
     core::UserSettings& values = m_engine.settings();
     values.host = host->text();
     values.user = uname->text();
-    values.pass = pass->text();
+    if (!m_engine.passwordPending()) {
+        values.pass = pass->text();
+    }
     values.limit = lmz->text();
     values.timeout = lmt->text();
     values.tun = tunMode->currentIndex();
@@ -65,6 +73,24 @@ void MainWindow::showSettings() {
 void MainWindow::confLoader() {
     m_engine.confLoader();
     showSettings();
+    if (PageControl1->currentWidget() == TabSheet3) {
+        showPassword();
+    }
+}
+
+bool MainWindow::showPassword() {
+    if (m_loadingPassword) {
+        // Still waiting for the store's answer: its wait lets other clicks through.
+        return false;
+    }
+    if (m_engine.passwordPending()) {
+        m_loadingPassword = true;
+        m_engine.loadPassword();
+        m_loadingPassword = false;
+        const QSignalBlocker quietPass(pass);
+        pass->setText(m_engine.settings().pass);
+    }
+    return true;
 }
 
 void MainWindow::confSaver() {

@@ -27,6 +27,12 @@ void Engine::confLoader() {
     }
 }
 
+void Engine::loadPassword() {
+    if (m_settingsFile.passwordPending()) {
+        m_settings.pass = m_settingsFile.loadPassword();
+    }
+}
+
 void Engine::confSaver() {
     m_settingsFile.save(m_settings);
 }

@@ -71,6 +71,15 @@ class Engine : public QObject {
     // `confLoader`: the stored settings into `settings()`. A stored "tos" that differs from
     // the current tick switches the kickstart watcher as a click of its box does.
     void confLoader();
+    // The stored password into `settings().pass`, once after each confLoader: asking the
+    // credential store loads its libraries and may ask the user to unlock it, so this waits
+    // until the password is first needed.
+    void loadPassword();
+    // From confLoader until loadPassword: `settings().pass` is empty and not yet the user's.
+    bool passwordPending() const { return m_settingsFile.passwordPending(); }
+    // Whether a click of Start (not Stop) now would start the SSH client, which needs the
+    // password.
+    bool startNeedsPassword() const { return !m_state.isRunning() && m_settings.startsSsh(); }
     // `confSaver`: `settings()` into config.kfg. Throws core::OrvaneError when it cannot be
     // written.
     void confSaver();

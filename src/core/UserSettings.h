@@ -27,6 +27,11 @@ struct UserSettings {
         const auto mode = workingMode();
         return mode && rulesOf(*mode).picksLineTwo;
     }
+    // Whether the working mode starts the SSH client, which logs in with `pass`.
+    bool startsSsh() const {
+        const auto mode = workingMode();
+        return mode && rulesOf(*mode).startsSsh();
+    }
 
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };

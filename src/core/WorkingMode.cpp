@@ -1,6 +1,7 @@
 #include "core/WorkingMode.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -49,6 +50,12 @@ const std::array<WorkingModeRules, kWorkingModeCount>& table() {
 }
 
 }  // namespace
+
+bool WorkingModeRules::startsSsh() const {
+    const auto isSsh = [](Companion program) { return program == SshLine1 || program == SshLine2; };
+    return std::any_of(atLineOnePick.begin(), atLineOnePick.end(), isSsh) ||
+           std::any_of(atLineTwoPick.begin(), atLineTwoPick.end(), isSsh);
+}
 
 const WorkingModeRules& rulesOf(WorkingMode mode) {
     return table()[static_cast<std::size_t>(indexOf(mode))];

@@ -40,6 +40,8 @@ struct WorkingModeRules {
     std::vector<Companion> atLineTwoPick;
     QString proxifierProfile;  // file name under the Proxifier profiles; empty for none
     std::vector<CompanionImage> endedAtStop;  // in this order
+
+    bool startsSsh() const;
 };
 
 const WorkingModeRules& rulesOf(WorkingMode mode);

@@ -85,10 +85,18 @@ core::UserSettings SettingsFile::load() {
     values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
     values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
     values.shareOnLan = readFlag(ini, QStringLiteral("lan")).value_or(values.shareOnLan);
+    // The password is read at its first use (loadPassword): asking the credential store
+    // loads its libraries and threads, and may ask the user to unlock it.
+    m_passwordPending = true;
+    return values;
+}
 
+QString SettingsFile::loadPassword() {
+    m_passwordPending = false;
     // A clear-text password left by an older version wins: it is what the user last saved.
     // The next save moves it into the store and drops it from the file.
-    const QString legacyPassword = text("pass", QString());
+    const QString legacyPassword =
+        IniProfile::load(m_path).readString(kSectionName, QStringLiteral("pass"), QString());
     CredentialStore& store = passwordStore();
     const std::optional<QString> stored = store.readPassword();
     if (&store == &m_store) {
@@ -97,8 +105,7 @@ core::UserSettings SettingsFile::load() {
     // A legacy entry that a save of this session kept (no store took the password) is older
     // than what the session holds.
     const bool legacyWins = !legacyPassword.isEmpty() && !m_keptLegacyPassword;
-    values.pass = legacyWins ? legacyPassword : stored.value_or(QString());
-    return values;
+    return legacyWins ? legacyPassword : stored.value_or(QString());
 }
 
 bool SettingsFile::keepPassword(const QString& password) {
@@ -140,29 +147,10 @@ void SettingsFile::save(const core::UserSettings& values) {
     ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("lan"), values.shareOnLan ? 1 : 0);
 
-    const bool inStore = keepPassword(values.pass);
-    // The password is never put into the file in clear text. A clear-text entry that an
-    // older version left is removed once a store has taken the password; until then it
-    // stays exactly as it is, so that no start ever finds the password gone.
-    const QString legacyPassword = ini.readString(kSectionName, QStringLiteral("pass"), QString());
-    m_keptLegacyPassword = !inStore && !legacyPassword.isEmpty() && !values.pass.isEmpty();
-    if (m_keptLegacyPassword) {
-        QString notice = QStringLiteral(
-            "No credential store of the system is available, so the SSH password that an "
-            "earlier version saved in config.kfg stays there in clear text. It moves into the "
-            "system's credential store at a later close, once one is available.");
-        if (values.pass != legacyPassword) {
-            notice += QStringLiteral(
-                " The password typed in this session is kept for this session only.");
-        }
-        tellOnce(notice);
-    } else {
-        ini.remove(kSectionName, QStringLiteral("pass"));
-        if (!inStore && !values.pass.isEmpty()) {
-            tellOnce(QStringLiteral(
-                "No credential store of the system is available, so the SSH password is kept "
-                "for this session only and will be empty at the next start."));
-        }
+    // A password still pending was never read since the load: the store and any clear-text
+    // entry keep what they hold.
+    if (!m_passwordPending) {
+        savePassword(ini, values.pass);
     }
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -170,6 +158,33 @@ void SettingsFile::save(const core::UserSettings& values) {
         throw core::OrvaneError(
             QStringLiteral("Unable to write to %1")
                 .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())));
+    }
+}
+
+void SettingsFile::savePassword(IniProfile& ini, const QString& password) {
+    const bool inStore = keepPassword(password);
+    // The password is never put into the file in clear text. A clear-text entry that an
+    // older version left is removed once a store has taken the password; until then it
+    // stays exactly as it is, so that no start ever finds the password gone.
+    const QString legacyPassword = ini.readString(kSectionName, QStringLiteral("pass"), QString());
+    m_keptLegacyPassword = !inStore && !legacyPassword.isEmpty() && !password.isEmpty();
+    if (m_keptLegacyPassword) {
+        QString notice = QStringLiteral(
+            "No credential store of the system is available, so the SSH password that an "
+            "earlier version saved in config.kfg stays there in clear text. It moves into the "
+            "system's credential store at a later close, once one is available.");
+        if (password != legacyPassword) {
+            notice += QStringLiteral(
+                " The password typed in this session is kept for this session only.");
+        }
+        tellOnce(notice);
+    } else {
+        ini.remove(kSectionName, QStringLiteral("pass"));
+        if (!inStore && !password.isEmpty()) {
+            tellOnce(QStringLiteral(
+                "No credential store of the system is available, so the SSH password is kept "
+                "for this session only and will be empty at the next start."));
+        }
     }
 }
 

@@ -12,6 +12,7 @@ class MessageSink;
 namespace settings {
 
 class CredentialStore;
+class IniProfile;
 
 // The settings file "config.kfg": section "Orvane" with the keys "host", "user", "limit",
 // "timeout", "tun", "skin", "auto", "tos" and "lan" (older versions ignore "lan"; a file
@@ -37,8 +38,16 @@ class SettingsFile {
     const QString& path() const { return m_path; }
 
     // `confLoader`: the stored values, with the defaults of core::UserSettings for a missing
-    // file or key ("auto" and "tos" other than 0 or 1 keep the default too).
+    // file or key ("auto" and "tos" other than 0 or 1 keep the default too). The password
+    // is left empty: it comes from loadPassword when it is first needed.
     core::UserSettings load();
+
+    // The stored password: from the credential store (the session's memory when no store
+    // can be reached), or an older version's clear-text entry in the file.
+    QString loadPassword();
+    // From a load until loadPassword, the password is pending: save() then leaves the
+    // stored password as it is, whatever `values.pass` holds.
+    bool passwordPending() const { return m_passwordPending; }
 
     // `confSaver`: writes all values at once, through a temporary file that replaces the
     // settings file. Throws core::OrvaneError "Unable to write to <path>" when the file
@@ -54,6 +63,9 @@ class SettingsFile {
     // Keeps `password` in the system store when it can, otherwise for the session. True when
     // the system store holds it.
     bool keepPassword(const QString& password);
+    // The password's part of a save: into the store, and an older clear-text entry out of
+    // `ini` once a store has taken it.
+    void savePassword(IniProfile& ini, const QString& password);
     void tellOnce(const QString& text);
 
     QString m_path;
@@ -68,6 +80,7 @@ class SettingsFile {
     bool m_toldSessionOnly = false;
     // Set when the last save left an older version's clear-text password in the file.
     bool m_keptLegacyPassword = false;
+    bool m_passwordPending = false;
 };
 
 }  // namespace settings

@@ -26,6 +26,8 @@ class MainWindowTest : public QObject {
     void closeAsksWhenSettingsCannotBeSaved();
     void windowStaysUsableWhileTheStoreAnswers_data();
     void windowStaysUsableWhileTheStoreAnswers();
+    void passwordIsReadWhenFirstNeeded_data();
+    void passwordIsReadWhenFirstNeeded();
     void sharingAsksOnceAndIsStored_data();
     void sharingAsksOnceAndIsStored();
     void startWithoutClientConfig();
@@ -344,6 +346,7 @@ void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
     f.store = &store;
     f.restart();
     f.window->show();
+    f.window->PageControl1->setCurrentWidget(f.window->TabSheet3);
     f.window->pass->setText(QStringLiteral("secret"));
     store.meanwhile = [&] {
         if (pressStart) {
@@ -366,6 +369,86 @@ void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
         QVERIFY(!f.window->isVisible());
         QVERIFY(f.messages.shown.isEmpty());
     }
+}
+
+namespace {
+
+// A store that holds a password and counts how often it is asked for it.
+class CountingStore final : public settings::CredentialStore {
+  public:
+    QString password = QStringLiteral("stored");
+    int asks = 0;
+
+    bool isAvailable() override {
+        ++asks;
+        return true;
+    }
+    std::optional<QString> readPassword() override {
+        ++asks;
+        return password;
+    }
+    bool writePassword(const QString& text) override {
+        password = text;
+        return true;
+    }
+    bool removePassword() override {
+        password.clear();
+        return true;
+    }
+};
+
+}  // namespace
+
+void MainWindowTest::passwordIsReadWhenFirstNeeded_data() {
+    QTest::addColumn<int>("mode");      // working mode picked before the step; -1 none
+    QTest::addColumn<QString>("step");  // "tunnel page", "start" or "" (nothing)
+    QTest::addColumn<bool>("read");
+    QTest::newRow("window alone") << -1 << "" << false;
+    QTest::newRow("O-Tunnel page opened") << -1 << "tunnel page" << true;
+    QTest::newRow("start in a mode without SSH") << 3 << "start" << false;
+    QTest::newRow("start with the SSH client") << 2 << "start" << true;
+    QTest::newRow("start with two SSH clients") << 5 << "start" << true;
+}
+
+// The credential store is asked only once the password is needed: its page is opened, or a
+// start is to log in with it. A password never read is left in the store as it is.
+void MainWindowTest::passwordIsReadWhenFirstNeeded() {
+    QFETCH(int, mode);
+    QFETCH(QString, step);
+    QFETCH(bool, read);
+    WindowFixture f;
+    CountingStore store;
+    f.store = &store;
+    f.restart();
+    auto& w = *f.window;
+    QCOMPARE(store.asks, 0);
+    QVERIFY(w.pass->text().isEmpty());
+    if (mode >= 0) {
+        w.tunMode->setCurrentIndex(mode);
+    }
+    if (step == "tunnel page") {
+        w.PageControl1->setCurrentWidget(w.TabSheet3);
+    } else if (step == "start") {
+        w.startBtnClick();
+    }
+    QCOMPARE(store.asks > 0, read);
+    const QString shown = read ? QStringLiteral("stored") : QString();
+    QCOMPARE(w.pass->text(), shown);
+    QCOMPARE(w.engine().settings().pass, shown);
+    if (step == "start") {
+        w.startBtnClick();  // stop
+    }
+    w.PageControl1->setCurrentIndex(0);
+    QVERIFY(w.close());
+    QCOMPARE(store.password, QStringLiteral("stored"));
+
+    // Read once, the password is the user's to change: a cleared field clears the store.
+    f.restart();
+    f.window->PageControl1->setCurrentWidget(f.window->TabSheet3);
+    QCOMPARE(f.window->pass->text(), QStringLiteral("stored"));
+    f.window->pass->clear();
+    QVERIFY(f.window->close());
+    QVERIFY(store.password.isEmpty());
 }
 
 void MainWindowTest::sharingAsksOnceAndIsStored_data() {

@@ -7,6 +7,16 @@
 #include "fakes/RecordingMessageSink.h"
 #include "settings/SettingsFile.h"
 
+// What a start that goes on to need the password sees: the settings, then the password.
+inline core::UserSettings loadWithPassword(settings::SettingsFile& file) {
+    core::UserSettings values = file.load();
+    values.pass = file.loadPassword();
+    return values;
+}
+inline core::UserSettings loadWithPassword(settings::SettingsFile&& file) {
+    return loadWithPassword(file);
+}
+
 // Saves settings with a password through one object of a system store and loads them through a
 // fresh one: the password comes back from the store, and the settings file never holds it.
 // `makeStore` gives a new store object for the same entry at each call.
@@ -26,7 +36,7 @@ void checkSettingsSurviveThroughStore(MakeStore makeStore, const QString& passwo
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains(password.toUtf8()));
     auto second = makeStore();
-    QCOMPARE(settings::SettingsFile(path, second, sink).load(), values);
+    QCOMPARE(loadWithPassword(settings::SettingsFile(path, second, sink)), values);
     QVERIFY(sink.shown.isEmpty());
     QVERIFY(second.removePassword());
 }

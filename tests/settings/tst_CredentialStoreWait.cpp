@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "SettingsThroughStore.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/KeychainCredentialStore.h"
 #include "settings/SettingsFile.h"
@@ -113,14 +114,14 @@ void CredentialStoreWaitTest::settingsSurviveAStoreThatNeverAnswers() {
     KeychainCredentialStore store(std::make_unique<SlowBackend>(shared), kTimeout);
     fakes::RecordingMessageSink sink;
     settings::SettingsFile file(path, store, sink);
-    core::UserSettings values = file.load();
+    core::UserSettings values = loadWithPassword(file);
     values.pass = QStringLiteral("typed");
     values.user = QStringLiteral("ana");
     file.save(values);
 
     // Kept for the session, the user told so, everything else saved.
-    QCOMPARE(file.load().pass, QStringLiteral("typed"));
-    QCOMPARE(file.load().user, QStringLiteral("ana"));
+    QCOMPARE(loadWithPassword(file).pass, QStringLiteral("typed"));
+    QCOMPARE(loadWithPassword(file).user, QStringLiteral("ana"));
     QCOMPARE(sink.shown.size(), 1);
     QVERIFY(sink.shown.first().contains("session only"));
     QCOMPARE(shared->requests.size(), 1);

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "SettingsThroughStore.h"
 #include "core/OrvaneError.h"
 #include "fakes/OddFile.h"
 #include "fakes/RecordingMessageSink.h"
@@ -136,7 +137,7 @@ class SettingsFileTest : public QObject {
         fakes::RecordingMessageSink sink;
         SettingsFile(path(), store, sink).save(values);
 
-        const SettingsValues loaded = SettingsFile(path(), store, sink).load();
+        const SettingsValues loaded = loadWithPassword(SettingsFile(path(), store, sink));
         // A value enclosed in quotes loses them, as the profile routines read it.
         SettingsValues expected = values;
         if (expected.user == "\"quoted\"") {
@@ -154,7 +155,7 @@ class SettingsFileTest : public QObject {
     void defaultsWithoutFile() {
         MemoryCredentialStore store;
         fakes::RecordingMessageSink sink;
-        const SettingsValues loaded = SettingsFile(path(), store, sink).load();
+        const SettingsValues loaded = loadWithPassword(SettingsFile(path(), store, sink));
         QVERIFY(loaded == SettingsValues{});
         QCOMPARE(loaded.limit, QStringLiteral("10"));
         QCOMPARE(loaded.timeout, QStringLiteral("20"));
@@ -180,7 +181,7 @@ class SettingsFileTest : public QObject {
         MemoryCredentialStore store;
         fakes::RecordingMessageSink sink;
         SettingsFile file(path(), store, sink);
-        QVERIFY(file.load() == SettingsValues{});
+        QVERIFY(loadWithPassword(file) == SettingsValues{});
 
         SettingsValues values;
         values.host = QStringLiteral("saved");
@@ -189,7 +190,7 @@ class SettingsFileTest : public QObject {
             QDir(path()).removeRecursively();
         } else {
             file.save(values);
-            QCOMPARE(file.load().host, QStringLiteral("saved"));
+            QCOMPARE(loadWithPassword(file).host, QStringLiteral("saved"));
         }
     }
 
@@ -275,7 +276,7 @@ class SettingsFileTest : public QObject {
         writeAll(path(), file);
         MemoryCredentialStore store;
         fakes::RecordingMessageSink sink;
-        QCOMPARE(field(SettingsFile(path(), store, sink).load(), name), expected);
+        QCOMPARE(field(loadWithPassword(SettingsFile(path(), store, sink)), name), expected);
     }
 
     void saveKeepsOtherContent() {
@@ -299,7 +300,7 @@ class SettingsFileTest : public QObject {
         MemoryCredentialStore store;
         fakes::RecordingMessageSink sink;
         SettingsFile first(path(), store, sink);
-        SettingsValues values = first.load();
+        SettingsValues values = loadWithPassword(first);
         QCOMPARE(values.pass, QStringLiteral("old secret"));
 
         first.save(values);
@@ -308,7 +309,7 @@ class SettingsFileTest : public QObject {
         QCOMPARE(store.readPassword().value_or("?"), QStringLiteral("old secret"));
 
         SettingsFile next(path(), store, sink);
-        values = next.load();
+        values = loadWithPassword(next);
         QCOMPARE(values.pass, QStringLiteral("old secret"));
         const int writes = store.writeCount();
         next.save(values);  // unchanged: the store is not asked again
@@ -331,7 +332,7 @@ class SettingsFileTest : public QObject {
         settings::CredentialStore& store = noStore.store();
         fakes::RecordingMessageSink sink;
         SettingsFile file(path(), store, sink);
-        SettingsValues values = file.load();
+        SettingsValues values = loadWithPassword(file);
         QCOMPARE(values.pass, QString());
 
         values.pass = "typed";
@@ -341,10 +342,10 @@ class SettingsFileTest : public QObject {
         QVERIFY(sink.shown.first().startsWith("plain: "));
         QVERIFY(sink.shown.first().contains("session only"));
         QVERIFY(!readAll(path()).contains("pass"));
-        QCOMPARE(file.load().pass, QStringLiteral("typed"));  // still there this session
+        QCOMPARE(loadWithPassword(file).pass, QStringLiteral("typed"));  // still there this session
 
         fakes::RecordingMessageSink nextSink;
-        QCOMPARE(SettingsFile(path(), store, nextSink).load().pass, QString());
+        QCOMPARE(loadWithPassword(SettingsFile(path(), store, nextSink)).pass, QString());
     }
 
     void oldClearTextPasswordStaysUntilAStoreTakesIt_data() {
@@ -365,7 +366,7 @@ class SettingsFileTest : public QObject {
         fakes::RecordingMessageSink sink;
         {
             SettingsFile file(path(), noStore, sink);
-            SettingsValues values = file.load();
+            SettingsValues values = loadWithPassword(file);
             QCOMPARE(values.pass, QStringLiteral("old secret"));
             values.pass = typed;
             values.host = "h2";
@@ -378,20 +379,20 @@ class SettingsFileTest : public QObject {
             QVERIFY(sink.shown.first().contains("stays there in clear text"));
             QCOMPARE(sink.shown.first().contains("typed in this session"), typed != "old secret");
             // This session goes on with what was typed.
-            QCOMPARE(file.load().pass, typed);
+            QCOMPARE(loadWithPassword(file).pass, typed);
         }
 
         // A later start without a store still finds the password.
         {
             SettingsFile file(path(), noStore, sink);
-            QCOMPARE(file.load().pass, QStringLiteral("old secret"));
+            QCOMPARE(loadWithPassword(file).pass, QStringLiteral("old secret"));
         }
 
         // A later close with a store moves it there and out of the file.
         MemoryCredentialStore store;
         fakes::RecordingMessageSink laterSink;
         SettingsFile later(path(), store, laterSink);
-        later.save(later.load());
+        later.save(loadWithPassword(later));
         QVERIFY(!readAll(path()).contains("pass"));
         QCOMPARE(store.readPassword().value_or("?"), QStringLiteral("old secret"));
         QVERIFY(laterSink.shown.isEmpty());
@@ -403,10 +404,42 @@ class SettingsFileTest : public QObject {
         MemoryCredentialStore unreachable(false);
         fakes::RecordingMessageSink sink;
         SettingsFile file(path(), unreachable, sink);
-        SettingsValues values = file.load();
+        SettingsValues values = loadWithPassword(file);
         values.pass.clear();
         file.save(values);
         QVERIFY(!readAll(path()).contains("pass"));
+        QVERIFY(sink.shown.isEmpty());
+    }
+
+    void passwordNeverReadIsLeftAsStored_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("in the store") << QByteArray("[Orvane]\nhost=h\n");
+        QTest::newRow("clear text of an older version")
+            << QByteArray("[Orvane]\nhost=h\npass=old secret\n");
+    }
+
+    void passwordNeverReadIsLeftAsStored() {
+        QFETCH(QByteArray, file);
+        writeAll(path(), file);
+        MemoryCredentialStore store;
+        QVERIFY(store.writePassword("kept"));
+        fakes::RecordingMessageSink sink;
+        SettingsFile settingsFile(path(), store, sink);
+        SettingsValues values = settingsFile.load();
+        QVERIFY(settingsFile.passwordPending());
+        QCOMPARE(values.pass, QString());
+        values.host = "changed";
+        values.pass = "not the user's";  // whatever it holds, it was never read
+        settingsFile.save(values);
+        QCOMPARE(store.readPassword().value_or("?"), QStringLiteral("kept"));
+        QCOMPARE(store.writeCount(), 1);
+        QCOMPARE(readAll(path()).contains("pass=old secret"), file.contains("pass="));
+        QCOMPARE(IniProfile::load(path()).readString("Orvane", "host", ""),
+                 QStringLiteral("changed"));
+        // Read at last, it is what was stored all along.
+        QCOMPARE(settingsFile.loadPassword(),
+                 file.contains("pass=") ? QStringLiteral("old secret") : QStringLiteral("kept"));
+        QVERIFY(!settingsFile.passwordPending());
         QVERIFY(sink.shown.isEmpty());
     }
 
@@ -470,7 +503,7 @@ class SettingsFileTest : public QObject {
         SettingsValues values;
         values.user = "kept";
         SettingsFile(path, store, sink).save(values);  // creates the per-user folder
-        QCOMPARE(SettingsFile(path, store, sink).load().user, QStringLiteral("kept"));
+        QCOMPARE(loadWithPassword(SettingsFile(path, store, sink)).user, QStringLiteral("kept"));
     }
 };
 
