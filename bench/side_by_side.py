@@ -15,7 +15,9 @@ did best on that figure) measured in the same run; nginx and HAProxy run two wor
 Each measurement is repeated --rounds times, peers interleaved, and the median is shown.
 
 usage: bench/side_by_side.py [--build DIR] [--rounds N] [--seconds S] [--peers a,b,...]
-The peers come from Debian's packages (scripts/install-deps --bench installs them).
+                             [--compare PATH]
+--compare adds the peer "line-compared": another build's line-relay (an earlier commit's, say),
+measured in the same rounds as this one. The peers come from Debian's packages (scripts/install-deps --bench installs them).
 """
 
 import argparse
@@ -334,6 +336,7 @@ def main():
     parser.add_argument("--peers",
                         default="direct,line,line-uncounted,nginx,socat,haproxy,haproxy-nosplice")
     parser.add_argument("--no-install", action="store_true")
+    parser.add_argument("--compare", help="another line-relay binary, as peer line-compared")
     args = parser.parse_args()
 
     if not args.no_install:
@@ -357,12 +360,17 @@ def main():
         "line-copy": line_peer("line-copy", line_binary, "--copy"),
         # Built where liburing is installed: the same line on Asio's io_uring backend.
         "line-uring": line_peer("line-uring", line_binary + "-uring"),
+        "line-compared": line_peer("line-compared", args.compare or "line-relay (--compare)"),
         "nginx": nginx_peer(),
         "socat": socat_peer(),
         "haproxy": haproxy_peer("haproxy", True),
         "haproxy-nosplice": haproxy_peer("haproxy-nosplice", False),
     }
-    peers = [all_peers[name] for name in args.peers.split(",")]
+    peer_names = args.peers.split(",")
+    if args.compare and "line-compared" not in peer_names:
+        peer_names.insert(peer_names.index("line") + 1 if "line" in peer_names else 0,
+                          "line-compared")
+    peers = [all_peers[name] for name in peer_names]
     workdir = tempfile.mkdtemp(prefix="orvane-bench-")
     targets, http_port, iperf_port, sink_port = start_targets(workdir, idle_binary)
 

@@ -138,6 +138,30 @@ void bytesOfEveryValue() {
     RELAY_CHECK_EQ(fixture.total.load(), 2 * (kMiB + 300));
 }
 
+// Request after request on one connection, of sizes on both sides of the line's 64 KiB reads
+// (the largest go through the zero-copy pipe where it is allowed): each comes back whole and
+// is counted once.
+void exchangesOfEverySize() {
+    for (const bool zeroCopy : {false, true}) {
+        TestServer target(TestServer::echo);
+        LineFixture fixture(options(zeroCopy));
+        fixture.openTo(target.port());
+        tcp::socket socket = fixture.connect();
+        const std::size_t sizes[] = {1, 100, 1024, 65535, 65536, 65537, 200000, 3, 65536, 1};
+        std::uint64_t sent = 0;
+        std::uint32_t seed = 1;
+        for (const std::size_t size : sizes) {
+            const std::vector<char> data = randomBytes(size, seed++);
+            RELAY_CHECK(roundTrip(socket, data) == data);
+            sent += size;
+        }
+        socket.close();
+        fixture.waitForIdle();
+        RELAY_CHECK_EQ(fixture.counters.upBytes.load(), sent);
+        RELAY_CHECK_EQ(fixture.counters.downBytes.load(), sent);
+    }
+}
+
 // Before the line's first target a client is closed at once; what it sent is not counted.
 void noTargetClosesClient() {
     LineFixture fixture;
@@ -508,6 +532,7 @@ void listenScope() {
 int main(int argc, char** argv) {
     const support::TestCases cases {
         {"bulk_both_ways", bulkBothWays}, {"bytes_of_every_value", bytesOfEveryValue},
+            {"exchanges_of_every_size", exchangesOfEverySize},
             {"no_target_closes_client", noTargetClosesClient},
             {"refused_target_closes_client", refusedTargetClosesClient},
             {"host_name_target", hostNameTarget}, {"close_ends_connections", closeEndsConnections},
