@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "WindowFixture.h"
 #include "core/OrvaneError.h"
@@ -373,11 +374,14 @@ void MainWindowTest::windowStaysUsableWhileTheStoreAnswers() {
 
 namespace {
 
-// A store that holds a password and counts how often it is asked for it.
+// A store that holds a password and counts how often it is asked for it. Given `meanwhile`,
+// it takes a while to answer a read and runs that meanwhile, as the user would act on the
+// window while the store asks to be unlocked.
 class CountingStore final : public settings::CredentialStore {
   public:
     QString password = QStringLiteral("stored");
     int asks = 0;
+    std::function<void()> meanwhile;
 
     bool isAvailable() override {
         ++asks;
@@ -385,6 +389,12 @@ class CountingStore final : public settings::CredentialStore {
     }
     std::optional<QString> readPassword() override {
         ++asks;
+        if (meanwhile) {
+            QEventLoop wait;
+            QTimer::singleShot(10, std::exchange(meanwhile, nullptr));
+            QTimer::singleShot(100, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
         return password;
     }
     bool writePassword(const QString& text) override {
@@ -440,6 +450,13 @@ void MainWindowTest::passwordIsReadWhenFirstNeeded() {
     }
     w.PageControl1->setCurrentIndex(0);
     QVERIFY(w.close());
+    QCOMPARE(store.password, QStringLiteral("stored"));
+
+    // Closed while the store is still asked: the password is not yet the user's to change.
+    f.restart();
+    store.meanwhile = [&] { QVERIFY(f.window->close()); };
+    f.window->PageControl1->setCurrentWidget(f.window->TabSheet3);
+    QVERIFY(!store.meanwhile);
     QCOMPARE(store.password, QStringLiteral("stored"));
 
     // Read once, the password is the user's to change: a cleared field clears the store.
