@@ -8,7 +8,7 @@ did best on that figure) measured in the same run; nginx and HAProxy run two wor
   - keep-alive requests per second, p50 and p99 latency with wrk against a local nginx that
     serves 1 KiB;
   - the latency of a request on an unloaded path (wrk, one connection, one thread);
-  - new connections per second (wrk, one request per connection);
+  - new connections per second (wrk, one request per connection), with p50 and p99 latency;
   - the relay's memory (PSS) per idle connection while it holds 2,000 and 10,000 of them
     (as many as the process's descriptor limit allows: each relayed connection takes two).
 
@@ -419,8 +419,10 @@ def main():
                     record("unloaded request p99 ms", peer, p99)
                     cpu = cpu_seconds(process.pid) if process else 0.0
                     machine = machine_busy_seconds()
-                    rate, _, _, requests = run_wrk(port, args.seconds, close=True)
+                    rate, p50, p99, requests = run_wrk(port, args.seconds, close=True)
                     record("new connections/s", peer, rate)
+                    record("new-connection p50 ms", peer, p50)
+                    record("new-connection p99 ms", peer, p99)
                     record("  machine CPU us/connection", peer,
                            (machine_busy_seconds() - machine) * 1e6 / requests)
                     if process:
