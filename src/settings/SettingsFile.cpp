@@ -85,9 +85,15 @@ core::UserSettings SettingsFile::load() {
     values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
     values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
     values.shareOnLan = readFlag(ini, QStringLiteral("lan")).value_or(values.shareOnLan);
-    // The password is read at its first use (loadPassword): asking the credential store
-    // loads its libraries and threads, and may ask the user to unlock it.
-    m_passwordPending = true;
+    // A clear-text password left by an older version is known without asking the store; it
+    // goes into the store at the next save. Otherwise the password is read at its first use
+    // (loadPassword): asking the credential store loads its libraries and threads, and may
+    // ask the user to unlock it.
+    const QString legacyPassword = text("pass", QString());
+    m_passwordPending = legacyPassword.isEmpty() || m_keptLegacyPassword;
+    if (!m_passwordPending) {
+        values.pass = legacyPassword;
+    }
     return values;
 }
 

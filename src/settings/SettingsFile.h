@@ -39,7 +39,8 @@ class SettingsFile {
 
     // `confLoader`: the stored values, with the defaults of core::UserSettings for a missing
     // file or key ("auto" and "tos" other than 0 or 1 keep the default too). The password
-    // is left empty: it comes from loadPassword when it is first needed.
+    // is an older version's clear-text entry if there is one; otherwise it is left empty and
+    // pending: it comes from loadPassword when it is first needed.
     core::UserSettings load();
 
     // The stored password: from the credential store (the session's memory when no store

@@ -300,7 +300,9 @@ class SettingsFileTest : public QObject {
         MemoryCredentialStore store;
         fakes::RecordingMessageSink sink;
         SettingsFile first(path(), store, sink);
-        SettingsValues values = loadWithPassword(first);
+        // Known from the file alone, and moved at the next save without a read of the store.
+        SettingsValues values = first.load();
+        QVERIFY(!first.passwordPending());
         QCOMPARE(values.pass, QStringLiteral("old secret"));
 
         first.save(values);
@@ -411,16 +413,8 @@ class SettingsFileTest : public QObject {
         QVERIFY(sink.shown.isEmpty());
     }
 
-    void passwordNeverReadIsLeftAsStored_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::newRow("in the store") << QByteArray("[Orvane]\nhost=h\n");
-        QTest::newRow("clear text of an older version")
-            << QByteArray("[Orvane]\nhost=h\npass=old secret\n");
-    }
-
     void passwordNeverReadIsLeftAsStored() {
-        QFETCH(QByteArray, file);
-        writeAll(path(), file);
+        writeAll(path(), "[Orvane]\nhost=h\n");
         MemoryCredentialStore store;
         QVERIFY(store.writePassword("kept"));
         fakes::RecordingMessageSink sink;
@@ -433,12 +427,10 @@ class SettingsFileTest : public QObject {
         settingsFile.save(values);
         QCOMPARE(store.readPassword().value_or("?"), QStringLiteral("kept"));
         QCOMPARE(store.writeCount(), 1);
-        QCOMPARE(readAll(path()).contains("pass=old secret"), file.contains("pass="));
         QCOMPARE(IniProfile::load(path()).readString("Orvane", "host", ""),
                  QStringLiteral("changed"));
         // Read at last, it is what was stored all along.
-        QCOMPARE(settingsFile.loadPassword(),
-                 file.contains("pass=") ? QStringLiteral("old secret") : QStringLiteral("kept"));
+        QCOMPARE(settingsFile.loadPassword(), QStringLiteral("kept"));
         QVERIFY(!settingsFile.passwordPending());
         QVERIFY(sink.shown.isEmpty());
     }
