@@ -75,7 +75,8 @@ class Engine : public QObject {
     // credential store loads its libraries and may ask the user to unlock it, so this waits
     // until the password is first needed.
     void loadPassword();
-    // From confLoader until loadPassword: `settings().pass` is empty and not yet the user's.
+    // From confLoader until loadPassword (unless config.kfg held an older version's clear-text
+    // password): `settings().pass` is empty and not yet the user's.
     bool passwordPending() const { return m_settingsFile.passwordPending(); }
     // Whether a click of Start (not Stop) now would start the SSH client, which needs the
     // password.

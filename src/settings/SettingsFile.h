@@ -46,8 +46,8 @@ class SettingsFile {
     // The stored password: from the credential store (the session's memory when no store
     // can be reached), or an older version's clear-text entry in the file.
     QString loadPassword();
-    // From a load until loadPassword, the password is pending: save() then leaves the
-    // stored password as it is, whatever `values.pass` holds.
+    // From a load that found no clear-text entry until loadPassword, the password is
+    // pending: save() then leaves the stored password as it is, whatever `values.pass` holds.
     bool passwordPending() const { return m_passwordPending; }
 
     // `confSaver`: writes all values at once, through a temporary file that replaces the
