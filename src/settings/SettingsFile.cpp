@@ -98,22 +98,15 @@ core::UserSettings SettingsFile::load() {
 }
 
 QString SettingsFile::loadPassword() {
-    // A clear-text password left by an older version wins: it is what the user last saved.
-    // The next save moves it into the store and drops it from the file.
-    const QString legacyPassword =
-        IniProfile::load(m_path).readString(kSectionName, QStringLiteral("pass"), QString());
     CredentialStore& store = passwordStore();
     const std::optional<QString> stored = store.readPassword();
     if (&store == &m_store) {
         m_storedPassword = stored;
     }
-    // A legacy entry that a save of this session kept (no store took the password) is older
-    // than what the session holds.
-    const bool legacyWins = !legacyPassword.isEmpty() && !m_keptLegacyPassword;
     // Pending until the store has answered: a save while it is asked (its wait lets the
     // window be closed) leaves the stored password alone.
     m_passwordPending = false;
-    return legacyWins ? legacyPassword : stored.value_or(QString());
+    return stored.value_or(QString());
 }
 
 bool SettingsFile::keepPassword(const QString& password) {

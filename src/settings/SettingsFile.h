@@ -43,8 +43,8 @@ class SettingsFile {
     // pending: it comes from loadPassword when it is first needed.
     core::UserSettings load();
 
-    // The stored password: from the credential store (the session's memory when no store
-    // can be reached), or an older version's clear-text entry in the file.
+    // The password in the credential store (the session's memory when no store can be
+    // reached). An older version's clear-text entry is load()'s: it leaves nothing pending.
     QString loadPassword();
     // From a load that found no clear-text entry until loadPassword, the password is
     // pending: save() then leaves the stored password as it is, whatever `values.pass` holds.

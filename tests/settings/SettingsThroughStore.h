@@ -10,7 +10,9 @@
 // What a start that goes on to need the password sees: the settings, then the password.
 inline core::UserSettings loadWithPassword(settings::SettingsFile& file) {
     core::UserSettings values = file.load();
-    values.pass = file.loadPassword();
+    if (file.passwordPending()) {
+        values.pass = file.loadPassword();
+    }
     return values;
 }
 inline core::UserSettings loadWithPassword(settings::SettingsFile&& file) {
