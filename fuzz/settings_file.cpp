@@ -1,8 +1,9 @@
 // config.kfg as found on disk: loaded at window creation and saved at close. A save keeps
-// every value the load gave.
+// every value the load gave, the password among them, wherever it is kept.
 #include "Harness.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/IniProfile.h"
+#include "settings/LoadWithPassword.h"
 #include "settings/MemoryCredentialStore.h"
 #include "settings/SettingsFile.h"
 
@@ -13,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings::MemoryCredentialStore store;
     fakes::RecordingMessageSink sink;
     settings::SettingsFile file(path, store, sink);
-    const core::UserSettings loaded = file.load();
+    const core::UserSettings loaded = loadWithPassword(file);
     file.save(loaded);
-    harness::require(file.load() == loaded, "a save keeps what the load gave");
+    harness::require(loadWithPassword(file) == loaded, "a save keeps what the load gave");
 
     // The profile routines on their own, on keys of any case.
     const settings::IniProfile profile = settings::IniProfile::load(path);

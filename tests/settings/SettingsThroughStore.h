@@ -4,20 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LoadWithPassword.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/SettingsFile.h"
-
-// What a start that goes on to need the password sees: the settings, then the password.
-inline core::UserSettings loadWithPassword(settings::SettingsFile& file) {
-    core::UserSettings values = file.load();
-    if (file.passwordPending()) {
-        values.pass = file.loadPassword();
-    }
-    return values;
-}
-inline core::UserSettings loadWithPassword(settings::SettingsFile&& file) {
-    return loadWithPassword(file);
-}
 
 // Saves settings with a password through one object of a system store and loads them through a
 // fresh one: the password comes back from the store, and the settings file never holds it.
