@@ -17,7 +17,8 @@ Each measurement is repeated --rounds times, peers interleaved, and the median i
 usage: bench/side_by_side.py [--build DIR] [--rounds N] [--seconds S] [--peers a,b,...]
                              [--compare PATH]
 --compare adds the peer "line-compared": another build's line-relay (an earlier commit's, say),
-measured in the same rounds as this one. The peers come from Debian's packages (scripts/install-deps --bench installs them).
+measured in the same rounds as this one. The peers come from Debian's packages
+(scripts/install-deps --bench installs them).
 """
 
 import argparse

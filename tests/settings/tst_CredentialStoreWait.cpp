@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "SettingsThroughStore.h"
+#include "LoadWithPassword.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/KeychainCredentialStore.h"
 #include "settings/SettingsFile.h"

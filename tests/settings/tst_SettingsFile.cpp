@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SettingsThroughStore.h"
+#include "LoadWithPassword.h"
 #include "core/OrvaneError.h"
 #include "fakes/OddFile.h"
 #include "fakes/RecordingMessageSink.h"
