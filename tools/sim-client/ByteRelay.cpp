@@ -97,6 +97,9 @@ void ByteRelay::flush(Direction& direction) {
             return;
         }
         direction.buffer.remove(0, sent.bytes);
+        if (direction.written != nullptr) {
+            *direction.written += sent.bytes;
+        }
     }
     direction.writable->setEnabled(!direction.buffer.isEmpty());
     const bool readAgain = !direction.endOfStream && direction.buffer.size() < kBufferLimit;

@@ -32,6 +32,13 @@ class ByteRelay : public QObject {
     // Closes both sockets at once.
     void abort();
 
+    // Adds the bytes written to the second socket to *toSecond and those written to the first
+    // to *toFirst from now on; the counters must outlive the relay.
+    void countInto(qint64* toSecond, qint64* toFirst) {
+        forward_.written = toSecond;
+        backward_.written = toFirst;
+    }
+
   signals:
     void finished();
 
@@ -44,6 +51,7 @@ class ByteRelay : public QObject {
         bool shutDown = false;
         QSocketNotifier* readable = nullptr;
         QSocketNotifier* writable = nullptr;
+        qint64* written = nullptr;
     };
 
     void setUp(Direction& direction, net::Socket from, net::Socket to);

@@ -14,20 +14,27 @@
 #include <signal.h>
 #endif
 
-// How another process makes a running simulated client fall back now: SIGUSR1 on POSIX; on
-// Windows, which has no such signal, a named auto-reset event of the client's own
-// ("Local\orvane-sim-fallback-PID") that the client waits on. Header-only, so that tests and
-// scripts' helpers reach it without linking the client.
+// How another process steers a running simulated client: make it fall back now, or make its
+// tunnel die silently now. On POSIX these are SIGUSR1 and SIGUSR2; on Windows, which has no such
+// signals, named auto-reset events of the client's own ("Local\orvane-sim-fallback-PID" and
+// "Local\orvane-sim-dead-PID") that the client waits on. Header-only, so that tests and scripts'
+// helpers reach it without linking the client.
 namespace sim {
 
 inline QString fallbackEventName(qint64 pid) {
     return QStringLiteral("Local\\orvane-sim-fallback-%1").arg(pid);
 }
 
-// False when no such client runs (or it has not set up its event yet).
-inline bool requestFallback(qint64 pid) {
+inline QString deadTunnelEventName(qint64 pid) {
+    return QStringLiteral("Local\\orvane-sim-dead-%1").arg(pid);
+}
+
+namespace detail {
+
 #ifdef _WIN32
-    const std::wstring name = fallbackEventName(pid).toStdWString();
+// Sets the named event; false when it does not exist.
+inline bool setNamedEvent(const QString& eventName) {
+    const std::wstring name = eventName.toStdWString();
     HANDLE event = ::OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str());
     if (event == nullptr) {
         return false;
@@ -35,8 +42,27 @@ inline bool requestFallback(qint64 pid) {
     const bool set = ::SetEvent(event) != 0;
     ::CloseHandle(event);
     return set;
+}
+#endif
+
+}  // namespace detail
+
+// False when no such client runs (or it has not set up its event yet).
+inline bool requestFallback(qint64 pid) {
+#ifdef _WIN32
+    return detail::setNamedEvent(fallbackEventName(pid));
 #else
     return ::kill(static_cast<pid_t>(pid), SIGUSR1) == 0;
+#endif
+}
+
+// Makes an up tunnel stop carrying traffic without a word; the client goes on as if connected.
+// False when no such client runs (or it has not set up its event yet).
+inline bool requestDeadTunnel(qint64 pid) {
+#ifdef _WIN32
+    return detail::setNamedEvent(deadTunnelEventName(pid));
+#else
+    return ::kill(static_cast<pid_t>(pid), SIGUSR2) == 0;
 #endif
 }
 

@@ -1,30 +1,75 @@
 #include "HttpProxyServer.h"
 
 #include "NativeSocket.h"
-#include "ProxyConnection.h"
+
+#include <utility>
 
 namespace sim {
 
-HttpProxyServer::HttpProxyServer(QObject* parent) : QTcpServer(parent) {}
+HttpProxyServer::HttpProxyServer(QObject* parent) : QTcpServer(parent) {
+    relisten_.setInterval(50);
+    connect(&relisten_, &QTimer::timeout, this, &HttpProxyServer::listenAgain);
+}
 
 bool HttpProxyServer::listenOnLoopback(quint16 port) {
-    return listen(QHostAddress(QHostAddress::LocalHost), port);
+    if (!listen(QHostAddress(QHostAddress::LocalHost), port)) {
+        return false;
+    }
+    port_ = serverPort();
+    return true;
 }
 
 void HttpProxyServer::setServing(bool serving) {
-    serving_ = serving;
-    if (!serving) {
-        qDeleteAll(findChildren<ProxyConnection*>(Qt::FindDirectChildrenOnly));
+    const bool wasDead = state_ == State::Dead;
+    state_ = serving ? State::Serving : State::Down;
+    if (!serving || wasDead) {
+        closeConnections();
+    }
+    listenAgain();
+}
+
+void HttpProxyServer::dieSilently(DeadTunnelKind kind) {
+    state_ = State::Dead;
+    deadKind_ = kind;
+    closeConnections();
+    if (kind == DeadTunnelKind::Refuse) {
+        relisten_.stop();
+        close();
+    }
+}
+
+RelayedBytes HttpProxyServer::takeRelayedBytes() {
+    return std::exchange(relayed_, RelayedBytes{});
+}
+
+void HttpProxyServer::closeConnections() {
+    qDeleteAll(findChildren<ProxyConnection*>(Qt::FindDirectChildrenOnly));
+}
+
+void HttpProxyServer::listenAgain() {
+    if (isListening() || port_ == 0) {
+        relisten_.stop();
+        return;
+    }
+    if (listen(QHostAddress(QHostAddress::LocalHost), port_)) {
+        relisten_.stop();
+    } else if (!relisten_.isActive()) {
+        relisten_.start();
     }
 }
 
 void HttpProxyServer::incomingConnection(qintptr socketDescriptor) {
-    if (!serving_) {
+    ProxyConnection::Answering answering = ProxyConnection::Answering::Serve;
+    if (state_ == State::Dead && deadKind_ == DeadTunnelKind::BadGateway) {
+        answering = ProxyConnection::Answering::BadGateway;
+    } else if (state_ == State::Dead && deadKind_ == DeadTunnelKind::Silent) {
+        answering = ProxyConnection::Answering::Silent;
+    } else if (state_ != State::Serving) {
         net::close(socketDescriptor);
         return;
     }
     net::adopt(socketDescriptor);
-    new ProxyConnection(socketDescriptor, instanceText_, this);
+    new ProxyConnection(socketDescriptor, instanceText_, answering, &relayed_, this);
 }
 
 }  // namespace sim

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "ProxyConnection.h"
+#include "SimBehaviour.h"
+
 #include <QByteArray>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace sim {
 
 // The client's local HTTP proxy port. It listens from start-up; while the pretend tunnel is down
 // it accepts each connection and closes it without a word, and while it is up it serves every
-// connection as a proxy (ProxyConnection).
+// connection as a proxy (ProxyConnection). A tunnel that died silently makes it fail the way
+// its DeadTunnelKind says, until the tunnel is down or up again.
 class HttpProxyServer : public QTcpServer {
     Q_OBJECT
   public:
@@ -19,16 +24,36 @@ class HttpProxyServer : public QTcpServer {
     // The answer body for requests to the reserved instance host.
     void setInstanceText(const QByteArray& text) { instanceText_ = text; }
 
-    // Switching serving off closes every connection that is being served.
+    // Serving or not. Either ends a silent death: connections kept open by it are closed and a
+    // port that stopped listening listens again. Switching serving off closes every connection
+    // that is being served.
     void setServing(bool serving);
-    bool isServing() const { return serving_; }
+    bool isServing() const { return state_ == State::Serving; }
+
+    // The tunnel died without a word: closes every connection being served, then treats new
+    // connections as kind says.
+    void dieSilently(DeadTunnelKind kind);
+    bool isDead() const { return state_ == State::Dead; }
+
+    // The bytes relayed both ways since the last call.
+    RelayedBytes takeRelayedBytes();
 
   protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
   private:
+    enum class State { Down, Serving, Dead };
+
+    void closeConnections();
+    void listenAgain();
+
     QByteArray instanceText_;
-    bool serving_ = false;
+    State state_ = State::Down;
+    DeadTunnelKind deadKind_ = DeadTunnelKind::Close;
+    quint16 port_ = 0;
+    RelayedBytes relayed_;
+    // Listening again on the same port can fail for a moment on some systems: retried.
+    QTimer relisten_;
 };
 
 }  // namespace sim

@@ -36,6 +36,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 }
 
 HANDLE fallbackEvent = nullptr;
+HANDLE deadTunnelEvent = nullptr;
 
 #else
 
@@ -59,21 +60,29 @@ ProcessSignals::ProcessSignals(QObject* parent) : QObject(parent) {
 
 void ProcessSignals::setUp() {
     ::SetConsoleCtrlHandler(&onConsoleEvent, TRUE);
-    const std::wstring name = fallbackEventName(QCoreApplication::applicationPid()).toStdWString();
-    fallbackEvent = ::CreateEventW(nullptr, FALSE, FALSE, name.c_str());
-    if (fallbackEvent == nullptr) {
-        return;
-    }
-    auto* notifier = new QWinEventNotifier(fallbackEvent, this);
-    connect(notifier, &QWinEventNotifier::activated, this, &ProcessSignals::fallbackRequested);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const auto watch = [this](const QString& eventName, HANDLE& event,
+                              void (ProcessSignals::*request)()) {
+        const std::wstring name = eventName.toStdWString();
+        event = ::CreateEventW(nullptr, FALSE, FALSE, name.c_str());
+        if (event == nullptr) {
+            return;
+        }
+        auto* notifier = new QWinEventNotifier(event, this);
+        connect(notifier, &QWinEventNotifier::activated, this, request);
+    };
+    watch(fallbackEventName(pid), fallbackEvent, &ProcessSignals::fallbackRequested);
+    watch(deadTunnelEventName(pid), deadTunnelEvent, &ProcessSignals::deadTunnelRequested);
 }
 
 ProcessSignals::~ProcessSignals() {
     ::SetConsoleCtrlHandler(&onConsoleEvent, FALSE);
     qDeleteAll(findChildren<QWinEventNotifier*>());
-    if (fallbackEvent != nullptr) {
-        ::CloseHandle(fallbackEvent);
-        fallbackEvent = nullptr;
+    for (HANDLE* event : {&fallbackEvent, &deadTunnelEvent}) {
+        if (*event != nullptr) {
+            ::CloseHandle(*event);
+            *event = nullptr;
+        }
     }
 }
 
@@ -91,6 +100,8 @@ void ProcessSignals::setUp() {
         while (::read(pipeEnds[1], &byte, 1) == 1) {
             if (byte == SIGUSR1) {
                 emit fallbackRequested();
+            } else if (byte == SIGUSR2) {
+                emit deadTunnelRequested();
             } else {
                 emit terminationRequested();
             }
@@ -103,6 +114,7 @@ void ProcessSignals::setUp() {
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGUSR1, &action, nullptr);
+    ::sigaction(SIGUSR2, &action, nullptr);
 }
 
 ProcessSignals::~ProcessSignals() = default;

@@ -5,9 +5,10 @@
 namespace sim {
 
 // Turns requests from outside into Qt signals on the event loop. On POSIX: SIGTERM and SIGINT
-// end the program cleanly instead of inside a handler, and SIGUSR1 makes the pretend tunnel fail
-// now, so that a test can choose the moment of a fallback. On Windows: Ctrl+C, Ctrl+Break and
-// closing the console end it, and the named event of FallbackRequest.h makes it fall back.
+// end the program cleanly instead of inside a handler, SIGUSR1 makes the pretend tunnel fail now,
+// so that a test can choose the moment of a fallback, and SIGUSR2 makes it die silently now. On
+// Windows: Ctrl+C, Ctrl+Break and closing the console end it, and the named events of
+// FallbackRequest.h make it fall back or die silently.
 class ProcessSignals : public QObject {
     Q_OBJECT
   public:
@@ -17,6 +18,7 @@ class ProcessSignals : public QObject {
   signals:
     void terminationRequested();
     void fallbackRequested();
+    void deadTunnelRequested();
 
   private:
     void setUp();

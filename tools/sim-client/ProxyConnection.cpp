@@ -19,8 +19,13 @@ QByteArray plainAnswer(const QByteArray& status, const QByteArray& body) {
 
 }  // namespace
 
-ProxyConnection::ProxyConnection(net::Socket clientSocket, QByteArray instanceText, QObject* parent)
-    : QObject(parent), client_(clientSocket), instanceText_(std::move(instanceText)) {
+ProxyConnection::ProxyConnection(net::Socket clientSocket, QByteArray instanceText,
+                                 Answering answering, RelayedBytes* relayed, QObject* parent)
+    : QObject(parent),
+      client_(clientSocket),
+      instanceText_(std::move(instanceText)),
+      answering_(answering),
+      relayed_(relayed) {
     clientReadable_ = new QSocketNotifier(client_, QSocketNotifier::Read, this);
     connect(clientReadable_, &QSocketNotifier::activated, this, &ProxyConnection::readHead);
     drainLimit_.setSingleShot(true);
@@ -53,6 +58,9 @@ void ProxyConnection::readHead() {
         finish();
         return;
     }
+    if (answering_ == Answering::Silent) {
+        return;  // read and dropped: the connection stays open until the client gives up
+    }
     received_.append(chunk, got.bytes);
     const qsizetype length = RequestHead::headLength(received_);
     if (length < 0) {
@@ -62,6 +70,10 @@ void ProxyConnection::readHead() {
         return;
     }
     clientReadable_->setEnabled(false);
+    if (answering_ == Answering::BadGateway) {
+        respondAndClose("502 Bad Gateway", "the tunnel carries no traffic\n");
+        return;
+    }
     QString error;
     const std::optional<RequestHead> request = RequestHead::parse(received_.left(length), error);
     if (!request) {
@@ -73,6 +85,14 @@ void ProxyConnection::readHead() {
 
 void ProxyConnection::handle(const RequestHead& request, QByteArray rest) {
     if (request.host.compare(QLatin1String(kInstanceHost), Qt::CaseInsensitive) == 0) {
+        const qsizetype query = request.originTarget.indexOf('?');
+        const QByteArray path =
+            query < 0 ? request.originTarget : request.originTarget.first(query);
+        if (!request.isConnect() && path == kCheckPath) {
+            sendAndClose(
+                "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
         respondAndClose("200 OK", instanceText_);
         return;
     }
@@ -141,12 +161,16 @@ void ProxyConnection::upstreamReady() {
     delete clientReadable_;
     clientReadable_ = nullptr;
     relay_ = new ByteRelay(client_, upstream_, std::move(pendingToUpstream_), this);
+    relay_->countInto(&relayed_->sent, &relayed_->received);
     connect(relay_, &ByteRelay::finished, this, &QObject::deleteLater);
     relay_->start();
 }
 
 void ProxyConnection::respondAndClose(const QByteArray& status, const QByteArray& body) {
-    const QByteArray answer = plainAnswer(status, body);
+    sendAndClose(plainAnswer(status, body));
+}
+
+void ProxyConnection::sendAndClose(const QByteArray& answer) {
     net::send(client_, answer.constData(), answer.size());
     net::shutdownSending(client_);
     net::close(upstream_);

@@ -13,16 +13,30 @@ namespace sim {
 
 class ByteRelay;
 
+// Bytes relayed since someone last looked: sent from the proxy's clients to the hosts they
+// reached, and received from those hosts.
+struct RelayedBytes {
+    qint64 sent = 0;
+    qint64 received = 0;
+};
+
 // One client of the HTTP proxy: reads its request head, answers the reserved instance host
 // itself, refuses hosts that are not loopback, and otherwise connects to the requested host and
-// relays both ways. Deletes itself when the client is done.
+// relays both ways. Behind a tunnel that died silently it answers every request with 502 Bad
+// Gateway, or reads it and never answers. Deletes itself when the client is done.
 class ProxyConnection : public QObject {
     Q_OBJECT
   public:
     // The host name whose requests the proxy answers itself with instanceText.
     static constexpr const char* kInstanceHost = "orvane-instance.test";
+    // The path on the instance host that answers 204 No Content, the check of a working line.
+    static constexpr const char* kCheckPath = "/generate_204";
 
-    ProxyConnection(net::Socket clientSocket, QByteArray instanceText, QObject* parent);
+    enum class Answering { Serve, BadGateway, Silent };
+
+    // relayed: where the bytes of relayed connections are added up; it must outlive this.
+    ProxyConnection(net::Socket clientSocket, QByteArray instanceText, Answering answering,
+                    RelayedBytes* relayed, QObject* parent);
     ~ProxyConnection() override;
 
     ProxyConnection(const ProxyConnection&) = delete;
@@ -38,12 +52,15 @@ class ProxyConnection : public QObject {
     void checkUpstream();
     void upstreamReady();
     void respondAndClose(const QByteArray& status, const QByteArray& body);
+    void sendAndClose(const QByteArray& answer);
     void drain();
     void finish();
 
     net::Socket client_;
     net::Socket upstream_ = net::kNoSocket;
     QByteArray instanceText_;
+    Answering answering_;
+    RelayedBytes* relayed_;
     QByteArray received_;
     QByteArray pendingToUpstream_;
     QByteArray answerOnConnect_;

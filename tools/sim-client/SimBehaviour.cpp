@@ -51,6 +51,19 @@ class MemberReader {
         target = value.toDouble();
     }
 
+    // A period in seconds where 0 or less means never, so any number will do.
+    void period(const char* name, double& target) {
+        const QJsonValue value = take(name);
+        if (value.isUndefined()) {
+            return;
+        }
+        if (!value.isDouble()) {
+            fail(name, QStringLiteral("a number"));
+            return;
+        }
+        target = value.toDouble();
+    }
+
     void flag(const char* name, bool& target) {
         const QJsonValue value = take(name);
         if (value.isUndefined()) {
@@ -100,6 +113,25 @@ class MemberReader {
             target = FloodKind::Notice;
         } else {
             fail(name, QStringLiteral("\"text\" or \"notice\""));
+        }
+    }
+
+    void deadTunnelKind(const char* name, DeadTunnelKind& target) {
+        QString kind = QStringLiteral("close");
+        text(name, kind);
+        if (!fault_.isEmpty()) {
+            return;
+        }
+        if (kind == QLatin1String("close")) {
+            target = DeadTunnelKind::Close;
+        } else if (kind == QLatin1String("refuse")) {
+            target = DeadTunnelKind::Refuse;
+        } else if (kind == QLatin1String("502")) {
+            target = DeadTunnelKind::BadGateway;
+        } else if (kind == QLatin1String("silent")) {
+            target = DeadTunnelKind::Silent;
+        } else {
+            fail(name, QStringLiteral("\"close\", \"refuse\", \"502\" or \"silent\""));
         }
     }
 
@@ -185,6 +217,9 @@ std::optional<SimBehaviour> SimBehaviour::parse(QByteArray bytes, const QString&
     reader.text("nonJsonLine", behaviour.nonJsonLine);
     reader.count("floodLinesPerSecond", behaviour.floodLinesPerSecond, 0, 10'000'000);
     reader.floodKind("floodKind", behaviour.floodKind);
+    reader.period("bytesNoticeSeconds", behaviour.bytesNoticeSeconds);
+    reader.deadTunnelKind("deadTunnel", behaviour.deadTunnel);
+    reader.seconds("deadTunnelAfterSeconds", behaviour.deadTunnelAfterSeconds);
     reader.rejectLeftovers();
     if (!reader.fault().isEmpty()) {
         error = QStringLiteral("%1: %2").arg(source, reader.fault());

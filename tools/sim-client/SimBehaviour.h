@@ -13,6 +13,15 @@ enum class NoticeGeneration {
 
 enum class FloodKind { Text, Notice };
 
+// What the proxy does once the tunnel has died silently (the process and its notices carry on as
+// if it were connected).
+enum class DeadTunnelKind {
+    Close,       // accepts each connection and closes it without a byte
+    Refuse,      // stops listening, so that connects are refused
+    BadGateway,  // answers every request with 502 Bad Gateway
+    Silent,      // reads the request and never answers, keeping the connection open
+};
+
 // How one simulated instance behaves, read from the optional sim.json beside the executable.
 // Every key is described in README.md; durations are in seconds, fractions allowed.
 struct SimBehaviour {
@@ -32,6 +41,9 @@ struct SimBehaviour {
     QString nonJsonLine;
     int floodLinesPerSecond = 0;
     FloodKind floodKind = FloodKind::Text;
+    double bytesNoticeSeconds = 300;  // 0 or less: no TotalBytesTransferred notices
+    DeadTunnelKind deadTunnel = DeadTunnelKind::Close;
+    std::optional<double> deadTunnelAfterSeconds;
 
     // Reads path; a file that does not exist gives the defaults. On failure returns nothing and
     // sets error to a message naming the file and the fault (unknown keys are faults too).

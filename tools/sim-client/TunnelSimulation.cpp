@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -68,11 +69,13 @@ TunnelSimulation::TunnelSimulation(NoticeWriter& notices, HttpProxyServer& proxy
       servers_(config_.egressRegion) {
     pace_.setSingleShot(true);
     connect(&pace_, &QTimer::timeout, this, &TunnelSimulation::runNextStep);
-    for (QTimer* timer :
-         {&fallbackTimer_, &reconnectTimer_, &exitTimer_, &crashTimer_, &panicTimer_}) {
+    for (QTimer* timer : {&fallbackTimer_, &deadTimer_, &reconnectTimer_, &exitTimer_, &crashTimer_,
+                          &panicTimer_}) {
         timer->setSingleShot(true);
     }
     connect(&fallbackTimer_, &QTimer::timeout, this, [this] { enqueue([this] { fallBack(); }); });
+    connect(&deadTimer_, &QTimer::timeout, this, &TunnelSimulation::die);
+    connect(&bytesTimer_, &QTimer::timeout, this, &TunnelSimulation::bytesTick);
     connect(&reconnectTimer_, &QTimer::timeout, this, [this] { reconnectDue_ = true; });
     connect(&exitTimer_, &QTimer::timeout, this, [this] {
         notices_.notice(QStringLiteral("Exiting"), QJsonObject{}, Kind::Always);
@@ -191,6 +194,10 @@ void TunnelSimulation::fallBackNow() {
     }
 }
 
+void TunnelSimulation::dieNow() {
+    die();
+}
+
 bool TunnelSimulation::attemptSucceeds() const {
     if (phase_ == Phase::FallenBack) {
         return behaviour_.reconnectAfterSeconds.has_value() && reconnectDue_ &&
@@ -229,12 +236,30 @@ void TunnelSimulation::comeUp(const ServerCandidate& server) {
     // Serve before announcing, so that whoever reacts to the notice finds the proxy ready.
     proxy_.setServing(true);
     phase_ = Phase::Up;
+    server_ = server;
     notices_.notice(QStringLiteral("ActiveTunnel"),
                     QJsonObject{{notices_.addressKey(), addressOf(server)},
                                 {QStringLiteral("protocol"), server.protocol}},
                     Kind::Diagnostic);
     enqueue([this] {
         notices_.notice(QStringLiteral("Tunnels"), QJsonObject{{QStringLiteral("count"), 1}},
+                        Kind::Always);
+        if (behaviour_.bytesNoticeSeconds > 0) {
+            proxy_.takeRelayedBytes();  // what an earlier tunnel relayed is not this one's
+            bytesTimer_.start(std::max(1, toMilliseconds(behaviour_.bytesNoticeSeconds)));
+        }
+    });
+    enqueue([this] {
+        // The client's check that the new tunnel carries traffic: random amounts each way, all
+        // of them received.
+        const int upstream = QRandomGenerator::global()->bounded(1024, 4096);
+        const int downstream = QRandomGenerator::global()->bounded(1024, 8192);
+        notices_.notice(QStringLiteral("LivenessTest"),
+                        QJsonObject{{notices_.addressKey(), addressOf(server_)},
+                                    {QStringLiteral("upstreamBytes"), upstream},
+                                    {QStringLiteral("receivedUpstreamBytes"), upstream},
+                                    {QStringLiteral("downstreamBytes"), downstream},
+                                    {QStringLiteral("receivedDownstreamBytes"), downstream}},
                         Kind::Always);
     });
     if (!everUp_) {
@@ -248,7 +273,17 @@ void TunnelSimulation::comeUp(const ServerCandidate& server) {
     everUp_ = true;
     if (firstTime || behaviour_.repeatFallback) {
         armOnce(fallbackTimer_, behaviour_.fallbackAfterSeconds);
+        armOnce(deadTimer_, behaviour_.deadTunnelAfterSeconds);
     }
+}
+
+void TunnelSimulation::die() {
+    if (phase_ != Phase::Up || proxy_.isDead()) {
+        return;
+    }
+    // Not a word: the notices go on as if the tunnel were fine (TotalBytesTransferred included).
+    deadTimer_.stop();
+    proxy_.dieSilently(behaviour_.deadTunnel);
 }
 
 void TunnelSimulation::fallBack() {
@@ -257,6 +292,8 @@ void TunnelSimulation::fallBack() {
     }
     proxy_.setServing(false);
     phase_ = Phase::FallenBack;
+    deadTimer_.stop();
+    bytesTimer_.stop();
     attemptsInPhase_ = 0;
     reconnectDue_ = false;
     armOnce(reconnectTimer_, behaviour_.reconnectAfterSeconds);
@@ -267,6 +304,15 @@ void TunnelSimulation::fallBack() {
                         Kind::Always);
     });
     enqueue([this] { attempt(); });
+}
+
+void TunnelSimulation::bytesTick() {
+    const RelayedBytes relayed = proxy_.takeRelayedBytes();
+    notices_.notice(QStringLiteral("TotalBytesTransferred"),
+                    QJsonObject{{notices_.addressKey(), addressOf(server_)},
+                                {QStringLiteral("sent"), relayed.sent},
+                                {QStringLiteral("received"), relayed.received}},
+                    Kind::Always);
 }
 
 void TunnelSimulation::floodTick() {

@@ -17,8 +17,9 @@ namespace sim {
 class HttpProxyServer;
 
 // The pretend client's life: start-up notices, connection attempts, the tunnel coming up (the
-// proxy then serves), falling back to connecting and reconnecting, and the scripted exit, crash
-// or panic. Notices of the script follow each other at the configured pacing.
+// proxy then serves, and the periodic notices of a connected tunnel begin), the tunnel dying
+// silently, falling back to connecting and reconnecting, and the scripted exit, crash or panic.
+// Notices of the script follow each other at the configured pacing.
 class TunnelSimulation : public QObject {
     Q_OBJECT
   public:
@@ -29,6 +30,8 @@ class TunnelSimulation : public QObject {
 
     // Lets the tunnel fail at once when it is up (a fallback at a moment of the caller's choice).
     void fallBackNow();
+    // Lets an up tunnel die silently at once: the proxy stops working, nothing is printed.
+    void dieNow();
 
   signals:
     // The script says the client ends now, with this exit code.
@@ -45,6 +48,8 @@ class TunnelSimulation : public QObject {
     bool attemptSucceeds() const;
     void comeUp(const ServerCandidate& server);
     void fallBack();
+    void die();
+    void bytesTick();
     void floodTick();
 
     QJsonObject serverData(const ServerCandidate& server) const;
@@ -65,8 +70,11 @@ class TunnelSimulation : public QObject {
     int attemptsInPhase_ = 0;
     bool reconnectDue_ = false;
     bool everUp_ = false;
+    ServerCandidate server_;  // the server of the tunnel, once one came up
 
     QTimer fallbackTimer_;
+    QTimer deadTimer_;
+    QTimer bytesTimer_;
     QTimer reconnectTimer_;
     QTimer exitTimer_;
     QTimer crashTimer_;

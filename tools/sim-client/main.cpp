@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
                      [] { QCoreApplication::exit(0); });
     QObject::connect(&processSignals, &sim::ProcessSignals::fallbackRequested, &simulation,
                      &sim::TunnelSimulation::fallBackNow);
+    QObject::connect(&processSignals, &sim::ProcessSignals::deadTunnelRequested, &simulation,
+                     &sim::TunnelSimulation::dieNow);
     QObject::connect(&simulation, &sim::TunnelSimulation::exitRequested, &app,
                      [](int code) { QCoreApplication::exit(code); });
     simulation.start();
