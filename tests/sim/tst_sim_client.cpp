@@ -62,6 +62,67 @@ bool bringUp(SimClientProcess& client) {
     return client.waitForNotices(kTunnels) && client.httpProxyPort() != 0;
 }
 
+// The request with which Orvane checks that a line works.
+const QByteArray kCheckRequest =
+    "GET http://orvane-instance.test/generate_204 HTTP/1.1\r\nHost: orvane-instance.test\r\n"
+    "Connection: close\r\n\r\n";
+
+const QByteArray kNoContent =
+    "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// What one connection to the proxy saw.
+struct Outcome {
+    bool connected = false;
+    bool ended = false;  // the proxy closed it
+    QByteArray answer;
+};
+
+Outcome sendCheck(quint16 port, int timeoutMs = 10000) {
+    Outcome outcome;
+    BlockingSocket socket(port, timeoutMs);
+    outcome.connected = socket.isConnected();
+    if (outcome.connected) {
+        // A proxy that closes at once may do so before the request is out: then the read sees
+        // the end or the reset.
+        socket.sendAll(kCheckRequest);
+        outcome.answer = socket.readToEnd(&outcome.ended);
+    }
+    return outcome;
+}
+
+// Checks that what a connection saw is what a tunnel that died as kind says shows. "silent"
+// means no byte within the socket's time limit, the connection still open.
+void verifyDead(const QString& kind, const Outcome& outcome) {
+    if (kind == QLatin1String("refuse")) {
+        QVERIFY2(!outcome.connected, "the port no longer listens");
+        return;
+    }
+    QVERIFY(outcome.connected);
+    if (kind == QLatin1String("close")) {
+        QVERIFY(outcome.ended);
+        QCOMPARE(outcome.answer, QByteArray());
+    } else if (kind == QLatin1String("502")) {
+        QVERIFY(outcome.ended);
+        QVERIFY2(outcome.answer.startsWith("HTTP/1.1 502 Bad Gateway\r\n"),
+                 outcome.answer.constData());
+        QVERIFY(!outcome.answer.endsWith("\r\n\r\n"));  // a text body follows the head
+    } else {
+        QVERIFY2(!outcome.ended, "the connection stays open");
+        QCOMPARE(outcome.answer, QByteArray());
+    }
+}
+
+// A CONNECT through the proxy to origin that stands, so that its end can be watched.
+std::unique_ptr<BlockingSocket> openServed(quint16 proxyPort, const LoopbackOrigin& origin) {
+    auto socket = std::make_unique<BlockingSocket>(proxyPort);
+    if (!socket->sendAll("CONNECT 127.0.0.1:" + QByteArray::number(origin.port()) +
+                         " HTTP/1.1\r\n\r\n") ||
+        socket->readUntil("\r\n\r\n") != "HTTP/1.1 200 OK\r\n\r\n") {
+        return nullptr;
+    }
+    return socket;
+}
+
 }  // namespace
 
 class SimClientTest : public QObject {
@@ -86,6 +147,14 @@ class SimClientTest : public QObject {
     void instanceHostNamesTheInstance();
     void refusedRequests_data();
     void refusedRequests();
+    void checkRequestAnswersNoContent_data();
+    void checkRequestAnswersNoContent();
+    void connectedTunnelNotices_data();
+    void connectedTunnelNotices();
+    void deadTunnel_data();
+    void deadTunnel();
+    void fallbackWhileDeadServesAgain_data();
+    void fallbackWhileDeadServesAgain();
     void fallbackStopsTheProxy_data();
     void fallbackStopsTheProxy();
     void reconnectsAfterFallback_data();
@@ -262,6 +331,12 @@ void SimClientTest::badInputEndsWithAnError_data() {
         << QStringLiteral("unknown key \"fallbackAfterSecond\"");
     QTest::newRow("negative pacing") << QByteArray(R"({"linePacingMs":-1})") << fine << normal
                                      << QStringLiteral("\"linePacingMs\" must be a whole number");
+    QTest::newRow("unknown dead tunnel kind")
+        << QByteArray(R"({"deadTunnel":"reset"})") << fine << normal
+        << QStringLiteral("\"deadTunnel\" must be \"close\", \"refuse\", \"502\" or \"silent\"");
+    QTest::newRow("bytes notice period as text")
+        << QByteArray(R"({"bytesNoticeSeconds":"300"})") << fine << normal
+        << QStringLiteral("\"bytesNoticeSeconds\" must be a number");
     QTest::newRow("sim.json not JSON")
         << QByteArray("{oops") << fine << normal << QStringLiteral("sim.json is not valid JSON");
 }
@@ -459,6 +534,240 @@ void SimClientTest::refusedRequests() {
     QVERIFY2(answer.startsWith("HTTP/1.1 " + status + "\r\n"), answer.constData());
     QVERIFY(answer.contains("\r\nContent-Type: text/plain\r\n"));
     QVERIFY2(answer.mid(answer.indexOf("\r\n\r\n")).contains(bodyPart), answer.constData());
+}
+
+void SimClientTest::checkRequestAnswersNoContent_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("noContent");
+    QTest::newRow("the check request") << kCheckRequest << true;
+    QTest::newRow("capitals, a port, a query")
+        << QByteArray("GET http://Orvane-Instance.TEST:8080/generate_204?t=1 HTTP/1.1\r\n\r\n")
+        << true;
+    QTest::newRow("another path keeps the instance answer")
+        << QByteArray("GET http://orvane-instance.test/generate_2040 HTTP/1.1\r\n\r\n") << false;
+    QTest::newRow("CONNECT keeps the instance answer")
+        << QByteArray("CONNECT orvane-instance.test:80 HTTP/1.1\r\n\r\n") << false;
+}
+
+void SimClientTest::checkRequestAnswersNoContent() {
+    QFETCH(QByteArray, request);
+    QFETCH(bool, noContent);
+    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":0,"instance":2})",
+                            baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    BlockingSocket socket(client.httpProxyPort());
+    QVERIFY(socket.sendAll(request));
+    bool ended = false;
+    const QByteArray answer = socket.readToEnd(&ended);
+    QVERIFY(ended);
+    if (noContent) {
+        QCOMPARE(answer, kNoContent);
+    } else {
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
+        QVERIFY(answer.endsWith("\r\n\r\ninstance 2 port " +
+                                QByteArray::number(client.httpProxyPort()) + '\n'));
+    }
+}
+
+void SimClientTest::connectedTunnelNotices_data() {
+    QTest::addColumn<QString>("generation");
+    QTest::addColumn<bool>("diagnostics");
+    QTest::newRow("legacy") << QStringLiteral("legacy") << true;
+    QTest::newRow("current") << QStringLiteral("current") << true;
+    QTest::newRow("current, printed without the diagnostics flag")
+        << QStringLiteral("current") << false;
+}
+
+void SimClientTest::connectedTunnelNotices() {
+    QFETCH(QString, generation);
+    QFETCH(bool, diagnostics);
+    const QString addressKey = generation == QLatin1String("legacy")
+                                   ? QStringLiteral("ipAddress")
+                                   : QStringLiteral("diagnosticID");
+    const QString otherKey = generation == QLatin1String("legacy") ? QStringLiteral("diagnosticID")
+                                                                   : QStringLiteral("ipAddress");
+    const QString kBytes = QStringLiteral("TotalBytesTransferred");
+    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    const QJsonObject settings{{QStringLiteral("linePacingMs"), 1},
+                               {QStringLiteral("addressesBeforeTunnel"), 1},
+                               {QStringLiteral("noticeGeneration"), generation},
+                               {QStringLiteral("bytesNoticeSeconds"), 0.05}};
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact),
+                            baseConfig(diagnostics));
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+
+    // Nothing relayed yet: zeros.
+    QVERIFY(client.waitForNotices(kBytes));
+    QCOMPARE(dataOf(client.notices(kBytes).constFirst()).value(QStringLiteral("sent")),
+             QJsonValue(0));
+    QCOMPARE(dataOf(client.notices(kBytes).constFirst()).value(QStringLiteral("received")),
+             QJsonValue(0));
+
+    // 2700 bytes up and back through a CONNECT.
+    {
+        auto served = openServed(client.httpProxyPort(), origin);
+        QVERIFY(served);
+        QVERIFY(served->sendAll(QByteArray(2700, 'u')));
+        served->shutdownWrite();
+        QCOMPARE(served->readToEnd().size(), 2700);
+    }
+    // Each notice counts what was relayed since the one before: the sums come to the transfer.
+    const auto relayed = [&client, &kBytes] {
+        QPair<qint64, qint64> sums;
+        for (const QJsonObject& notice : client.notices(kBytes)) {
+            sums.first += dataOf(notice).value(QStringLiteral("sent")).toInteger();
+            sums.second += dataOf(notice).value(QStringLiteral("received")).toInteger();
+        }
+        return sums;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(relayed(), (QPair<qint64, qint64>(2700, 2700)), 10000);
+
+    const QList<QByteArray> lines = client.lines();
+    const qsizetype liveness = indexOfType(lines, QStringLiteral("LivenessTest"));
+    QCOMPARE(liveness, indexOfType(lines, kTunnels) + 1);
+    const QJsonObject test = dataOf(QJsonDocument::fromJson(lines[liveness]).object());
+    for (const char* member :
+         {"upstreamBytes", "receivedUpstreamBytes", "downstreamBytes", "receivedDownstreamBytes"}) {
+        QVERIFY2(test.value(QLatin1String(member)).isDouble(), member);
+    }
+    const QString address = test.value(addressKey).toString();
+    QVERIFY(!address.isEmpty());
+    QVERIFY(!test.contains(otherKey));
+    if (diagnostics) {
+        QCOMPARE(dataOf(client.notices(kActiveTunnel).constFirst()).value(addressKey).toString(),
+                 address);
+    }
+    for (const QJsonObject& notice : client.notices(kBytes)) {
+        const QJsonObject data = dataOf(notice);
+        QCOMPARE(data.value(addressKey).toString(), address);
+        QVERIFY(!data.contains(otherKey));
+        QVERIFY(data.value(QStringLiteral("sent")).isDouble());
+        QVERIFY(data.value(QStringLiteral("received")).isDouble());
+    }
+}
+
+void SimClientTest::deadTunnel_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("close, by default, on request") << QString() << true;
+    QTest::newRow("refuse, on request") << QStringLiteral("refuse") << true;
+    QTest::newRow("502, after deadTunnelAfterSeconds") << QStringLiteral("502") << false;
+    QTest::newRow("silent, after deadTunnelAfterSeconds") << QStringLiteral("silent") << false;
+}
+
+void SimClientTest::deadTunnel() {
+    QFETCH(QString, kind);
+    QFETCH(bool, bySignal);
+    const QString kBytes = QStringLiteral("TotalBytesTransferred");
+    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    QJsonObject settings{{QStringLiteral("linePacingMs"), 1},
+                         {QStringLiteral("addressesBeforeTunnel"), 1},
+                         {QStringLiteral("bytesNoticeSeconds"), 0.05}};
+    if (!kind.isEmpty()) {
+        settings.insert(QStringLiteral("deadTunnel"), kind);
+    }
+    if (!bySignal) {
+        // Time enough to open the served connection before.
+        settings.insert(QStringLiteral("deadTunnelAfterSeconds"), 1.0);
+    }
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact), baseConfig());
+    QVERIFY(client.start());
+    // ClientRegion ends the script of coming up: from there on only periodic notices are due.
+    QVERIFY(client.waitForNotices(QStringLiteral("ClientRegion")));
+    const quint16 port = client.httpProxyPort();
+    QCOMPARE(sendCheck(port).answer, kNoContent);
+
+    auto served = openServed(port, origin);
+    QVERIFY(served);
+    if (bySignal) {
+        QVERIFY(sim::requestDeadTunnel(client.process().processId()));
+    }
+    // Dying closes what was being served; that is also the moment to watch from.
+    bool ended = false;
+    QCOMPARE(served->readToEnd(&ended), QByteArray());
+    QVERIFY(ended);
+
+    verifyDead(kind.isEmpty() ? QStringLiteral("close") : kind, sendCheck(port, 300));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // The instance host is no exception, nor a CONNECT.
+    if (kind == QLatin1String("502")) {
+        BlockingSocket connect(port);
+        QVERIFY(connect.sendAll("CONNECT 127.0.0.1:" + QByteArray::number(origin.port()) +
+                                " HTTP/1.1\r\n\r\n"));
+        QVERIFY(connect.readToEnd().startsWith("HTTP/1.1 502 Bad Gateway\r\n"));
+    }
+
+    // Not a word about it: the connected tunnel's notices go on, and nothing else is printed.
+    QVERIFY(client.waitForNotices(kBytes, client.count(kBytes) + 2));
+    const QList<QByteArray> lines = client.lines();
+    for (qsizetype i = indexOfType(lines, QStringLiteral("ClientRegion")) + 1; i < lines.size();
+         ++i) {
+        QCOMPARE(typeOf(lines[i]), kBytes);
+    }
+}
+
+void SimClientTest::fallbackWhileDeadServesAgain_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("refused, SIGUSR1: the same port listens again")
+        << QStringLiteral("refuse") << true;
+    QTest::newRow("silent, fallbackAfterSeconds: the open connection ends")
+        << QStringLiteral("silent") << false;
+}
+
+void SimClientTest::fallbackWhileDeadServesAgain() {
+    QFETCH(QString, kind);
+    QFETCH(bool, bySignal);
+    // Dead right after coming up, then a fallback, a few attempts and a working tunnel again.
+    QJsonObject settings{
+        {QStringLiteral("linePacingMs"), 1},      {QStringLiteral("addressesBeforeTunnel"), 1},
+        {QStringLiteral("deadTunnel"), kind},     {QStringLiteral("deadTunnelAfterSeconds"), 0},
+        {QStringLiteral("fallbackAddresses"), 2}, {QStringLiteral("reconnectAfterSeconds"), 0.02}};
+    if (!bySignal) {
+        settings.insert(QStringLiteral("fallbackAfterSeconds"), 0.5);
+    }
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact), baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    const quint16 port = client.httpProxyPort();
+
+    // Dead: refused at once, or a connection that hears nothing until the fallback ends it.
+    BlockingSocket probe(port);
+    QCOMPARE(probe.isConnected(), kind != QLatin1String("refuse"));
+    if (probe.isConnected()) {
+        QVERIFY(probe.sendAll(kCheckRequest));
+    }
+    if (bySignal) {
+        QVERIFY(sim::requestFallback(client.process().processId()));
+    }
+    if (probe.isConnected()) {
+        bool ended = false;
+        QCOMPARE(probe.readToEnd(&ended), QByteArray());
+        QVERIFY2(ended, "the fallback closes the connection the dead tunnel kept open");
+    }
+
+    QVERIFY(client.waitForNotices(kTunnels, 3));
+    QList<int> counts;
+    for (const QJsonObject& notice : client.notices(kTunnels)) {
+        counts.append(dataOf(notice).value(QStringLiteral("count")).toInt());
+    }
+    QCOMPARE(counts.first(3), (QList<int>{1, 0, 1}));
+    bool failed = false;
+    for (const QJsonObject& alert : client.notices(QStringLiteral("Alert"))) {
+        failed = failed || dataOf(alert).value(QStringLiteral("message")).toString() ==
+                               QStringLiteral("tunnel failed: ssh keep alive timed out");
+    }
+    QVERIFY(failed);
+    QVERIFY(client.waitForNotices(QStringLiteral("LivenessTest"), 2));
+
+    // Up again and alive, on the same port.
+    const Outcome check = sendCheck(port);
+    QVERIFY(check.connected);
+    QCOMPARE(check.answer, kNoContent);
 }
 
 void SimClientTest::fallbackStopsTheProxy_data() {

@@ -31,11 +31,13 @@ void HttpProxyServer::setServing(bool serving) {
 void HttpProxyServer::dieSilently(DeadTunnelKind kind) {
     state_ = State::Dead;
     deadKind_ = kind;
-    closeConnections();
+    // The port stops listening before the served connections end, so that whoever sees their
+    // end already finds connects refused.
     if (kind == DeadTunnelKind::Refuse) {
         relisten_.stop();
         close();
     }
+    closeConnections();
 }
 
 RelayedBytes HttpProxyServer::takeRelayedBytes() {
