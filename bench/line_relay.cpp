@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     relay::LineCounters counters;
     std::atomic<std::uint64_t> total{0};
     relay::Line line(pool, counters, total, options);
-    line.setTarget(argv[2], static_cast<std::uint16_t>(targetPort));
+    // As in the program: the connections tell the target's health how it answers.
+    line.setTarget(argv[2], static_cast<std::uint16_t>(targetPort),
+                   std::make_shared<relay::ProxyHealth>());
     try {
         line.open(static_cast<std::uint16_t>(listenPort), scope);
     } catch (const relay::LineError& error) {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "app/ErrorReport.h"
+#include "app/MoreSettingsDialog.h"
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
@@ -45,6 +46,21 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+// The status caption that takes the most room in `font`.
+QString widestStatusCaption(const QFont& font) {
+    QString widest;
+    const QFontMetrics metrics(font);
+    for (const auto status :
+         {core::InstanceStatus::Disconnected, core::InstanceStatus::Connecting,
+          core::InstanceStatus::Connected, core::InstanceStatus::NotResponding}) {
+        const QString caption = core::statusCaption(status);
+        if (metrics.horizontalAdvance(caption) > metrics.horizontalAdvance(widest)) {
+            widest = caption;
+        }
+    }
+    return widest;
 }
 
 // Makes `label`'s font small enough for the widest text it will show to fit its fixed width,
@@ -144,10 +160,10 @@ void MainWindow::buildMainPage() {
                               labelName.constData(), 35, labelRows[at], 84, 21);
         Label1to4[at]->setFont(pixelFont(QStringLiteral("Segoe UI"), 16));
         lblPp[at] =
-            place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 100, 21);
+            place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 124, 21);
         lblPp[at]->setFont(pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true));
         shrinkToFit(Label1to4[at], Label1to4[at]->text());
-        shrinkToFit(lblPp[at], core::statusCaption(core::InstanceStatus::Disconnected));
+        shrinkToFit(lblPp[at], widestStatusCaption(lblPp[at]->font()));
         btnKs[at] = place(new QPushButton(QStringLiteral("KickStart"), TabSheet1),
                           buttonName.constData(), 252, buttonRows[at], 66, 25);
         btnKs[at]->setVisible(false);
@@ -202,7 +218,10 @@ void MainWindow::buildSettingsPage() {
     Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 91);
     skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 87, 199, 24);
     chkLan = place(new QCheckBox(QStringLiteral("Share lines on the local network"), GroupBox2),
-                   "chkLan", 8, 113, 300, 17);
+                   "chkLan", 8, 113, 229, 17);
+    moreBtn =
+        place(new QPushButton(QStringLiteral("More..."), GroupBox2), "moreBtn", 243, 108, 69, 23);
+    moreBtn->setToolTip(QStringLiteral("More settings: the check of each tunnel"));
     chkLan->setToolTip(QStringLiteral(
         "Both lines listen on every network of this computer, so that a phone or another "
         "computer can use them: set its HTTP proxy to the address in the status bar and "
@@ -307,6 +326,15 @@ void MainWindow::connectHandlers() {
     }
     connect(chkKckSt, &QCheckBox::clicked, this, [this] { chkKckStClick(); });
     connect(chkLan, &QCheckBox::clicked, this, [this] { chkLanClick(); });
+    connect(moreBtn, &QPushButton::clicked, this, [this] { moreBtnClick(); });
+}
+
+void MainWindow::moreBtnClick() {
+    // Window-modal and not waited for: the window keeps painting, and the values go into the
+    // engine's settings when OK is pressed.
+    auto* dialog = new MoreSettingsDialog(m_engine.settings(), m_services.messages, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void MainWindow::startBtnClick() {

@@ -91,7 +91,8 @@ class MainWindow : public QWidget {
     QComboBox* tunMode;
     QLabel* Label6;
     QComboBox* skinBox;
-    QCheckBox* chkLan;  // "Share lines on the local network"
+    QCheckBox* chkLan;     // "Share lines on the local network"
+    QPushButton* moreBtn;  // "More...": the "More settings" dialog
 
     QWidget* TabSheet3;  // O-Tunnel
     QGroupBox* GroupBox3;
@@ -120,6 +121,8 @@ class MainWindow : public QWidget {
     void chkKckStClick();
     // "Share lines on the local network": ticking it asks the user to confirm.
     void chkLanClick();
+    // "More...": opens "More settings" over the window.
+    void moreBtnClick();
 
     // Periphery handlers: skins, the About page's dialogs and link, the status bar, the tray.
     void skinBoxChange();

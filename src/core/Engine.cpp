@@ -15,6 +15,7 @@ Engine::Engine(const InstallationLayout& layout, EngineServices services, QObjec
                      m_limitWatcher),
       m_startStop({m_state, m_traffic, m_supervisor.launcher(), m_supervisor.kickstart(), m_lines,
                    m_lineSwitcher, m_settings, services.processes, m_layout, services.messages}),
+      m_healthWatcher(m_state, m_lines, m_traffic, m_settings, m_proxyProbe),
       m_settingsFile(services.settingsPath, services.credentials, services.messages) {}
 
 Engine::~Engine() = default;

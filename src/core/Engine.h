@@ -15,6 +15,8 @@
 #include "supervision/StartStop.h"
 #include "supervision/Supervisor.h"
 #include "switching/Companions.h"
+#include "switching/HealthWatcher.h"
+#include "switching/HttpProxyProbe.h"
 #include "switching/LimitWatcher.h"
 #include "switching/LineSwitcher.h"
 
@@ -64,6 +66,7 @@ class Engine : public QObject {
     switching::LineSwitcher& lineSwitcher() { return m_lineSwitcher; }
     switching::LimitWatcher& limitWatcher() { return m_limitWatcher; }
     switching::Companions& companions() { return m_companions; }
+    switching::HealthWatcher& healthWatcher() { return m_healthWatcher; }
 
     // The Start/Stop button.
     void startBtnClick() { m_startStop.startBtnClick(); }
@@ -111,6 +114,8 @@ class Engine : public QObject {
     switching::Companions m_companions;
     switching::LineSwitcher m_lineSwitcher;
     supervision::StartStop m_startStop;
+    switching::HttpProxyProbe m_proxyProbe;
+    switching::HealthWatcher m_healthWatcher;
     settings::SettingsFile m_settingsFile;
     std::unique_ptr<settings::ClientConfigFiles> m_clientConfig;
 };

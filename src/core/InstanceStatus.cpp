@@ -8,6 +8,8 @@ QString statusCaption(InstanceStatus status) {
             return QStringLiteral("Connecting");
         case InstanceStatus::Connected:
             return QStringLiteral("Connected");
+        case InstanceStatus::NotResponding:
+            return QStringLiteral("Not responding");
         case InstanceStatus::Disconnected:
             break;
     }

@@ -7,8 +7,14 @@ namespace core {
 inline constexpr int kInstanceCount = 4;
 inline constexpr int kLineCount = 2;
 
-// What the Main page shows for one client instance.
-enum class InstanceStatus { Disconnected, Connecting, Connected };
+// What the Main page shows for one client instance. NotResponding: the client says its tunnel
+// is up, but its proxy failed the check sent through it.
+enum class InstanceStatus { Disconnected, Connecting, Connected, NotResponding };
+
+// Whether a line must leave an instance of this status (it has no working tunnel).
+inline bool isLost(InstanceStatus status) {
+    return status == InstanceStatus::Connecting || status == InstanceStatus::NotResponding;
+}
 
 QString statusCaption(InstanceStatus status);
 

@@ -14,6 +14,9 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
         m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
             *m_pool, traffic.lineCounters(line), traffic.totalCounter());
     }
+    for (auto& health : m_health) {
+        health = std::make_shared<relay::ProxyHealth>();
+    }
 }
 
 RelayLines::~RelayLines() {
@@ -43,12 +46,22 @@ void RelayLines::close(int line) {
 
 void RelayLines::serve(int line, int instance) {
     lineAt(line).setTarget(InstallationLayout::instanceProxyHost().toStdString(),
-                           m_layout.instanceProxyPort(instance));
+                           m_layout.instanceProxyPort(instance),
+                           m_health[static_cast<std::size_t>(instance - 1)]);
     m_state.setLineState(line, LineState::serving(instance));
 }
 
 void RelayLines::release(int line) {
     m_state.setLineState(line, LineState::waiting());
+}
+
+const relay::ProxyHealth& RelayLines::proxyHealth(int instance) const {
+    Q_ASSERT(instance >= 1 && instance <= kInstanceCount);
+    return *m_health[static_cast<std::size_t>(instance - 1)];
+}
+
+std::uint16_t RelayLines::proxyPort(int instance) const {
+    return m_layout.instanceProxyPort(instance);
 }
 
 relay::Target RelayLines::target(int line) const {

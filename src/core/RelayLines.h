@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/InstanceStatus.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
+#include "relay/ProxyHealth.h"
 
 namespace core {
 
@@ -34,6 +36,14 @@ class RelayLines {
     void release(int line);
 
     relay::Target target(int line) const;
+    // What the lines' connections saw of instance `instance`'s proxy, over every line that
+    // served it since the program started.
+    const relay::ProxyHealth& proxyHealth(int instance) const;
+    relay::ProxyHealth& proxyHealth(int instance) {
+        return const_cast<relay::ProxyHealth&>(std::as_const(*this).proxyHealth(instance));
+    }
+    // The port of instance `instance`'s proxy.
+    std::uint16_t proxyPort(int instance) const;
     bool isOpen(int line) const;
     std::uint16_t localPort(int line) const;
     std::string localAddress(int line) const;
@@ -50,6 +60,7 @@ class RelayLines {
     relay::ListenScope m_scope;
     std::unique_ptr<relay::IoPool> m_pool;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;
+    std::array<std::shared_ptr<relay::ProxyHealth>, kInstanceCount> m_health;
 };
 
 }  // namespace core

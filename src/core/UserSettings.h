@@ -22,6 +22,20 @@ struct UserSettings {
     bool kickstart = true;    // `chkKckSt`
     bool shareOnLan = false;  // "Share lines on the local network": lines on every interface
 
+    // The check of a connected instance's tunnel through its proxy ("More settings").
+    bool proxyCheck = true;  // off: three failed connections in a row mark an instance instead
+    QString checkUrl = QStringLiteral("http://connectivitycheck.gstatic.com/generate_204");
+    int checkTimeoutSec = 5;  // how long a check waits for its answer
+    int checkIdleSec = 60;    // a used instance that carried nothing for this long is checked
+
+    // The seconds each of the two may take; a stored value outside reads as the default.
+    struct SecondsRange {
+        int min;
+        int max;
+    };
+    static constexpr SecondsRange kCheckTimeoutRange{1, 60};
+    static constexpr SecondsRange kCheckIdleRange{1, 3600};
+
     std::optional<WorkingMode> workingMode() const { return workingModeAt(tun); }
     bool picksLineTwo() const {
         const auto mode = workingMode();

@@ -42,6 +42,10 @@ Connection::Connection(Socket client, Traffic traffic, std::shared_ptr<Connectio
       m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()) {}
 
 Connection::~Connection() {
+    if (m_answer == Answer::Awaiting) {
+        // The client gave up, or the line closed: the target is not to blame.
+        m_health->awaiting.fetch_sub(1, std::memory_order_relaxed);
+    }
     m_set->remove(*this);
 }
 
@@ -64,6 +68,11 @@ void Connection::abortLater(std::shared_ptr<Connection> connection) {
 void Connection::connect(const Target& target) {
     if (m_closed) {
         return;
+    }
+    m_health = target.health;
+    if (!m_health) {
+        // Nobody asks how the target answers.
+        m_answer = Answer::Settled;
     }
     asio::error_code ec;
     const asio::ip::address address = asio::ip::make_address(target.host, ec);
@@ -110,6 +119,9 @@ void Connection::onConnected(const asio::error_code& ec) {
     }
     if (ec) {
         // Nothing listens at the target, or it cannot be reached: the client is let go.
+        if (m_answer != Answer::Settled && ec != asio::error::operation_aborted) {
+            settleAnswer(false, &m_health->refused);
+        }
         abort();
         return;
     }
@@ -182,14 +194,24 @@ void Connection::transfer(Direction& direction) {
             return;
         }
         if (ec == asio::error::eof) {
+            if (&direction == &m_download) {
+                noteTargetEnded();
+            }
             endSending(direction);
             return;
         }
         if (ec) {
+            if (&direction == &m_download) {
+                noteTargetEnded();
+            }
             abort();
             return;
         }
         count(direction, received);
+        if (m_answer != Answer::Settled) {
+            // Only a connection's first bytes, which are never read through the pipe.
+            noteFirstBytes(direction, scratch, received);
+        }
         if (!forward(direction, scratch, received)) {
             return;
         }
@@ -296,6 +318,44 @@ void Connection::count(Direction& direction, std::size_t size) {
     (void)direction;
     (void)size;
 #endif
+}
+
+void Connection::noteFirstBytes(const Direction& direction, const char* data, std::size_t size) {
+    if (&direction == &m_upload) {
+        if (m_answer == Answer::NotAsked && size > 0) {
+            m_answer = Answer::Awaiting;
+            m_health->awaiting.fetch_add(1, std::memory_order_relaxed);
+        }
+        return;
+    }
+    if (size == 0) {
+        return;
+    }
+    if (isGatewayErrorStatus(data, size)) {
+        settleAnswer(false, &m_health->gatewayErrors);
+    } else {
+        settleAnswer(true, nullptr);
+    }
+}
+
+void Connection::noteTargetEnded() {
+    // A client that has ended its sending may have given up on its request (a page closed
+    // in the browser): the target then ends its side without answering, and is not to blame.
+    if (m_answer == Answer::Awaiting && !m_closed && !m_upload.ended) {
+        settleAnswer(false, &m_health->closedUnanswered);
+    }
+}
+
+void Connection::settleAnswer(bool answered, std::atomic<std::uint64_t>* failureKind) {
+    if (m_answer == Answer::Awaiting) {
+        m_health->awaiting.fetch_sub(1, std::memory_order_relaxed);
+    }
+    m_answer = Answer::Settled;
+    if (answered) {
+        m_health->addAnswered();
+    } else {
+        m_health->addFailure(*failureKind);
+    }
 }
 
 void Connection::abort() {

@@ -76,7 +76,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool forward(Direction& direction, const char* data, std::size_t size);
     void endSending(Direction& direction);
     void count(Direction& direction, std::size_t size);
+    // The first bytes of a direction: the request sent, or the target's first answer, which
+    // tells the target's health whether it answered.
+    void noteFirstBytes(const Direction& direction, const char* data, std::size_t size);
+    // The target ended or failed the connection: without an answer to a request sent, that is
+    // a failure of the target's.
+    void noteTargetEnded();
+    void settleAnswer(bool answered, std::atomic<std::uint64_t>* failureKind);
     void abort();
+
+    // How far the target has answered this connection.
+    enum class Answer : unsigned char { NotAsked, Awaiting, Settled };
 
     Socket m_client;
     Socket m_target;
@@ -87,6 +97,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     std::unique_ptr<asio::ip::basic_resolver<asio::ip::tcp, IoPool::Executor>> m_resolver;
     bool m_zeroCopyAllowed;
     bool m_closed = false;
+    Answer m_answer = Answer::NotAsked;
+    std::shared_ptr<ProxyHealth> m_health;
 };
 
 }  // namespace relay

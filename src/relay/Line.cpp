@@ -58,9 +58,9 @@ std::string Line::localAddress() const {
     return m_listener ? m_listener->localAddress() : std::string();
 }
 
-void Line::setTarget(std::string host, std::uint16_t port) {
+void Line::setTarget(std::string host, std::uint16_t port, std::shared_ptr<ProxyHealth> health) {
     std::lock_guard lock(m_targetMutex);
-    m_target = Target{std::move(host), port};
+    m_target = Target{std::move(host), port, std::move(health)};
 }
 
 Target Line::target() const {

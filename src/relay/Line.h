@@ -49,8 +49,9 @@ class Line {
     std::string localAddress() const;
 
     // Read once by each connection when its client connects; connections already open keep
-    // the target they have.
-    void setTarget(std::string host, std::uint16_t port);
+    // the target they have. The connections tell `health`, when given, how the target answers.
+    void setTarget(std::string host, std::uint16_t port,
+                   std::shared_ptr<ProxyHealth> health = nullptr);
     Target target() const;
 
     // Connections of the line that are open now (connecting or relaying).

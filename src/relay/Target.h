@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "relay/ProxyHealth.h"
 
 namespace relay {
 
@@ -9,6 +12,8 @@ namespace relay {
 struct Target {
     std::string host;
     std::uint16_t port = 0;
+    // Where the connections to this target tell how it answers; none: nobody asks.
+    std::shared_ptr<ProxyHealth> health;
 
     bool isSet() const { return !host.empty() && port != 0; }
     bool operator==(const Target&) const = default;

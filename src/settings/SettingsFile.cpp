@@ -38,6 +38,13 @@ std::optional<bool> readFlag(const IniProfile& ini, const QString& key) {
     }
 }
 
+// A number of seconds: a value outside its range, or no number, keeps the default.
+int readSeconds(const IniProfile& ini, const QString& key, int defaultValue,
+                core::UserSettings::SecondsRange range) {
+    const int value = ini.readInteger(kSectionName, key, defaultValue);
+    return value >= range.min && value <= range.max ? value : defaultValue;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(QString path, CredentialStore& store, core::MessageSink& sink)
@@ -85,6 +92,13 @@ core::UserSettings SettingsFile::load() {
     values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
     values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
     values.shareOnLan = readFlag(ini, QStringLiteral("lan")).value_or(values.shareOnLan);
+    values.proxyCheck = readFlag(ini, QStringLiteral("check")).value_or(values.proxyCheck);
+    values.checkUrl = text("checkurl", values.checkUrl);
+    values.checkTimeoutSec =
+        readSeconds(ini, QStringLiteral("checktimeout"), values.checkTimeoutSec,
+                    core::UserSettings::kCheckTimeoutRange);
+    values.checkIdleSec = readSeconds(ini, QStringLiteral("checkidle"), values.checkIdleSec,
+                                      core::UserSettings::kCheckIdleRange);
     // A clear-text password left by an older version is known without asking the store; it
     // goes into the store at the next save. Otherwise the password is read at its first use
     // (loadPassword): asking the credential store loads its libraries and threads, and may
@@ -147,6 +161,10 @@ void SettingsFile::save(const core::UserSettings& values) {
     ini.writeInteger(kSectionName, QStringLiteral("auto"), values.autoReset ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("lan"), values.shareOnLan ? 1 : 0);
+    ini.writeInteger(kSectionName, QStringLiteral("check"), values.proxyCheck ? 1 : 0);
+    text("checkurl", values.checkUrl);
+    ini.writeInteger(kSectionName, QStringLiteral("checktimeout"), values.checkTimeoutSec);
+    ini.writeInteger(kSectionName, QStringLiteral("checkidle"), values.checkIdleSec);
 
     // A password still pending was never read since the load: the store and any clear-text
     // entry keep what they hold.

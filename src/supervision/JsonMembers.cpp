@@ -92,6 +92,19 @@ bool JsonMembers::hasDataMember(const QString& name) const {
     return found;
 }
 
+std::optional<std::int64_t> JsonMembers::dataInteger(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    bool found = false;
+    const rapidjson::Value& value =
+        objectMember(dataObject(m_document->json), name.toUtf8(), found);
+    if (!found || !value.IsInt64()) {
+        return std::nullopt;
+    }
+    return value.GetInt64();
+}
+
 QString getJsTxt(const QString& text, const QString& name) {
     return JsonMembers(text).text(name);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/OrvaneError.h"
 
@@ -31,6 +33,9 @@ class JsonMembers {
     QString dataText(const QString& name) const;
     // Whether "data" has a member of that name, whatever its type.
     bool hasDataMember(const QString& name) const;
+    // A member of "data" that is a JSON integer; nothing when it is missing or of another type
+    // (a number written as a string is not one).
+    std::optional<std::int64_t> dataInteger(const QString& name) const;
 
   private:
     struct Document;

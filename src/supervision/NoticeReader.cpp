@@ -26,9 +26,7 @@ void NoticeReader::clientEnded(int instance, const RunEnd& end) {
     }
     m_state.appendLog(QStringLiteral("%1: the client ended (%2)")
                           .arg(core::instanceTag(instance), end.describe()));
-    m_state.setInstanceStatus(instance, core::InstanceStatus::Connecting);
-    m_state.setKickStartShown(instance, true);
-    m_state.setIpNoticeCount(instance, 0);
+    setConnecting(instance);
 }
 
 void NoticeReader::readNotice(int instance, const QString& text) {
@@ -44,24 +42,41 @@ void NoticeReader::readNotice(int instance, const QString& text) {
     const QString address = notice.hasDataMember(QStringLiteral("ipAddress"))
                                 ? notice.dataText(QStringLiteral("ipAddress"))
                                 : notice.dataText(QStringLiteral("diagnosticID"));
+    const QString noticeType = notice.text(QStringLiteral("noticeType"));
     if (!address.isEmpty()) {
-        m_state.appendLog(tag + notice.text(QStringLiteral("noticeType")) + QLatin1Char(' ') +
-                          address);
-        const int count = m_state.ipNoticeCount(instance) + 1;
-        if (count >= kAddressNoticesPerConnecting) {
-            m_state.setInstanceStatus(instance, core::InstanceStatus::Connecting);
-            m_state.setKickStartShown(instance, true);
-            m_state.setIpNoticeCount(instance, 0);
-        } else {
-            m_state.setIpNoticeCount(instance, count);
+        m_state.appendLog(tag + noticeType + QLatin1Char(' ') + address);
+        // Only the client's connection attempts tell that it is looking for a tunnel. The
+        // notices of a tunnel that is up name its server as well (the periodic byte counts,
+        // the liveness test): counting them would take a working tunnel for a lost one.
+        if (noticeType == kConnectionAttempt) {
+            countConnectionAttempt(instance);
         }
     }
 
-    if (notice.text(QStringLiteral("noticeType")) == QStringLiteral("ActiveTunnel")) {
+    if (noticeType == QStringLiteral("ActiveTunnel")) {
         m_state.setInstanceStatus(instance, core::InstanceStatus::Connected);
         m_state.setKickStartShown(instance, false);
         m_state.setIpNoticeCount(instance, 0);
+    } else if (noticeType == QStringLiteral("Tunnels") &&
+               notice.dataInteger(QStringLiteral("count")) == 0) {
+        // The client has no tunnel left: it is connecting again from now on.
+        setConnecting(instance);
     }
+}
+
+void NoticeReader::countConnectionAttempt(int instance) {
+    const int count = m_state.ipNoticeCount(instance) + 1;
+    if (count >= kAddressNoticesPerConnecting) {
+        setConnecting(instance);
+    } else {
+        m_state.setIpNoticeCount(instance, count);
+    }
+}
+
+void NoticeReader::setConnecting(int instance) {
+    m_state.setInstanceStatus(instance, core::InstanceStatus::Connecting);
+    m_state.setKickStartShown(instance, true);
+    m_state.setIpNoticeCount(instance, 0);
 }
 
 }  // namespace supervision

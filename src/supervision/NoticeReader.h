@@ -14,8 +14,10 @@ namespace supervision {
 // KickStart watch flags of the run-time state.
 //
 // A client announces its status through JSON notices, one per line: after every fifth
-// notice that names a server the instance counts as "Connecting" (and is watched by the
-// kickstart watcher); an "ActiveTunnel" notice makes it "Connected". A line that is not a
+// connection attempt ("ConnectingServer") the instance counts as "Connecting" (and is watched
+// by the kickstart watcher), as it does at once when the client reports that no tunnel is
+// left ("Tunnels" with count 0); an "ActiveTunnel" notice makes it "Connected". Every notice
+// that names a server is logged. A line that is not a
 // notice (plain text, a crash trace, a member of the wrong type) ends its own handling
 // quietly, keeping what was done before the failing read: a client in trouble must not
 // bury the user in message boxes.
@@ -47,11 +49,15 @@ class NoticeReader {
     // kickstart watcher restarts it, and the log says how it ended. Idle, nothing changes.
     void clientEnded(int instance, const RunEnd& end);
 
-    // Address notices after which an instance without a tunnel counts as connecting again.
+    // Connection attempts after which an instance without a tunnel counts as connecting again.
     static constexpr int kAddressNoticesPerConnecting = 5;
+    // The notice of a connection attempt, the one address notice that counts.
+    static constexpr QLatin1String kConnectionAttempt{"ConnectingServer"};
 
   private:
     void readNotice(int instance, const QString& text);
+    void countConnectionAttempt(int instance);
+    void setConnecting(int instance);
 
     core::RuntimeState& m_state;
 };

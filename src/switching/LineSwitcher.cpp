@@ -94,9 +94,9 @@ void LineSwitcher::cntdWatcherTimer() {
     }
 }
 
-void LineSwitcher::releaseIfConnecting(int line) {
+void LineSwitcher::releaseIfLost(int line) {
     const int instance = m_state.lineState(line).instance;
-    if (instance == 0 || m_state.instanceStatus(instance) != core::InstanceStatus::Connecting) {
+    if (instance == 0 || !core::isLost(m_state.instanceStatus(instance))) {
         return;
     }
     // The line's target stays as it is; connections already open keep their instance.
@@ -117,7 +117,7 @@ void LineSwitcher::cntgWatcherTimer() {
     m_state.setLineText(
         1, TrafficFormat::lineText(1, m_state.lineInstance(1), line1.upMB(), line1.downMB()));
     m_state.setTotalText(TrafficFormat::totalText(totalMB));
-    releaseIfConnecting(1);
+    releaseIfLost(1);
 
     if (m_settings.picksLineTwo()) {
         if (!m_state.lineState(2).isServing()) {
@@ -127,7 +127,7 @@ void LineSwitcher::cntgWatcherTimer() {
             m_state.setLineText(2, TrafficFormat::lineText(2, m_state.lineInstance(2), line2.upMB(),
                                                            line2.downMB()));
         }
-        releaseIfConnecting(2);
+        releaseIfLost(2);
     }
 
     m_limit.setWatching(m_settings.autoReset);

@@ -21,8 +21,8 @@ class LimitWatcher;
 // Keeps each line pointed at a connected instance. `cntdWatcher` picks for a waiting line
 // the lowest-numbered connected instance that the other line does not hold; `cntgWatcher`
 // shows the lines' traffic and the total, releases a line whose instance falls back to
-// connecting, and switches the limit watcher with its check box. Line 2 takes part only in
-// the working modes that pick it.
+// connecting or stops responding, and switches the limit watcher with its check box. Line 2 takes
+// part only in the working modes that pick it.
 //
 // As a rule only one of the two timers runs: `cntdWatcher` while a line waits, `cntgWatcher`
 // while the lines are served; in the two-line modes both run while line 2 waits.
@@ -52,7 +52,8 @@ class LineSwitcher final : public core::LineWatch {
     // 0 when there is none.
     int freeConnectedInstance(int otherLine) const;
     void assign(int line, int instance);
-    void releaseIfConnecting(int line);
+    // Releases `line` when its instance has lost its tunnel ("Connecting", "Not responding").
+    void releaseIfLost(int line);
 
     core::RuntimeState& m_state;
     core::RelayLines& m_lines;

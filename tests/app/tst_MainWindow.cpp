@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <utility>
 
 #include "WindowFixture.h"
+#include "app/MoreSettingsDialog.h"
 #include "core/OrvaneError.h"
 
 class MainWindowTest : public QObject {
@@ -31,6 +33,7 @@ class MainWindowTest : public QObject {
     void passwordIsReadWhenFirstNeeded();
     void sharingAsksOnceAndIsStored_data();
     void sharingAsksOnceAndIsStored();
+    void moreSettingsKeepsOnlyValidValues();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -92,8 +95,10 @@ void MainWindowTest::controlTable_data() {
     for (int n = 1; n <= 4; ++n) {
         row(qPrintable(QStringLiteral("Label%1").arg(n)), "QLabel", {35, labelRows[n - 1], 84, 21},
             QStringLiteral("Psiphon %1 is").arg(n));
+        // Wider than the window's design, for "Not responding"; it still ends before the
+        // KickStart button.
         row(qPrintable(QStringLiteral("lblPp%1").arg(n)), "QLabel",
-            {125, labelRows[n - 1], 100, 21}, "Disconnected");
+            {125, labelRows[n - 1], 124, 21}, "Disconnected");
         row(qPrintable(QStringLiteral("btnKs%1").arg(n)), "QPushButton",
             {252, buttonRows[n - 1], 66, 25}, "KickStart", false);
     }
@@ -118,8 +123,9 @@ void MainWindowTest::controlTable_data() {
     row("tunMode", "QComboBox", {113, 63, 199, 24}, "Listen Only 1997");
     row("Label6", "QLabel", {8, 91, 0, 0}, "Skin");
     row("skinBox", "QComboBox", {113, 87, 199, 24}, "Light");  // no stored skin
-    row("chkLan", "QCheckBox", {8, 113, 300, 17}, "Share lines on the local network", true, true,
+    row("chkLan", "QCheckBox", {8, 113, 229, 17}, "Share lines on the local network", true, true,
         0);
+    row("moreBtn", "QPushButton", {243, 108, 69, 23}, "More...");
     row("GroupBox3", "QGroupBox", {3, 0, 315, 121}, "Secure Shell Settings");
     row("Label9", "QLabel", {11, 26, 0, 0}, "Host");
     row("Label10", "QLabel", {11, 56, 0, 0}, "Username");
@@ -494,6 +500,54 @@ void MainWindowTest::sharingAsksOnceAndIsStored() {
     f.restart();
     QCOMPARE(f.window->chkLan->isChecked(), answer);
     QCOMPARE(f.window->engine().settings().shareOnLan, answer);
+}
+
+// "More..." opens the "More settings" dialog over the window; OK stores its values in the
+// engine's settings (and so in config.kfg at the next save), a wrong check address is named
+// and keeps the dialog open with nothing stored, and Cancel stores nothing.
+void MainWindowTest::moreSettingsKeepsOnlyValidValues() {
+    WindowFixture f;
+    app::MainWindow& w = *f.window;
+    const core::UserSettings before = w.engine().settings();
+    const auto openDialog = [&] {
+        w.moreBtn->click();
+        auto* dialog = w.findChild<app::MoreSettingsDialog*>();
+        return dialog;
+    };
+
+    app::MoreSettingsDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->chkCheck->isChecked(), before.proxyCheck);
+    QCOMPARE(dialog->checkUrl->text(), before.checkUrl);
+    dialog->checkUrl->setText(QStringLiteral("www.example.org/204"));
+    dialog->checkTimeout->setValue(9);
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY(f.messages.errors.first().contains(QStringLiteral("\"www.example.org/204\"")));
+    QCOMPARE(w.engine().settings(), before);
+
+    dialog->checkUrl->setText(QStringLiteral(" https://check.example/ "));
+    dialog->chkCheck->setChecked(false);
+    dialog->checkIdle->setValue(120);
+    dialog->accept();
+    QVERIFY(!dialog->isVisible());
+    core::UserSettings expected = before;
+    expected.proxyCheck = false;
+    expected.checkUrl = QStringLiteral("https://check.example/");
+    expected.checkTimeoutSec = 9;
+    expected.checkIdleSec = 120;
+    QCOMPARE(w.engine().settings(), expected);
+    delete dialog;
+
+    dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->chkCheck->isChecked());
+    QVERIFY(!dialog->checkUrl->isEnabled());  // the check's fields follow its box
+    dialog->checkTimeout->setValue(2);
+    dialog->reject();
+    QCOMPARE(w.engine().settings(), expected);
 }
 
 void MainWindowTest::startWithoutClientConfig() {

@@ -92,7 +92,11 @@ struct InstallationRig {
 struct EngineRig : InstallationRig {
     explicit EngineRig(core::InstallationPorts ports = {{0, 0}}) : InstallationRig(ports) {
         engine.setDefaultCommandLines();
+        // The simulated client answers this check itself, so no test reaches the internet.
+        settings.checkUrl = QString::fromLatin1(kSimCheckUrl);
     }
+
+    static constexpr const char* kSimCheckUrl = "http://orvane-instance.test/generate_204";
 
     // The Start/Stop button.
     void click() { engine.startBtnClick(); }

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -10,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/MoreSettingsDialog.h"
 #include "app/Skins.h"
 #include "app/WindowFixture.h"
 #include "switching/TrafficFormat.h"
@@ -146,12 +148,17 @@ void CaptionsFitTest::everyCaptionFits() {
 
     QStringList statuses;
     for (auto status : {core::InstanceStatus::Disconnected, core::InstanceStatus::Connecting,
-                        core::InstanceStatus::Connected}) {
+                        core::InstanceStatus::Connected, core::InstanceStatus::NotResponding}) {
         statuses << core::statusCaption(status);
     }
     const QStringList lineTexts{
         QStringLiteral("Waiting Psiphon Ready..."),
         switching::TrafficFormat::lineText(1, QStringLiteral("P4"), 9999.99, 9999.99)};
+
+    // The "More settings" dialog lays itself out: its captions must fit as well.
+    app::MoreSettingsDialog more(w.engine().settings(), m_fixture->messages, &w);
+    more.show();
+    more.layout()->activate();
 
     QList<Caption> captions;
     int controls = 0;
@@ -166,7 +173,8 @@ void CaptionsFitTest::everyCaptionFits() {
         controls += found.isEmpty() ? 0 : 1;
         captions += found;
     }
-    QVERIFY(controls >= 30);  // the labels, buttons, check boxes, drop-downs and groups
+    QVERIFY(controls >= 36);  // the labels, buttons, check boxes, drop-downs and groups
+    more.hide();
 
     QStringList clipped;
     for (const Caption& caption : captions) {

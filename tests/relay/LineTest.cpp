@@ -9,6 +9,7 @@
 
 #include "relay/IoPool.h"
 #include "relay/Line.h"
+#include "relay/ProxyHealth.h"
 #include "relay/TestPeers.h"
 #include "support/CaseRunner.h"
 
@@ -191,6 +192,135 @@ void refusedTargetClosesClient() {
     RELAY_CHECK(closedByPeer(socket));
     fixture.waitForIdle();
     RELAY_CHECK_EQ(fixture.total.load(), 0u);
+}
+
+// What a connection tells its target's health, one connection at a time: an answer, a
+// gateway error, a close without an answer after the request, a refused connect, a request
+// still waiting; a client that leaves before its answer, or sends nothing, blames nobody.
+void proxyHealth() {
+    struct Case {
+        const char* name;
+        std::string answer;  // what the target sends after reading the request, then it closes
+    };
+    const std::string request = "GET http://example.test/ HTTP/1.1\r\nHost: example.test\r\n\r\n";
+    const Case cases[] = {
+        {"answered", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"origin error passes through", "HTTP/1.1 500 Internal Server Error\r\n\r\n"},
+        {"bad gateway", "HTTP/1.1 502 Bad Gateway\r\n\r\n"},
+        {"gateway timeout", "HTTP/1.0 504 Gateway Timeout\r\n\r\n"},
+        {"closed unanswered", ""},
+    };
+    for (const Case& testCase : cases) {
+        TestServer target([&](tcp::socket& socket) {
+            std::vector<char> head(request.size());
+            asio::read(socket, asio::buffer(head));
+            if (!testCase.answer.empty()) {
+                asio::write(socket, asio::buffer(testCase.answer));
+            }
+            socket.close();
+        });
+        LineFixture fixture;
+        auto health = std::make_shared<relay::ProxyHealth>();
+        fixture.line.setTarget("127.0.0.1", target.port(), health);
+        fixture.line.open(0);
+        tcp::socket socket = fixture.connect();
+        asio::write(socket, asio::buffer(request));
+        readToEnd(socket);
+        socket.close();
+        fixture.waitForIdle();
+        const std::string name = testCase.name;
+        const bool gateway = name == "bad gateway" || name == "gateway timeout";
+        const bool closed = name == "closed unanswered";
+        RELAY_CHECK_EQ(health->answered.load(), (gateway || closed) ? 0u : 1u);
+        RELAY_CHECK_EQ(health->gatewayErrors.load(), gateway ? 1u : 0u);
+        RELAY_CHECK_EQ(health->closedUnanswered.load(), closed ? 1u : 0u);
+        RELAY_CHECK_EQ(health->refused.load(), 0u);
+        RELAY_CHECK_EQ(health->failureRun.load(), (gateway || closed) ? 1u : 0u);
+        RELAY_CHECK_EQ(health->awaiting.load(), 0);
+    }
+
+    // Refused: nothing listens at the target.
+    {
+        LineFixture fixture;
+        auto health = std::make_shared<relay::ProxyHealth>();
+        fixture.line.setTarget("127.0.0.1", unusedPort(), health);
+        fixture.line.open(0);
+        for (int i = 0; i < 3; ++i) {
+            tcp::socket socket = fixture.connect();
+            RELAY_CHECK(closedByPeer(socket));
+        }
+        fixture.waitForIdle();
+        RELAY_CHECK_EQ(health->refused.load(), 3u);
+        RELAY_CHECK_EQ(health->failureRun.load(), 3u);
+    }
+
+    // A request that waits is counted as waiting, and a client that gives up blames nobody,
+    // even when the target then closes without an answer; a client that sends nothing is not
+    // waiting for anything.
+    {
+        std::atomic<bool> release{false};
+        TestServer target([&](tcp::socket& socket) {
+            while (!release) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            socket.close();
+        });
+        LineFixture fixture;
+        auto health = std::make_shared<relay::ProxyHealth>();
+        fixture.line.setTarget("127.0.0.1", target.port(), health);
+        fixture.line.open(0);
+        tcp::socket silent = fixture.connect();
+        tcp::socket waiting = fixture.connect();
+        asio::write(waiting, asio::buffer(request));
+        RELAY_CHECK(eventually([&] { return health->awaiting.load() == 1; }));
+        waiting.close();
+        silent.close();
+        release = true;
+        fixture.waitForIdle();
+        RELAY_CHECK_EQ(health->awaiting.load(), 0);
+        RELAY_CHECK_EQ(health->closedUnanswered.load() + health->answered.load(), 0u);
+    }
+
+    // A long answer is one answered connection however many blocks it takes, also through
+    // the zero-copy pipe; an answer after a run of failures ends the run.
+    {
+        const std::vector<char> body = randomBytes(8 * kMiB, 9);
+        TestServer target([&](tcp::socket& socket) {
+            std::vector<char> head(request.size());
+            asio::read(socket, asio::buffer(head));
+            asio::write(socket, asio::buffer(std::string("HTTP/1.1 200 OK\r\n\r\n")));
+            asio::write(socket, asio::buffer(body));
+            socket.close();
+        });
+        LineFixture fixture;
+        auto health = std::make_shared<relay::ProxyHealth>();
+        health->failureRun = 2;
+        fixture.line.setTarget("127.0.0.1", target.port(), health);
+        fixture.line.open(0);
+        tcp::socket socket = fixture.connect();
+        asio::write(socket, asio::buffer(request));
+        RELAY_CHECK_EQ(readToEnd(socket, 60000).size(), body.size() + 19);
+        socket.close();
+        fixture.waitForIdle();
+        RELAY_CHECK_EQ(health->answered.load(), 1u);
+        RELAY_CHECK_EQ(health->failureRun.load(), 0u);
+    }
+
+    // The status lines that count as a gateway failure, and some that do not.
+    const std::pair<std::string, bool> statusLines[] = {
+        {"HTTP/1.1 502 Bad Gateway\r\n", true},
+        {"HTTP/1.0 503 Service Unavailable\r\n", true},
+        {"HTTP/1.1 504\r\n", true},
+        {"HTTP/1.1 500 Internal Server Error\r\n", false},
+        {"HTTP/1.1 5020 Odd\r\n", false},
+        {"HTTP/1.1 200 OK\r\n", false},
+        {"HTTP/1.1 50", false},
+        {"SSH-2.0-OpenSSH_9.2\r\n", false},
+        {"http/1.1 502 x\r\n", false},
+    };
+    for (const auto& [line, expected] : statusLines) {
+        RELAY_CHECK_EQ(relay::isGatewayErrorStatus(line.data(), line.size()), expected);
+    }
 }
 
 // A target given by name is resolved, and the connection relays and counts as with an address.
@@ -535,7 +665,8 @@ int main(int argc, char** argv) {
             {"exchanges_of_every_size", exchangesOfEverySize},
             {"no_target_closes_client", noTargetClosesClient},
             {"refused_target_closes_client", refusedTargetClosesClient},
-            {"host_name_target", hostNameTarget}, {"close_ends_connections", closeEndsConnections},
+            {"proxy_health", proxyHealth}, {"host_name_target", hostNameTarget},
+            {"close_ends_connections", closeEndsConnections},
             {"retarget_keeps_open_connections", retargetKeepsOpenConnections},
             {"concurrent_connections", concurrentConnections}, {"port_in_use", portInUse},
             {"half_close_delivers_response", halfCloseDeliversResponse},

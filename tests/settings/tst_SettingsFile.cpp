@@ -55,6 +55,14 @@ QString field(const SettingsValues& values, const QString& name) {
         return flag(values.kickstart);
     if (name == "lan")
         return flag(values.shareOnLan);
+    if (name == "check")
+        return flag(values.proxyCheck);
+    if (name == "checkurl")
+        return values.checkUrl;
+    if (name == "checktimeout")
+        return QString::number(values.checkTimeoutSec);
+    if (name == "checkidle")
+        return QString::number(values.checkIdleSec);
     return QStringLiteral("?") + name;
 }
 
@@ -118,6 +126,10 @@ class SettingsFileTest : public QObject {
         unusual.autoReset = true;
         unusual.kickstart = false;
         unusual.shareOnLan = true;
+        unusual.proxyCheck = false;
+        unusual.checkUrl = QStringLiteral("https://check.example:8443/");
+        unusual.checkTimeoutSec = 60;
+        unusual.checkIdleSec = 1;
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -258,6 +270,24 @@ class SettingsFileTest : public QObject {
                                       << "0";
         QTest::newRow("lan missing shares nothing") << s << "lan"
                                                     << "0";
+        // A file of an older version has no check keys: the defaults hold.
+        QTest::newRow("check missing checks") << s << "check"
+                                              << "1";
+        QTest::newRow("check address missing")
+            << s << "checkurl"
+            << "http://connectivitycheck.gstatic.com/generate_204";
+        QTest::newRow("check timeout in range") << s + "checktimeout=12\n"
+                                                << "checktimeout"
+                                                << "12";
+        QTest::newRow("check timeout out of range") << s + "checktimeout=0\n"
+                                                    << "checktimeout"
+                                                    << "5";
+        QTest::newRow("check interval not a number") << s + "checkidle=soon\n"
+                                                     << "checkidle"
+                                                     << "60";
+        QTest::newRow("check interval too long") << s + "checkidle=3601\n"
+                                                 << "checkidle"
+                                                 << "60";
         QTest::newRow("lan 1 shares") << s + "lan=1\n"
                                       << "lan"
                                       << "1";

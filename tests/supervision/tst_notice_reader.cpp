@@ -187,10 +187,40 @@ void NoticeReaderTest::followsNotices_data() {
     QTest::newRow("tenth address fires again after a tunnel")
         << QStringList{a, a, a, a, a, kActiveTunnel, a, a, a, a, a} << InstanceStatus::Connecting
         << true << 0 << QStringList(10, "P2: ConnectingServer 10.0.0.1");
-    QTest::newRow("ActiveTunnel with an address is counted, then connected")
+    // Only connection attempts count: the address on the tunnel's own notice is logged, and
+    // would once have been the fifth address that made a connected instance "Connecting".
+    QTest::newRow("ActiveTunnel with an address is logged, not counted")
         << QStringList{a, a, a, a, addressNotice("10.0.0.9", "ActiveTunnel")}
         << InstanceStatus::Connected << false << 0
         << fourLog + QStringList{"P2: ActiveTunnel 10.0.0.9"};
+    // A connected client names its server every 5 minutes (TotalBytesTransferred) and after
+    // connecting (LivenessTest). Counting those set a working tunnel "Connecting" after about
+    // 25 minutes, moving its line and restarting it.
+    const QString bytes = addressNotice("10.0.0.9", "TotalBytesTransferred");
+    const QString liveness = addressNotice("10.0.0.9", "LivenessTest");
+    QTest::newRow("a connected tunnel's own notices never count")
+        << QStringList{a, kActiveTunnel, liveness} + QStringList(12, bytes)
+        << InstanceStatus::Connected << false << 0
+        << QStringList{"P2: ConnectingServer 10.0.0.1", "P2: LivenessTest 10.0.0.9"} +
+               QStringList(12, "P2: TotalBytesTransferred 10.0.0.9");
+    QTest::newRow("current builds: periodic notices never count either")
+        << QStringList{kActiveTunnel} +
+               QStringList(6, R"({"data":{"diagnosticID":"4f2a9c","received":10,"sent":3},)"
+                              R"("noticeType":"TotalBytesTransferred","timestamp":"x"})")
+        << InstanceStatus::Connected << false << 0
+        << QStringList(6, "P2: TotalBytesTransferred 4f2a9c");
+    QTest::newRow("other notices naming a server never count")
+        << QStringList(5, addressNotice("10.0.0.9", "ConnectedServer"))
+        << InstanceStatus::Disconnected << false << 0
+        << QStringList(5, "P2: ConnectedServer 10.0.0.9");
+    const QString noTunnels = R"({"data":{"count":0},"noticeType":"Tunnels","timestamp":"x"})";
+    QTest::newRow("no tunnel left: connecting at once")
+        << QStringList{a, a, kActiveTunnel, a, noTunnels} << InstanceStatus::Connecting << true << 0
+        << QStringList(3, "P2: ConnectingServer 10.0.0.1");
+    QTest::newRow("a tunnel count as text, or of one, is no loss")
+        << QStringList{kActiveTunnel, R"({"data":{"count":"0"},"noticeType":"Tunnels"})",
+                       R"({"data":{"count":1},"noticeType":"Tunnels"})"}
+        << InstanceStatus::Connected << false << 0 << QStringList{};
     QTest::newRow("starting without a message logs the tag alone")
         << QStringList{R"({"data":{},"noticeType":"Info","note":"starting"})"}
         << InstanceStatus::Disconnected << false << 0 << QStringList{"P2: "};

@@ -75,6 +75,11 @@ void LineSwitcherTest::picks_data() {
                                                         << ""
                                                         << "P3"
                                                         << "" << one;
+    QTest::newRow("mode 3: picks pass over instances that do not respond") << 3 << "NCNC"
+                                                                           << ""
+                                                                           << ""
+                                                                           << "P2"
+                                                                           << "P4" << two;
     QTest::newRow("mode 0: line 2 is never switched") << 0 << "CCCC"
                                                       << ""
                                                       << ""
@@ -184,11 +189,16 @@ void LineSwitcherTest::releases_data() {
                                                   << ""
                                                   << ""
                                                   << "" << one << true << false;
-    QTest::newRow("only Connecting releases") << 0 << "DDDD"
-                                              << "P3"
-                                              << ""
-                                              << "P3"
-                                              << "" << none << false << true;
+    QTest::newRow("line 1's instance stops responding") << 0 << "DDND"
+                                                        << "P3"
+                                                        << ""
+                                                        << ""
+                                                        << "" << one << true << false;
+    QTest::newRow("only Connecting or Not responding releases") << 0 << "DDDD"
+                                                                << "P3"
+                                                                << ""
+                                                                << "P3"
+                                                                << "" << none << false << true;
     QTest::newRow("line 1 goes while line 2 keeps P2") << 3 << "-CDD"
                                                        << "P1"
                                                        << "P2"

@@ -58,12 +58,14 @@ struct SwitchingRig {
         }
     }
 
-    // "C" connected, "-" connecting, "D" disconnected, one letter per instance: "DC-D".
+    // "C" connected, "-" connecting, "N" not responding, "D" disconnected, one letter per
+    // instance: "DC-D".
     void setStatuses(const QString& letters) {
         for (int n = 1; n <= core::kInstanceCount; ++n) {
             const QChar c = letters.at(n - 1);
             state.setInstanceStatus(n, c == u'C'   ? core::InstanceStatus::Connected
                                        : c == u'-' ? core::InstanceStatus::Connecting
+                                       : c == u'N' ? core::InstanceStatus::NotResponding
                                                    : core::InstanceStatus::Disconnected);
         }
     }

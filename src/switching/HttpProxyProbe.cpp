@@ -1,0 +1,150 @@
+#include "switching/HttpProxyProbe.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+#include <optional>
+
+namespace switching {
+
+namespace {
+
+// A status line longer than this is not waited for further: its code is at the start.
+constexpr qsizetype kStatusLineLimit = 64;
+
+}  // namespace
+
+QString describeFailure(ProxyProbe::Outcome outcome) {
+    switch (outcome) {
+        case ProxyProbe::Outcome::TimedOut:
+            return QStringLiteral("timed out");
+        case ProxyProbe::Outcome::Refused:
+            return QStringLiteral("was refused");
+        case ProxyProbe::Outcome::ClosedUnanswered:
+            return QStringLiteral("was closed without an answer");
+        case ProxyProbe::Outcome::GatewayError:
+            return QStringLiteral("got a gateway error");
+        case ProxyProbe::Outcome::Passed:
+            break;
+    }
+    return QStringLiteral("passed");
+}
+
+struct HttpProxyProbe::Check {
+    // Deleted later, not at once: the check ends inside the socket's own signals.
+    std::unique_ptr<QTcpSocket, void (*)(QTcpSocket*)> socket{new QTcpSocket,
+                                                              [](QTcpSocket* socket) {
+                                                                  socket->disconnect();
+                                                                  socket->abort();
+                                                                  socket->deleteLater();
+                                                              }};
+    QTimer timer;
+    QByteArray request;
+    QByteArray answer;
+    Done done;
+};
+
+HttpProxyProbe::HttpProxyProbe(QObject* parent) : QObject(parent) {}
+
+HttpProxyProbe::~HttpProxyProbe() = default;
+
+QByteArray HttpProxyProbe::requestFor(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))) {
+        return {};
+    }
+    const QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    const int port = url.port(scheme == QStringLiteral("https") ? 443 : 80);
+    const QByteArray hostAndPort = host + ':' + QByteArray::number(port);
+    if (scheme == QStringLiteral("https")) {
+        return "CONNECT " + hostAndPort + " HTTP/1.1\r\nHost: " + hostAndPort + "\r\n\r\n";
+    }
+    QUrl target = url;
+    target.setFragment(QString());
+    const QByteArray hostHeader = url.port() == -1 ? host : hostAndPort;
+    return "GET " + target.toEncoded() + " HTTP/1.1\r\nHost: " + hostHeader +
+           "\r\nUser-Agent: Orvane\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+}
+
+std::optional<ProxyProbe::Outcome> HttpProxyProbe::outcomeOf(const QByteArray& answerStart) {
+    const qsizetype lineEnd = answerStart.indexOf('\n');
+    if (lineEnd < 0 && answerStart.size() < kStatusLineLimit) {
+        return std::nullopt;
+    }
+    const QByteArray line = answerStart.left(lineEnd < 0 ? kStatusLineLimit : lineEnd).trimmed();
+    // "HTTP/1.1 204 No Content": any status but a gateway error shows the tunnel reached the
+    // address (or the address answered for itself).
+    const QList<QByteArray> parts = line.split(' ');
+    bool isNumber = false;
+    const int code = parts.size() >= 2 ? parts[1].toInt(&isNumber) : 0;
+    if (!line.startsWith("HTTP/") || !isNumber || code < 100 || code > 999) {
+        // Something answered, but not as an HTTP proxy: the tunnel cannot be trusted.
+        return Outcome::ClosedUnanswered;
+    }
+    if (code == 502 || code == 503 || code == 504) {
+        return Outcome::GatewayError;
+    }
+    return Outcome::Passed;
+}
+
+void HttpProxyProbe::start(int instance, std::uint16_t port, const QString& url,
+                           std::chrono::milliseconds timeout, Done done) {
+    Q_ASSERT(instance >= 1 && instance <= core::kInstanceCount);
+    cancel(instance);
+    auto& slot = m_checks[static_cast<std::size_t>(instance - 1)];
+    slot = std::make_unique<Check>();
+    Check& check = *slot;
+    check.done = std::move(done);
+    check.request = requestFor(QUrl(url));
+    QTcpSocket& socket = *check.socket;
+
+    check.timer.setSingleShot(true);
+    connect(&check.timer, &QTimer::timeout, this,
+            [this, instance] { finish(instance, Outcome::TimedOut); });
+    connect(&socket, &QTcpSocket::connected, this,
+            [&socket, &check] { socket.write(check.request); });
+    connect(&socket, &QTcpSocket::readyRead, this, [this, instance, &socket, &check] {
+        check.answer += socket.read(kStatusLineLimit - check.answer.size() + 1);
+        if (const auto outcome = outcomeOf(check.answer)) {
+            finish(instance, *outcome);
+        }
+    });
+    connect(&socket, &QTcpSocket::errorOccurred, this,
+            [this, instance, &socket, &check](QAbstractSocket::SocketError error) {
+                if (error == QAbstractSocket::RemoteHostClosedError ||
+                    socket.state() == QAbstractSocket::ConnectedState || !check.answer.isEmpty()) {
+                    finish(instance, Outcome::ClosedUnanswered);
+                } else {
+                    finish(instance, Outcome::Refused);
+                }
+            });
+    connect(&socket, &QTcpSocket::disconnected, this,
+            [this, instance] { finish(instance, Outcome::ClosedUnanswered); });
+
+    check.timer.start(timeout);
+    if (check.request.isEmpty()) {
+        // No address to check: nothing can answer, as for a tunnel that never does.
+        return;
+    }
+    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+void HttpProxyProbe::cancel(int instance) {
+    m_checks[static_cast<std::size_t>(instance - 1)].reset();
+}
+
+void HttpProxyProbe::finish(int instance, Outcome outcome) {
+    auto& slot = m_checks[static_cast<std::size_t>(instance - 1)];
+    if (!slot) {
+        return;
+    }
+    // The check is gone before its caller hears of it, so the caller may start the next one.
+    const std::unique_ptr<Check> check = std::move(slot);
+    check->timer.stop();
+    if (check->done) {
+        check->done(outcome);
+    }
+}
+
+}  // namespace switching

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace switching {
+
+// Sends one request through an instance's HTTP proxy to a check address and tells how it
+// ended. The request goes straight to the instance's proxy port, never through a line, so
+// that its bytes are never counted as a line's traffic.
+class ProxyProbe {
+  public:
+    enum class Outcome {
+        Passed,            // a status line came back from the check address through the tunnel
+        TimedOut,          // no status line within the time allowed
+        Refused,           // the proxy port refused the connection (or it failed)
+        ClosedUnanswered,  // the proxy closed the connection without a status line
+        GatewayError,      // the proxy answered 502, 503 or 504: the tunnel did not reach it
+    };
+    using Done = std::function<void(Outcome)>;
+
+    virtual ~ProxyProbe() = default;
+
+    // Starts the check of instance `instance` through the proxy at 127.0.0.1:`port`; `done`
+    // is called once, later, on the calling thread, unless the check is cancelled first. A
+    // check already running for the instance is cancelled.
+    virtual void start(int instance, std::uint16_t port, const QString& url,
+                       std::chrono::milliseconds timeout, Done done) = 0;
+    // Ends the instance's check without calling its `done`.
+    virtual void cancel(int instance) = 0;
+};
+
+// How a failed check reads in the log, after "the check through its proxy ".
+QString describeFailure(ProxyProbe::Outcome outcome);
+
+}  // namespace switching

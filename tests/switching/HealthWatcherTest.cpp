@@ -1,0 +1,346 @@
+// The watcher that finds tunnels that died silently, driven tick by tick with a clock the test
+// moves and a probe the test answers: what asks for a check, what proves an instance healthy
+// without one, and what a check's outcome does to the instance.
+#include <QtTest>
+#include <chrono>
+#include <map>
+
+#include "SwitchingRig.h"
+#include "relay/ProxyHealth.h"
+#include "switching/HealthWatcher.h"
+
+using core::InstanceStatus;
+using std::chrono::milliseconds;
+using Outcome = switching::ProxyProbe::Outcome;
+
+namespace {
+
+// Records the checks asked for; the test ends them.
+class FakeProbe final : public switching::ProxyProbe {
+  public:
+    struct Check {
+        std::uint16_t port = 0;
+        QString url;
+        milliseconds timeout{0};
+        Done done;
+    };
+
+    void start(int instance, std::uint16_t port, const QString& url, milliseconds timeout,
+               Done done) override {
+        checks[instance] = Check{port, url, timeout, std::move(done)};
+        ++started;
+    }
+    void cancel(int instance) override {
+        checks.erase(instance);
+        ++cancelled;
+    }
+
+    bool running(int instance) const { return checks.count(instance) != 0; }
+    void finish(int instance, Outcome outcome) {
+        QVERIFY2(running(instance), "no check runs for that instance");
+        const Done done = std::move(checks[instance].done);
+        checks.erase(instance);
+        done(outcome);
+    }
+
+    std::map<int, Check> checks;
+    int started = 0;
+    int cancelled = 0;
+};
+
+struct HealthRig : SwitchingRig {
+    milliseconds now{1'000'000};
+    FakeProbe probe;
+    switching::HealthWatcher watcher{state,    lines, traffic,
+                                     settings, probe, [this] { return now; }};
+    QStringList log;
+
+    HealthRig() {
+        settings.checkTimeoutSec = 5;
+        settings.checkIdleSec = 60;
+        QObject::connect(&state, &core::RuntimeState::logAppended,
+                         [this](const QString& line) { log << line; });
+        state.setRunning(true);  // the watcher runs from Start
+    }
+
+    relay::ProxyHealth& health(int instance) { return lines.proxyHealth(instance); }
+    // Moves the clock, one tick every 250 ms, as the timer would.
+    void runFor(milliseconds span) {
+        const milliseconds end = now + span;
+        while (now < end) {
+            now += milliseconds(250);
+            watcher.healthWatcherTimer();
+        }
+    }
+    void tick() { runFor(milliseconds(250)); }
+};
+
+}  // namespace
+
+class HealthWatcherTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void passiveSignalAsksForOneCheck_data();
+    void passiveSignalAsksForOneCheck();
+    void trafficThatSucceedsSendsNoCheck();
+    void errorAnswersDownTheLineAreNoProof();
+    void idleInstancesInUseAreCheckedAfterTheInterval();
+    void unansweredRequestAsksForCheckAfterTheTimeout();
+    void checksAreNeverCloserThanTheTimeout();
+    void notRespondingIsCheckedAgainAndRecovers();
+    void withoutChecksThreeFailuresInARowMark();
+    void statusChangeEndsTheCheck();
+    void stopEndsEveryCheck();
+    void unusableAddressFallsBackToPassiveSignals();
+};
+
+void HealthWatcherTest::passiveSignalAsksForOneCheck_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("refused, check times out")
+        << "refused" << int(Outcome::TimedOut)
+        << "P1: not responding: 1 connection refused; the check through its proxy timed out";
+    QTest::newRow("closed unanswered, check closed")
+        << "closed" << int(Outcome::ClosedUnanswered)
+        << "P1: not responding: 1 connection closed without an answer; the check through its "
+           "proxy was closed without an answer";
+    QTest::newRow("gateway error, check gets one too")
+        << "gateway" << int(Outcome::GatewayError)
+        << "P1: not responding: 1 connection answered with a gateway error; the check through "
+           "its proxy got a gateway error";
+    QTest::newRow("a website that is down: the check passes")
+        << "gateway" << int(Outcome::Passed) << "";
+}
+
+void HealthWatcherTest::passiveSignalAsksForOneCheck() {
+    QFETCH(QString, kind);
+    QFETCH(int, outcome);
+    QFETCH(QString, logged);
+
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CCDD");
+    rig.state.setKickTicks(1, 7);
+    rig.tick();
+    QCOMPARE(rig.probe.started, 0);
+
+    relay::ProxyHealth& health = rig.health(1);
+    health.addFailure(kind == "refused"  ? health.refused
+                      : kind == "closed" ? health.closedUnanswered
+                                         : health.gatewayErrors);
+    rig.tick();
+    QCOMPARE(rig.probe.started, 1);
+    QVERIFY(rig.probe.running(1));
+    QCOMPARE(rig.probe.checks[1].port, quint16(2001));
+    QCOMPARE(rig.probe.checks[1].url, rig.settings.checkUrl);
+    QCOMPARE(rig.probe.checks[1].timeout, milliseconds(5000));
+    rig.tick();
+    QCOMPARE(rig.probe.started, 1);  // one at a time
+
+    rig.probe.finish(1, Outcome(outcome));
+    const bool marked = !logged.isEmpty();
+    QCOMPARE(rig.state.instanceStatus(1),
+             marked ? InstanceStatus::NotResponding : InstanceStatus::Connected);
+    QCOMPARE(rig.state.isKickStartShown(1), marked);
+    // The kickstart watcher counts from the moment the instance stopped responding.
+    QCOMPARE(rig.state.kickTicks(1), marked ? 0 : 7);
+    QCOMPARE(rig.log, marked ? QStringList{logged} : QStringList{});
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::Connected);
+}
+
+void HealthWatcherTest::trafficThatSucceedsSendsNoCheck() {
+    HealthRig rig;
+    rig.serve(1, 2);
+    rig.setStatuses("DCDD");
+    // Ten minutes of answered connections, with the odd unreachable website and slow answer
+    // among them: answers keep proving the tunnel, so nothing is sent.
+    for (int second = 0; second < 600; ++second) {
+        rig.health(2).addAnswered();
+        if (second % 7 == 0) {
+            rig.health(2).addFailure(rig.health(2).gatewayErrors);
+            rig.health(2).addAnswered();
+        }
+        rig.health(2).awaiting = second % 2;
+        rig.runFor(milliseconds(1000));
+    }
+    // A download that runs for minutes: bytes coming down the line are proof enough.
+    rig.health(2).awaiting = 0;
+    for (int second = 0; second < 300; ++second) {
+        rig.count(1, 0, 1'000'000);
+        rig.runFor(milliseconds(1000));
+    }
+    QCOMPARE(rig.probe.started, 0);
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::Connected);
+}
+
+void HealthWatcherTest::errorAnswersDownTheLineAreNoProof() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.tick();
+    // A proxy that answers 502 to everything sends bytes down the line all the same.
+    rig.health(1).addFailure(rig.health(1).gatewayErrors);
+    rig.count(1, 100, 200);
+    rig.tick();
+    QVERIFY(rig.probe.running(1));
+}
+
+void HealthWatcherTest::idleInstancesInUseAreCheckedAfterTheInterval() {
+    HealthRig rig;
+    rig.settings.checkIdleSec = 10;
+    rig.serve(1, 2);
+    // P2 serves line 1, P3 is what a waiting line would pick next, P4 is not in use.
+    rig.setStatuses("-CCC");
+    rig.tick();
+    rig.runFor(milliseconds(9750));
+    QCOMPARE(rig.probe.started, 0);
+    rig.tick();
+    QVERIFY(rig.probe.running(2));
+    QVERIFY(rig.probe.running(3));
+    QVERIFY(!rig.probe.running(4));
+    QVERIFY(!rig.probe.running(1));
+
+    rig.probe.finish(3, Outcome::Passed);
+    rig.probe.finish(2, Outcome::TimedOut);
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::NotResponding);
+    QCOMPARE(rig.log, QStringList{QStringLiteral(
+                          "P2: not responding: nothing carried for 10 s; the check through its "
+                          "proxy timed out")});
+    // A passed check counts as carrying: the next is due an interval later.
+    rig.runFor(milliseconds(9500));
+    QVERIFY(!rig.probe.running(3));
+    rig.runFor(milliseconds(500));
+    QVERIFY(rig.probe.running(3));
+}
+
+void HealthWatcherTest::unansweredRequestAsksForCheckAfterTheTimeout() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.tick();
+    rig.health(1).awaiting = 1;  // from here on, one request waits
+    rig.runFor(milliseconds(5000));
+    QCOMPARE(rig.probe.started, 0);
+    rig.runFor(milliseconds(250));
+    QVERIFY(rig.probe.running(1));
+    rig.probe.finish(1, Outcome::TimedOut);
+    QCOMPARE(rig.log, QStringList{QStringLiteral(
+                          "P1: not responding: a request had no answer for 5 s; the check "
+                          "through its proxy timed out")});
+}
+
+void HealthWatcherTest::checksAreNeverCloserThanTheTimeout() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    relay::ProxyHealth& health = rig.health(1);
+    health.addFailure(health.closedUnanswered);
+    rig.tick();
+    rig.probe.finish(1, Outcome::Passed);
+    // Failures go on (a website that closes on us), each asking again.
+    for (int i = 0; i < 19; ++i) {
+        health.addFailure(health.closedUnanswered);
+        rig.tick();
+    }
+    QCOMPARE(rig.probe.started, 1);
+    health.addFailure(health.closedUnanswered);
+    rig.tick();
+    QCOMPARE(rig.probe.started, 2);
+}
+
+void HealthWatcherTest::notRespondingIsCheckedAgainAndRecovers() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.health(1).addFailure(rig.health(1).refused);
+    rig.tick();
+    rig.probe.finish(1, Outcome::Refused);
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::NotResponding);
+
+    // Checked again every interval; a failing check leaves it as it is, without a new log line.
+    rig.runFor(milliseconds(59'750));
+    QVERIFY(!rig.probe.running(1));
+    rig.tick();
+    QVERIFY(rig.probe.running(1));
+    rig.probe.finish(1, Outcome::TimedOut);
+    QCOMPARE(rig.log.size(), 1);
+    rig.runFor(milliseconds(60'000));
+    rig.probe.finish(1, Outcome::Passed);
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::Connected);
+    QVERIFY(!rig.state.isKickStartShown(1));
+    QCOMPARE(rig.log.last(),
+             QStringLiteral("P1: responding again: the check through its proxy passed"));
+}
+
+void HealthWatcherTest::withoutChecksThreeFailuresInARowMark() {
+    HealthRig rig;
+    rig.settings.proxyCheck = false;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    relay::ProxyHealth& health = rig.health(1);
+    health.addFailure(health.closedUnanswered);
+    health.addFailure(health.closedUnanswered);
+    rig.tick();
+    health.addAnswered();  // an answer ends the run
+    rig.tick();
+    health.addFailure(health.closedUnanswered);
+    health.addFailure(health.closedUnanswered);
+    rig.tick();
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::Connected);
+    health.addFailure(health.refused);
+    rig.runFor(milliseconds(120'000));
+    QCOMPARE(rig.probe.started, 0);
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::NotResponding);
+    QVERIFY(rig.state.isKickStartShown(1));
+    QCOMPARE(rig.log, QStringList{QStringLiteral(
+                          "P1: not responding: 1 connection refused, 2 connections closed "
+                          "without an answer")});
+
+    // The client reports its tunnel again (after a restart): the old run is forgotten.
+    rig.setStatuses("CDDD");
+    rig.runFor(milliseconds(1000));
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::Connected);
+}
+
+void HealthWatcherTest::statusChangeEndsTheCheck() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.health(1).addFailure(rig.health(1).refused);
+    rig.tick();
+    QVERIFY(rig.probe.running(1));
+    rig.setStatuses("-DDD");  // the client falls back by itself
+    rig.tick();
+    QVERIFY(!rig.probe.running(1));
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::Connecting);
+    QVERIFY(rig.log.isEmpty());
+}
+
+void HealthWatcherTest::stopEndsEveryCheck() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.health(1).addFailure(rig.health(1).refused);
+    rig.tick();
+    QVERIFY(rig.watcher.isWatching());
+    rig.state.setRunning(false);
+    QVERIFY(!rig.watcher.isWatching());
+    QVERIFY(!rig.probe.running(1));
+}
+
+void HealthWatcherTest::unusableAddressFallsBackToPassiveSignals() {
+    HealthRig rig;
+    rig.settings.checkUrl = QStringLiteral("ftp://example.org/");
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    for (int i = 0; i < 3; ++i) {
+        rig.health(1).addFailure(rig.health(1).gatewayErrors);
+    }
+    rig.runFor(milliseconds(61'000));
+    QCOMPARE(rig.probe.started, 0);
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::NotResponding);
+}
+
+QTEST_GUILESS_MAIN(HealthWatcherTest)
+#include "HealthWatcherTest.moc"
