@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "Harness.h"
-#include "supervision/JsonMembers.h"
+#include "core/JsonMembers.h"
 
-using supervision::JsonMembers;
-using supervision::JsonReadError;
+using core::JsonMembers;
+using core::JsonReadError;
 
 namespace {
 
@@ -34,8 +34,8 @@ Reads readAll(const QString& text) {
         tryRead<QString>([&] { return notice.text(QStringLiteral("\x01")); }).has_value();
     reads.noticeType = tryRead<QString>([&] { return notice.text(QStringLiteral("noticeType")); });
     reads.message = tryRead<QString>([&] { return notice.dataText(QStringLiteral("message")); });
-    reads.diagnosticId = tryRead<QString>(
-        [&] { return supervision::getConStat(text, QStringLiteral("diagnosticID")); });
+    reads.diagnosticId =
+        tryRead<QString>([&] { return core::getConStat(text, QStringLiteral("diagnosticID")); });
     reads.hasAddress =
         tryRead<bool>([&] { return notice.hasDataMember(QStringLiteral("ipAddress")); });
     return reads;

@@ -1,8 +1,8 @@
 // A client's output lines through the notice reader into the run-time state: each line of the
 // input goes to the next instance in turn, as whole lines.
 #include "Harness.h"
+#include "core/JsonMembers.h"
 #include "core/RuntimeState.h"
-#include "supervision/JsonMembers.h"
 #include "supervision/NoticeReader.h"
 
 namespace {
@@ -20,9 +20,9 @@ struct Seen {
 // reader's first read and so must change nothing.
 bool isNotice(const QString& text) {
     try {
-        supervision::JsonMembers(text).hasDataMember(QStringLiteral("data"));
+        core::JsonMembers(text).hasDataMember(QStringLiteral("data"));
         return true;
-    } catch (const supervision::JsonReadError&) {
+    } catch (const core::JsonReadError&) {
         return false;
     }
 }

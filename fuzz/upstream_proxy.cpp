@@ -3,10 +3,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "Harness.h"
+#include "core/JsonMembers.h"
 #include "core/OrvaneError.h"
 #include "settings/SplitDelimited.h"
 #include "settings/UpstreamProxyCheck.h"
-#include "supervision/JsonMembers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString config =
         QStringLiteral(R"({"SponsorId":"3E19C2F0A57D8E26","UpstreamProxyUrl":")") + url +
         QStringLiteral(R"(","LocalHttpProxyPort":2001})");
-    harness::require(supervision::getJsTxt(config, QStringLiteral("UpstreamProxyUrl")) == url,
+    harness::require(core::getJsTxt(config, QStringLiteral("UpstreamProxyUrl")) == url,
                      "an accepted proxy reads back from the configuration text unchanged");
     QStringList segments;
     settings::splitDelimited(u':', host + u':' + port, segments);

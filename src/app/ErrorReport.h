@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/MessageSink.h"
+#include "core/Outcome.h"
 
 namespace app {
 
@@ -12,7 +13,7 @@ namespace app {
 // the modal box) wait and are shown, one at a time, once it is closed; an error already
 // open or waiting is not queued a second time, so a timer that keeps failing the same way
 // does not pile up boxes.
-class ErrorReport {
+class ErrorReport final : public core::ErrorSink {
   public:
     explicit ErrorReport(core::MessageSink& sink) : m_sink(&sink) {}
 
@@ -22,6 +23,8 @@ class ErrorReport {
     // meanwhile. Returns false when another report is open: the message then waits for it
     // (or is dropped as a repeat of one open or waiting).
     bool report(const QString& message);
+    // core::ErrorSink: a failed operation of the engine.
+    void reportFailure(const QString& message) override { report(message); }
 
     bool isOpen() const { return m_open; }
 

@@ -83,7 +83,7 @@ Widget* place(Widget* widget, const char* name, int x, int y, int w, int h) {
 
 }  // namespace
 
-MainWindow::MainWindow(core::Engine& engine, WindowServices services, QWidget* parent)
+MainWindow::MainWindow(engine::Engine& engine, WindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -346,7 +346,7 @@ void MainWindow::startBtnClick() {
 }
 
 void MainWindow::btnKsClick(int instance) {
-    m_engine.kickstart().btnKsClick(instance);
+    m_engine.btnKsClick(instance);
 }
 
 void MainWindow::chkLanClick() {
@@ -362,7 +362,7 @@ void MainWindow::chkLanClick() {
 }
 
 void MainWindow::chkKckStClick() {
-    m_engine.kickstart().chkKckStClick(chkKckSt->isChecked());
+    m_engine.chkKckStClick(chkKckSt->isChecked());
 }
 
 void MainWindow::FormCreate() {
@@ -391,13 +391,11 @@ bool MainWindow::FormClose() {
     if (refuseWhileRunning()) {
         return false;
     }
-    try {
-        confSaver();
-    } catch (const core::OrvaneError& error) {
+    if (const core::Outcome saved = confSaver(); saved.failed()) {
         // Settings that cannot be written must not hold the user in a window that can never
         // close: the user decides whether to leave without them.
         return m_services.messages.askYesNo(
-            ErrorReport::reportText(error.message()) +
+            ErrorReport::reportText(saved.message()) +
             QStringLiteral("\n\nClose Orvane without saving the settings?"));
     }
     // The window stays responsive while the credential store answers; a Start pressed
@@ -406,15 +404,17 @@ bool MainWindow::FormClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_engine.isBusy()) {
+        // A close during a sequence (Start's launches, say) is handled once it is done.
+        event->ignore();
+        m_engine.sequencer().deliver([this] { close(); });
+        return;
+    }
     // A close that waits for the credential store or a question keeps the event loop
     // running; Qt does not deliver a second close of the window meanwhile.
-    try {
-        if (FormClose()) {
-            event->accept();
-            return;
-        }
-    } catch (const std::exception& error) {
-        m_services.errors.report(QString::fromUtf8(error.what()));
+    if (FormClose()) {
+        event->accept();
+        return;
     }
     event->ignore();
 }

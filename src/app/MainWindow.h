@@ -17,7 +17,7 @@
 #include "app/LogView.h"
 #include "app/StatusBar.h"
 #include "app/TrayController.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "settings/PsiphonPageValues.h"
 
 namespace core {
@@ -48,7 +48,7 @@ struct WindowServices {
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    MainWindow(core::Engine& engine, WindowServices services, QWidget* parent = nullptr);
+    MainWindow(engine::Engine& engine, WindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Enables or disables a group of setting controls: 1 empties and disables the proxy
@@ -56,7 +56,7 @@ class MainWindow : public QWidget {
     // 4 unlocks them. Any other value changes nothing.
     void enDis(int n);
 
-    core::Engine& engine() { return m_engine; }
+    engine::Engine& engine() { return m_engine; }
 
     // Controls, named as the window definition names them.
     QLabel* Image1;
@@ -163,7 +163,7 @@ class MainWindow : public QWidget {
     // Settings: the engine's settings shown in the fields and kept equal to them, config.kfg
     // loaded and saved through the engine, and the O-Settings page's Psiphon group.
     void confLoader();
-    void confSaver();
+    core::Outcome confSaver();
     void showSettings();
     void storeSettings();
     // Reads the stored password into `pass` if it is still pending. False while an earlier
@@ -177,7 +177,7 @@ class MainWindow : public QWidget {
     // when they cannot be saved the user is asked whether to close without them.
     bool FormClose();
 
-    core::Engine& m_engine;
+    engine::Engine& m_engine;
     core::RuntimeState& m_state;
     WindowServices m_services;
     std::unique_ptr<LocalIp> m_localIp;

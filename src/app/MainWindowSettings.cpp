@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 #include "app/MainWindow.h"
-#include "core/OrvaneError.h"
+#include "core/Outcome.h"
 
 namespace app {
 
@@ -12,16 +12,17 @@ void MainWindow::connectSettings() {
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    // Every edit reaches the engine's settings at once, so that the engine reads what the
-    // fields show at every use.
+    // Every edit reaches the engine's settings as soon as no sequence runs (never between two
+    // of its steps), so that the engine reads what the fields show at every use.
+    const auto edited = [this] { m_engine.sequencer().deliver([this] { storeSettings(); }, this); };
     for (QLineEdit* edit : {host, uname, pass, lmz, lmt}) {
-        connect(edit, &QLineEdit::textChanged, this, [this] { storeSettings(); });
+        connect(edit, &QLineEdit::textChanged, this, edited);
     }
     for (QComboBox* box : {tunMode, skinBox}) {
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { storeSettings(); });
+        connect(box, &QComboBox::currentIndexChanged, this, edited);
     }
     for (QCheckBox* box : {chkLimit, chkKckSt, chkLan}) {
-        connect(box, &QCheckBox::toggled, this, [this] { storeSettings(); });
+        connect(box, &QCheckBox::toggled, this, edited);
     }
     // The password is read from the credential store when its page is first opened.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -93,8 +94,8 @@ bool MainWindow::showPassword() {
     return true;
 }
 
-void MainWindow::confSaver() {
-    m_engine.confSaver();
+core::Outcome MainWindow::confSaver() {
+    return m_engine.confSaver();
 }
 
 settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
@@ -115,15 +116,17 @@ void MainWindow::CheckBox1Click() {
 }
 
 void MainWindow::Button1Click() {
-    settings::ClientConfigFiles* clientConfig = m_engine.clientConfig();
-    if (clientConfig == nullptr) {
-        // Without instance 1's configuration there is no text to derive the four files from;
-        // writing would leave them empty.
-        throw core::OrvaneError(
-            QStringLiteral("The Psiphon settings cannot be saved because "
-                           "Resources/Psiphon1/psiphon1.config could not be read at start-up"));
-    }
-    clientConfig->Button1Click(psiphonPageValues());
+    m_engine.sequencer().handle([this] {
+        settings::ClientConfigFiles* clientConfig = m_engine.clientConfig();
+        if (clientConfig == nullptr) {
+            // Without instance 1's configuration there is no text to derive the four files
+            // from; writing would leave them empty.
+            return core::Outcome::failure(
+                QStringLiteral("The Psiphon settings cannot be saved because "
+                               "Resources/Psiphon1/psiphon1.config could not be read at start-up"));
+        }
+        return clientConfig->Button1Click(psiphonPageValues());
+    });
 }
 
 }  // namespace app

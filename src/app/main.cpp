@@ -7,8 +7,8 @@
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
-#include "core/Engine.h"
-#include "core/Pause.h"
+#include "core/Sequencer.h"
+#include "engine/Engine.h"
 #include "platform/FirstRunMarker.h"
 #include "platform/MemoryUse.h"
 #include "platform/ProcessTable.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     app::Skins::apply(app::Skins::defaultName());
 
     // Platform services.
-    core::ThreadSleepPause pause;
+    core::QtStepTimer stepTimer;
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
     const auto firstRunMarker = platform::makeFirstRunMarker();
@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
 
     // The engine, over the installation in the base directory.
     const core::InstallationLayout layout(commandLine.baseDir);
-    core::Engine engine(layout, {application.messageBoxes(), pause, *processes, *shell,
-                                 *credentials, settings::SettingsFile::defaultPath()});
+    engine::Engine engine(
+        layout, {application.messageBoxes(), application.errorReport(), stepTimer, *processes,
+                 *shell, *credentials, settings::SettingsFile::defaultPath()});
 
     // The window.
     app::MainWindow window(

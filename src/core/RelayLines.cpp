@@ -30,13 +30,14 @@ relay::Line& RelayLines::lineAt(int line) const {
     return *m_lines[static_cast<std::size_t>(line - 1)];
 }
 
-void RelayLines::open(int line) {
+Outcome RelayLines::open(int line) {
     try {
         lineAt(line).open(m_layout.linePort(line), m_scope);
     } catch (const relay::LineError& error) {
-        throw OrvaneError(QString::fromUtf8(error.what()));
+        return Outcome::failure(QString::fromUtf8(error.what()));
     }
     m_state.setLineState(line, LineState::waiting());
+    return Outcome::done();
 }
 
 void RelayLines::close(int line) {

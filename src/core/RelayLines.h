@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/InstanceStatus.h"
+#include "core/Outcome.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
 #include "relay/ProxyHealth.h"
@@ -18,16 +19,16 @@ class Traffic;
 
 // The two relay lines (1997 and 1998), counting into the traffic counters. They alone move
 // a line between closed, waiting and serving, so the relay target and the line's "Pn" tag
-// in the run-time state always agree. Errors of the relay come back as OrvaneError so that
-// the error report shows them.
+// in the run-time state always agree. Errors of the relay come back as failed outcomes with
+// the relay's text, for the error report.
 class RelayLines {
   public:
     RelayLines(RuntimeState& state, Traffic& traffic, const InstallationLayout& layout,
                relay::ListenScope scope = relay::ListenScope::Loopback);
     ~RelayLines();
 
-    // Starts listening; the line then waits for an instance. Throws when the port is taken.
-    void open(int line);
+    // Starts listening; the line then waits for an instance. Fails when the port is taken.
+    Outcome open(int line);
     // Stops listening and ends the line's connections.
     void close(int line);
     // Points the line at instance `instance`'s proxy; new connections go there.

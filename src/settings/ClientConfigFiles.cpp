@@ -5,12 +5,12 @@
 #include <chrono>
 
 #include "core/InstallationLayout.h"
+#include "core/JsonMembers.h"
 #include "core/MessageSink.h"
-#include "core/Pause.h"
+#include "core/Sequencer.h"
 #include "settings/RegionTable.h"
 #include "settings/SplitDelimited.h"
 #include "settings/UpstreamProxyCheck.h"
-#include "supervision/JsonMembers.h"
 
 namespace settings {
 namespace {
@@ -43,8 +43,8 @@ QString portRun(const core::InstallationLayout& layout, int instance) {
 }  // namespace
 
 ClientConfigFiles::ClientConfigFiles(const core::InstallationLayout& layout,
-                                     core::MessageSink& sink, core::Pause& pause)
-    : m_layout(layout), m_sink(sink), m_pause(pause) {}
+                                     core::MessageSink& sink, core::Sequencer& sequencer)
+    : m_layout(layout), m_sink(sink), m_sequencer(sequencer) {}
 
 QString ClientConfigFiles::configPath(int instance) const {
     return m_layout.configFilePath(instance);
@@ -58,7 +58,7 @@ PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
     const QString text = ConfigText::readFile(configPath(1)).text();
     PsiphonPageValues page = current;
 
-    const QString region = supervision::getJsTxt(text, QStringLiteral("EgressRegion"));
+    const QString region = core::getJsTxt(text, QStringLiteral("EgressRegion"));
     if (region.isEmpty()) {
         page.regionIndex = 0;
     }
@@ -67,7 +67,7 @@ PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
     }
     m_configRegion = region;
 
-    const QString url = supervision::getJsTxt(text, QStringLiteral("UpstreamProxyUrl"));
+    const QString url = core::getJsTxt(text, QStringLiteral("UpstreamProxyUrl"));
     if (!url.isEmpty()) {
         QString stripped = url;
         stripped.remove(QStringLiteral("http://"), Qt::CaseSensitive);
@@ -115,17 +115,26 @@ QString ClientConfigFiles::withPorts(const QString& file1Text, int instance) con
     return text;
 }
 
-void ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
-    if (values.upstreamProxy) {
-        UpstreamProxyCheck::check(values.proxyHost, values.proxyPort);
-    }
+core::Outcome ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
+    return core::attempt([&] {
+        if (values.upstreamProxy) {
+            UpstreamProxyCheck::check(values.proxyHost, values.proxyPort);
+        }
+        // The edits work on a copy: a failing write leaves the working text as it was.
+        ConfigText text = m_workingText;
+        text.setText(editedForPage(m_workingText.text(), values));
+        const QString file1Text = text.text();
+        text.writeFile(configPath(1));
+        // Instance 1's client may read its file at once; the others follow a moment later.
+        m_sequencer.wait(kAfterFirstFile);
+        m_sequencer.step([this, text, file1Text, values]() mutable {
+            return core::attempt([&] { writeOtherFiles(text, file1Text, values); });
+        });
+    });
+}
 
-    // The edits work on a copy: a failing write leaves the working text as it was.
-    ConfigText text = m_workingText;
-    text.setText(editedForPage(m_workingText.text(), values));
-    const QString file1Text = text.text();
-    text.writeFile(configPath(1));
-    m_pause.pause(kAfterFirstFile);
+void ClientConfigFiles::writeOtherFiles(ConfigText& text, const QString& file1Text,
+                                        const PsiphonPageValues& values) {
     for (int instance = 2; instance <= core::kInstanceCount; ++instance) {
         text.setText(withPorts(file1Text, instance));
         text.writeFile(configPath(instance));

@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "core/Outcome.h"
 #include "settings/ConfigText.h"
 #include "settings/PsiphonPageValues.h"
 
 namespace core {
 class InstallationLayout;
 class MessageSink;
-class Pause;
+class Sequencer;
 }  // namespace core
 
 namespace settings {
@@ -25,7 +26,7 @@ class ClientConfigFiles {
         "Psiphon Configuration Setting Saved Successfully!";
 
     ClientConfigFiles(const core::InstallationLayout& layout, core::MessageSink& sink,
-                      core::Pause& pause);
+                      core::Sequencer& sequencer);
 
     // File N's full path (N = 1..4). One spelling for every read and write, so that a
     // file system with case-sensitive names reaches the same file each time.
@@ -51,7 +52,7 @@ class ClientConfigFiles {
     // throws core::OrvaneError naming it: the files before it stay written, the later ones
     // keep their content, no success message is shown and the working text,
     // `configRegion` and `configProxyUrl` stay as they were.
-    void Button1Click(const PsiphonPageValues& values);
+    core::Outcome Button1Click(const PsiphonPageValues& values);
 
     const ConfigText& clientConfigText() const { return m_workingText; }
     const QString& configRegion() const { return m_configRegion; }
@@ -63,9 +64,12 @@ class ClientConfigFiles {
     QString withPorts(const QString& file1Text, int instance) const;
 
   private:
+    // The files of instances 2..4, the message, and the new working text: the end of "OK".
+    void writeOtherFiles(ConfigText& text, const QString& file1Text,
+                         const PsiphonPageValues& values);
     const core::InstallationLayout& m_layout;
     core::MessageSink& m_sink;
-    core::Pause& m_pause;
+    core::Sequencer& m_sequencer;
     ConfigText m_workingText;
     QString m_configRegion;
     QString m_configProxyUrl;

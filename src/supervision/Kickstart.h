@@ -4,9 +4,12 @@
 #include <QTimer>
 #include <optional>
 
+#include "core/Outcome.h"
+
 namespace core {
 class InstanceStarter;
 class RuntimeState;
+class Sequencer;
 struct UserSettings;
 }  // namespace core
 
@@ -19,12 +22,14 @@ namespace supervision {
 class Kickstart {
   public:
     Kickstart(core::RuntimeState& state, core::InstanceStarter& starter,
-              const core::UserSettings& settings);
+              const core::UserSettings& settings, core::Sequencer& sequencer);
 
-    // Tick of kickStartWatcher. An empty limit counts nothing. A limit that is not an
-    // integer counts and restarts nothing; it throws core::OrvaneError once per such text
-    // while an instance is watched (the following ticks end quietly, a changed text and the
-    // next Start report it again); with none watched the limit is never read.
+    // Tick of kickStartWatcher: the instances are looked at one after the other, each a step,
+    // so that a restart's settling time comes before the next is looked at. An empty limit
+    // counts nothing. A limit that is not an integer counts and restarts nothing; it fails the
+    // tick once per such text while an instance is watched (the following ticks end quietly,
+    // a changed text and the next Start report it again); with none watched the limit is
+    // never read.
     void kickStartWatcherTimer();
 
     // "Auto Kickstart Psiphon Every" ticked or unticked: switches the watcher, in any state.
@@ -40,9 +45,12 @@ class Kickstart {
     void btnKsClick(int instance);
 
   private:
+    core::Outcome watchInstance(int instance);
+
     core::RuntimeState& m_state;
     core::InstanceStarter& m_starter;
     const core::UserSettings& m_settings;
+    core::Sequencer& m_sequencer;
     std::optional<QString> m_reportedBadText;
     QTimer m_kickStartWatcher;
 };

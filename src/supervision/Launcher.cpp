@@ -5,8 +5,8 @@
 
 #include "core/InstallationLayout.h"
 #include "core/MessageSink.h"
-#include "core/Pause.h"
 #include "core/RuntimeState.h"
+#include "core/Sequencer.h"
 #include "supervision/KillTask.h"
 #include "supervision/ProcessRunner.h"
 
@@ -17,13 +17,13 @@ constexpr std::chrono::milliseconds kAfterLaunch{300};
 }
 
 Launcher::Launcher(const core::InstallationLayout& layout, core::RuntimeState& state,
-                   Runners runners, platform::ProcessTable& processes, core::Pause& pause,
+                   Runners runners, platform::ProcessTable& processes, core::Sequencer& sequencer,
                    core::MessageSink& messages)
     : m_layout(layout),
       m_state(state),
       m_runners(runners),
       m_processes(processes),
-      m_pause(pause),
+      m_sequencer(sequencer),
       m_messages(messages) {}
 
 ProcessRunner& Launcher::runner(int instance) const {
@@ -46,6 +46,10 @@ bool Launcher::firstReport(int instance, const QString& problem) {
 }
 
 void Launcher::startInstance(int instance) {
+    m_sequencer.step([this, instance] { return launch(instance); });
+}
+
+core::Outcome Launcher::launch(int instance) {
     const QString executable = core::InstallationLayout::executableName(instance);
     killTask(m_processes, executable);
     runner(instance).stop();
@@ -72,9 +76,13 @@ void Launcher::startInstance(int instance) {
             if (firstReport(instance, text)) {
                 m_messages.showError(text);
             }
+        } catch (const core::OrvaneError& error) {
+            // No command line to run: the sequence that asked for the launch ends here.
+            return core::Outcome::failure(error.message());
         }
     }
-    m_pause.pause(kAfterLaunch);
+    m_sequencer.wait(kAfterLaunch);
+    return core::Outcome::done();
 }
 
 }  // namespace supervision

@@ -5,12 +5,13 @@
 
 #include "core/InstanceStarter.h"
 #include "core/InstanceStatus.h"
+#include "core/Outcome.h"
 
 namespace core {
 class InstallationLayout;
 class MessageSink;
-class Pause;
 class RuntimeState;
+class Sequencer;
 }  // namespace core
 
 namespace platform {
@@ -27,19 +28,23 @@ class Launcher : public core::InstanceStarter {
     using Runners = std::array<ProcessRunner*, core::kInstanceCount>;
 
     Launcher(const core::InstallationLayout& layout, core::RuntimeState& state, Runners runners,
-             platform::ProcessTable& processes, core::Pause& pause, core::MessageSink& messages);
+             platform::ProcessTable& processes, core::Sequencer& sequencer,
+             core::MessageSink& messages);
 
-    // Ends every copy of the instance's executable, stops its runner, starts the client in
-    // the instance's folder when its executable is there, then pauses the window thread for
-    // 300 ms. A client that exists but cannot be started is reported in a message, a missing
-    // one in the log; either only once while it stays so, since the kickstart watcher keeps
-    // retrying. The pause follows in every case but an empty command line, which throws
-    // core::OrvaneError.
+    // A step of the running sequence (or a sequence of its own): ends every copy of the
+    // instance's executable, stops its runner, starts the client in the instance's folder when
+    // its executable is there; the next step comes 300 ms later, so that the client and its
+    // proxy settle. A client that exists but cannot be started is reported in a message, a
+    // missing one in the log; either only once while it stays so, since the kickstart watcher
+    // keeps retrying. The wait follows in every case but an empty command line, which fails
+    // the step (and so ends the sequence).
     void startP1() { startInstance(1); }
     void startP2() { startInstance(2); }
     void startP3() { startInstance(3); }
     void startP4() { startInstance(4); }
     void startInstance(int instance) override;
+    // The launch itself, at once.
+    core::Outcome launch(int instance);
 
     // Stops the instance's runner; its client, if still running, is killed. A launch
     // problem of the instance is reported again at its next launch.
@@ -60,7 +65,7 @@ class Launcher : public core::InstanceStarter {
     core::RuntimeState& m_state;
     Runners m_runners;
     platform::ProcessTable& m_processes;
-    core::Pause& m_pause;
+    core::Sequencer& m_sequencer;
     core::MessageSink& m_messages;
     // The last launch problem reported per instance; empty after a launch that worked.
     std::array<QString, core::kInstanceCount> m_reported;

@@ -1,8 +1,8 @@
 #include "supervision/NoticeReader.h"
 
 #include "core/InstanceStatus.h"
+#include "core/JsonMembers.h"
 #include "core/RuntimeState.h"
-#include "supervision/JsonMembers.h"
 #include "supervision/LineCutter.h"
 
 namespace supervision {
@@ -15,7 +15,7 @@ void NoticeReader::handleLine(int instance, const QString& text, int outputType)
     }
     try {
         readNotice(instance, text);
-    } catch (const JsonReadError&) {
+    } catch (const core::JsonReadError&) {
         // Not a notice, or not one we can read: this line ends here.
     }
 }
@@ -31,7 +31,7 @@ void NoticeReader::clientEnded(int instance, const RunEnd& end) {
 
 void NoticeReader::readNotice(int instance, const QString& text) {
     const QString tag = core::instanceTag(instance) + QStringLiteral(": ");
-    const JsonMembers notice(text);
+    const core::JsonMembers notice(text);
 
     if (text.contains(QStringLiteral("starting"))) {
         m_state.appendLog(tag + notice.dataText(QStringLiteral("message")));

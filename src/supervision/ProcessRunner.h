@@ -60,6 +60,9 @@ class ProcessRunner : public QObject {
     // True from a successful start until stop() or until a child that ended by itself has
     // had all of its output delivered.
     bool isRunning() const { return m_holdsRun; }
+    // Changes with every start and stop: a line handed on under one number belongs to a run
+    // that is over once the number has changed.
+    quint64 runNumber() const { return m_runId; }
 
   signals:
     // `outputType` is 0 for a whole line and 1 for the beginning of a line (the read block

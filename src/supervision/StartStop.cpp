@@ -1,5 +1,7 @@
 #include "supervision/StartStop.h"
 
+#include "core/Sequencer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,26 +21,35 @@ namespace supervision {
 
 StartStop::StartStop(Parts parts) : m_(parts) {}
 
-void StartStop::startBtnClick() {
+core::Outcome StartStop::startBtnClick() {
     if (m_.state.isRunning()) {
         stop();
     } else {
         start();
     }
+    return core::Outcome::done();
 }
 
 void StartStop::start() {
+    // Each launch is a step of its own with the client's settling time after it; the rest of
+    // Start comes after the last of them.
     m_.launcher.startP1();
     m_.launcher.startP2();
     m_.launcher.startP3();
     m_.launcher.startP4();
+    m_.sequencer.step([this] { return openLinesAndWatch(); });
+}
+
+core::Outcome StartStop::openLinesAndWatch() {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         m_.state.setKickStartShown(n, true);
     }
     m_.state.setRunning(true);
     m_.lines.setListenScope(m_.settings.shareOnLan ? relay::ListenScope::AnyIPv4
                                                    : relay::ListenScope::Loopback);
-    m_.lines.open(1);
+    if (const core::Outcome opened = m_.lines.open(1); opened.failed()) {
+        return opened;
+    }
     const QString waiting = QString::fromLatin1(kWaitingText);
     m_.state.setLineText(1, waiting);
     if (m_.settings.picksLineTwo()) {
@@ -46,11 +57,14 @@ void StartStop::start() {
     }
     // Line 2 listens in every mode; in the one-line modes it relays to whatever target an
     // earlier run gave it.
-    m_.lines.open(2);
+    if (const core::Outcome opened = m_.lines.open(2); opened.failed()) {
+        return opened;
+    }
     m_.lineWatch.beginPicking();
     m_.kickstart.setWatching(m_.settings.kickstart);
     m_.state.setSettingsLocked(true);
     reportMissingClients();
+    return core::Outcome::done();
 }
 
 void StartStop::reportMissingClients() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 namespace core {
 class InstallationLayout;
 class LineWatch;
 class MessageSink;
 class RelayLines;
 class RuntimeState;
+class Sequencer;
 class Traffic;
 struct UserSettings;
 }  // namespace core
@@ -33,24 +36,27 @@ class StartStop {
         platform::ProcessTable& processes;
         const core::InstallationLayout& layout;
         core::MessageSink& messages;
+        core::Sequencer& sequencer;
     };
 
     explicit StartStop(Parts parts);
 
-    // Start when idle, Stop when running. Start launches the four clients, shows the
+    // Start when idle, Stop when running, as steps of the running sequence. Start launches the
+    // four clients (each launch a step, with the client's settling time after it), shows the
     // KickStart buttons, opens both lines (on every IPv4 interface when they are shared on
     // the local network, otherwise on loopback) and arms the watchers; a line that cannot open
-    // throws core::OrvaneError with everything before it left done (the program then counts
-    // as running, and Stop undoes it all). Instances whose client program is missing are
+    // fails the step with everything before it left done (the program then counts as
+    // running, and Stop undoes it all). Instances whose client program is missing are
     // named, all in one message, once the sequence is through. Stop ends the clients and the
     // working mode's companion programs, closes the lines, switches every watcher off and puts the
     // state back to idle.
-    void startBtnClick();
+    core::Outcome startBtnClick();
 
     static constexpr auto kWaitingText = "Waiting Psiphon Ready...";
 
   private:
     void start();
+    core::Outcome openLinesAndWatch();
     void stop();
     void endCompanionPrograms();
     void reportMissingClients();

@@ -1,5 +1,7 @@
 #include "supervision/Supervisor.h"
 
+#include "core/Sequencer.h"
+
 namespace supervision {
 
 namespace {
@@ -25,21 +27,34 @@ Launcher::Runners Supervisor::runnerPointers(
 
 Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
                        const core::UserSettings& settings, platform::ProcessTable& processes,
-                       core::Pause& pause, core::MessageSink& messages, QObject* parent)
+                       core::Sequencer& sequencer, core::MessageSink& messages, QObject* parent)
     : QObject(parent),
       m_runners(makeRunners()),
       m_noticeReader(state),
-      m_launcher(layout, state, runnerPointers(m_runners), processes, pause, messages),
-      m_kickstart(state, m_launcher, settings) {
+      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer, messages),
+      m_kickstart(state, m_launcher, settings, sequencer) {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
+        // Never between two steps of a sequence: a notice that comes during Start's launches is
+        // read after Start's last step. What a run said is dropped if that run was ended
+        // meanwhile (by Stop or a restart), as it would never have been delivered after it.
         connect(&runner(n), &ProcessRunner::newLine, this,
-                [this, n](const QString& text, int outputType) {
-                    m_noticeReader.handleLine(n, text, outputType);
+                [this, n, &sequencer](const QString& text, int outputType) {
+                    sequencer.deliver([this, n, text, outputType, run = runner(n).runNumber()] {
+                        if (runner(n).runNumber() == run) {
+                            m_noticeReader.handleLine(n, text, outputType);
+                        }
+                    });
                 });
         // Stop and the launcher's restarts stop the runner first, so only a client that
         // ended by itself gets here.
         connect(&runner(n), &ProcessRunner::runEnded, this,
-                [this, n](const RunEnd& end) { m_noticeReader.clientEnded(n, end); });
+                [this, n, &sequencer](const RunEnd& end) {
+                    sequencer.deliver([this, n, end, run = runner(n).runNumber()] {
+                        if (runner(n).runNumber() == run) {
+                            m_noticeReader.clientEnded(n, end);
+                        }
+                    });
+                });
     }
 }
 

@@ -13,7 +13,7 @@
 namespace core {
 class InstallationLayout;
 class MessageSink;
-class Pause;
+class Sequencer;
 class RuntimeState;
 struct UserSettings;
 }  // namespace core
@@ -31,7 +31,7 @@ class Supervisor : public QObject {
   public:
     Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
                const core::UserSettings& settings, platform::ProcessTable& processes,
-               core::Pause& pause, core::MessageSink& messages, QObject* parent = nullptr);
+               core::Sequencer& sequencer, core::MessageSink& messages, QObject* parent = nullptr);
     ~Supervisor() override;
 
     ProcessRunner& runner(int instance) const;   // DosCommand1 .. DosCommand4

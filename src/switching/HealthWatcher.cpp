@@ -4,6 +4,7 @@
 
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
+#include "core/Sequencer.h"
 #include "core/TimerSwitch.h"
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
@@ -27,14 +28,16 @@ QString counted(std::uint64_t count, const char* what) {
 
 HealthWatcher::HealthWatcher(core::RuntimeState& state, const core::RelayLines& lines,
                              const core::Traffic& traffic, const core::UserSettings& settings,
-                             ProxyProbe& probe, Clock clock)
+                             core::Sequencer& sequencer, ProxyProbe& probe, Clock clock)
     : m_state(state),
       m_lines(lines),
       m_traffic(traffic),
       m_settings(settings),
+      m_sequencer(sequencer),
       m_probe(probe),
       m_clock(std::move(clock)) {
-    core::makeWatcher(m_healthWatcher, "healthWatcher", 250, [this] { healthWatcherTimer(); });
+    core::makeWatcher(m_healthWatcher, "healthWatcher", 250, sequencer,
+                      [this] { healthWatcherTimer(); });
     QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_healthWatcher,
                      [this](bool running) { setWatching(running); });
 }
@@ -224,8 +227,12 @@ void HealthWatcher::startCheck(int instance, Watch& watch) {
     watch.checking = true;
     watch.lastCheckStart = m_clock();
     ++m_checksSent;
-    m_probe.start(instance, m_lines.proxyPort(instance), m_settings.checkUrl, checkTimeout(),
-                  [this, instance](ProxyProbe::Outcome outcome) { checkDone(instance, outcome); });
+    m_probe.start(
+        instance, m_lines.proxyPort(instance), m_settings.checkUrl, checkTimeout(),
+        [this, instance](ProxyProbe::Outcome outcome) {
+            // The answer comes from the socket: never between two steps of a sequence.
+            m_sequencer.deliver([this, instance, outcome] { checkDone(instance, outcome); });
+        });
 }
 
 void HealthWatcher::checkDone(int instance, ProxyProbe::Outcome outcome) {

@@ -14,6 +14,7 @@
 namespace core {
 class RelayLines;
 class RuntimeState;
+class Sequencer;
 class Traffic;
 struct UserSettings;
 }  // namespace core
@@ -37,7 +38,7 @@ class HealthWatcher {
 
     HealthWatcher(core::RuntimeState& state, const core::RelayLines& lines,
                   const core::Traffic& traffic, const core::UserSettings& settings,
-                  ProxyProbe& probe, Clock clock = steadyClock());
+                  core::Sequencer& sequencer, ProxyProbe& probe, Clock clock = steadyClock());
 
     // Tick of `healthWatcher` (250 ms), from Start to Stop.
     void healthWatcherTimer();
@@ -102,6 +103,7 @@ class HealthWatcher {
     const core::RelayLines& m_lines;
     const core::Traffic& m_traffic;
     const core::UserSettings& m_settings;
+    core::Sequencer& m_sequencer;
     ProxyProbe& m_probe;
     Clock m_clock;
     std::array<Watch, core::kInstanceCount> m_watches;

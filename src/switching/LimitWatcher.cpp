@@ -5,8 +5,8 @@
 
 #include "core/InstanceStarter.h"
 #include "core/InstanceStatus.h"
-#include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
+#include "core/Sequencer.h"
 #include "core/TimerSwitch.h"
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
@@ -14,9 +14,15 @@
 namespace switching {
 
 LimitWatcher::LimitWatcher(const core::RuntimeState& state, core::Traffic& traffic,
-                           const core::UserSettings& settings, core::InstanceStarter& starter)
-    : m_state(state), m_traffic(traffic), m_settings(settings), m_starter(starter) {
-    core::makeWatcher(m_timer, "limitWatcher", 500, [this] { limitWatcherTimer(); });
+                           const core::UserSettings& settings, core::InstanceStarter& starter,
+                           core::Sequencer& sequencer)
+    : m_state(state),
+      m_traffic(traffic),
+      m_settings(settings),
+      m_starter(starter),
+      m_sequencer(sequencer) {
+    core::makeWatcher(m_timer, "limitWatcher", 500, sequencer,
+                      [this] { return limitWatcherTimer(); });
     // Each run reports a bad limit afresh, also the text reported in an earlier run.
     QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_timer, [this](bool running) {
         if (running) {
@@ -43,27 +49,28 @@ std::optional<double> LimitWatcher::parseLimit(const QString& text) {
     return value;
 }
 
-void LimitWatcher::limitWatcherTimer() {
+core::Outcome LimitWatcher::limitWatcherTimer() {
     const QString text = m_settings.limit;
     if (text.isEmpty()) {
         m_reportedBadText.reset();
-        return;
+        return core::Outcome::done();
     }
     const std::optional<double> limit = parseLimit(text);
     if (!limit) {
         // The timer keeps running while the text stays wrong; one report per text is
         // enough, and a changed text that is still wrong is reported again.
         if (m_reportedBadText == text) {
-            return;
+            return core::Outcome::done();
         }
         m_reportedBadText = text;
-        throw core::OrvaneError(
+        return core::Outcome::failure(
             QStringLiteral("'%1' is not a valid floating point value").arg(text));
     }
     m_reportedBadText.reset();
     for (int line = 1; line <= core::kLineCount; ++line) {
-        resetIfOver(line, *limit);
+        m_sequencer.step([this, line, limitMB = *limit] { resetIfOver(line, limitMB); });
     }
+    return core::Outcome::done();
 }
 
 void LimitWatcher::resetIfOver(int line, double limitMB) {

@@ -4,9 +4,12 @@
 #include <QTimer>
 #include <optional>
 
+#include "core/Outcome.h"
+
 namespace core {
 class InstanceStarter;
 class RuntimeState;
+class Sequencer;
 class Traffic;
 struct UserSettings;
 }  // namespace core
@@ -18,13 +21,15 @@ namespace switching {
 class LimitWatcher {
   public:
     LimitWatcher(const core::RuntimeState& state, core::Traffic& traffic,
-                 const core::UserSettings& settings, core::InstanceStarter& starter);
+                 const core::UserSettings& settings, core::InstanceStarter& starter,
+                 core::Sequencer& sequencer);
 
-    // Tick of `limitWatcher` (500 ms). An empty limit does nothing. A limit that is not a
-    // number in the user's format throws core::OrvaneError naming the text, once per such
+    // Tick of `limitWatcher` (500 ms): line 1, then line 2, each a step, so that a restart's
+    // settling time comes before the next line is tested. An empty limit does nothing. A limit
+    // that is not a number in the user's format fails the tick naming the text, once per such
     // text: while the text stays the same the following ticks end quietly (the next Start
     // reports it again), and neither line is tested on any substitute value.
-    void limitWatcherTimer();
+    core::Outcome limitWatcherTimer();
 
     // Switches `limitWatcher` on or off; one that runs is not restarted.
     void setWatching(bool enabled);
@@ -41,6 +46,7 @@ class LimitWatcher {
     core::Traffic& m_traffic;
     const core::UserSettings& m_settings;
     core::InstanceStarter& m_starter;
+    core::Sequencer& m_sequencer;
     std::optional<QString> m_reportedBadText;
     QTimer m_timer;
 };

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "core/InstanceStatus.h"
-#include "core/Pause.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
+#include "core/Sequencer.h"
 #include "core/TimerSwitch.h"
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
@@ -18,8 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The window waits after a pick and after a release, so that the instance's proxy and the
-// companion programs settle before the next tick looks again.
+// A sequence waits after a pick and after a release, so that the instance's proxy and the
+// companion programs settle before the next step or tick looks again.
 constexpr auto kPickPause = 300ms;
 constexpr auto kReleasePause = 200ms;
 
@@ -31,16 +31,16 @@ int otherLine(int line) {
 
 LineSwitcher::LineSwitcher(core::RuntimeState& state, core::RelayLines& lines,
                            core::Traffic& traffic, const core::UserSettings& settings,
-                           core::Pause& pause, Companions& companions, LimitWatcher& limit)
+                           core::Sequencer& sequencer, Companions& companions, LimitWatcher& limit)
     : m_state(state),
       m_lines(lines),
       m_traffic(traffic),
       m_settings(settings),
-      m_pause(pause),
+      m_sequencer(sequencer),
       m_companions(companions),
       m_limit(limit) {
-    core::makeWatcher(m_cntdWatcher, "cntdWatcher", 300, [this] { cntdWatcherTimer(); });
-    core::makeWatcher(m_cntgWatcher, "cntgWatcher", 300, [this] { cntgWatcherTimer(); });
+    core::makeWatcher(m_cntdWatcher, "cntdWatcher", 300, sequencer, [this] { cntdWatcherTimer(); });
+    core::makeWatcher(m_cntgWatcher, "cntgWatcher", 300, sequencer, [this] { cntgWatcherTimer(); });
 }
 
 void LineSwitcher::beginPicking() {
@@ -67,31 +67,42 @@ int LineSwitcher::freeConnectedInstance(int otherLine) const {
     return 0;
 }
 
-void LineSwitcher::assign(int line, int instance) {
-    m_lines.serve(line, instance);
-    m_pause.pause(kPickPause);
-    core::switchTimer(m_cntdWatcher, false);
+void LineSwitcher::pick(int line, std::function<void()> afterPick) {
+    if (m_state.lineState(line).isServing()) {
+        return;
+    }
+    const int n = freeConnectedInstance(otherLine(line));
+    if (n == 0) {
+        return;
+    }
+    m_lines.serve(line, n);
+    m_sequencer.wait(kPickPause);
+    m_sequencer.step([this, afterPick = std::move(afterPick)] {
+        core::switchTimer(m_cntdWatcher, false);
+        afterPick();
+    });
 }
 
 void LineSwitcher::cntdWatcherTimer() {
-    if (!m_state.lineState(1).isServing()) {
-        if (const int n = freeConnectedInstance(otherLine(1)); n != 0) {
-            assign(1, n);
+    m_sequencer.step([this] {
+        pick(1, [this] {
             m_companions.tunStart();
             beginServing();
+        });
+    });
+    // Line 1 has had its turn (and its wait) first, so line 2 never takes an instance that
+    // line 1 could have had.
+    m_sequencer.step([this] {
+        if (!m_settings.picksLineTwo()) {
+            return;
         }
-    }
-    // Line 1 has had its turn in this tick, so line 2 never takes an instance that line 1
-    // could have had.
-    if (m_settings.picksLineTwo() && !m_state.lineState(2).isServing()) {
-        if (const int n = freeConnectedInstance(otherLine(2)); n != 0) {
-            assign(2, n);
+        pick(2, [this] {
             if (!m_state.toolsStarted()) {
                 m_companions.tunStart2();
             }
             beginServing();
-        }
-    }
+        });
+    });
 }
 
 void LineSwitcher::releaseIfLost(int line) {
@@ -103,8 +114,8 @@ void LineSwitcher::releaseIfLost(int line) {
     m_lines.release(line);
     m_traffic.zeroLine(line);
     core::switchTimer(m_cntgWatcher, false);
-    m_pause.pause(kReleasePause);
-    core::switchTimer(m_cntdWatcher, true);
+    m_sequencer.wait(kReleasePause);
+    m_sequencer.step([this] { core::switchTimer(m_cntdWatcher, true); });
 }
 
 void LineSwitcher::cntgWatcherTimer() {
@@ -114,12 +125,16 @@ void LineSwitcher::cntgWatcherTimer() {
     const core::Traffic::LineReading line2 = m_traffic.read(2);
     const double totalMB = m_traffic.totalMB();
 
-    m_state.setLineText(
-        1, TrafficFormat::lineText(1, m_state.lineInstance(1), line1.upMB(), line1.downMB()));
-    m_state.setTotalText(TrafficFormat::totalText(totalMB));
-    releaseIfLost(1);
-
-    if (m_settings.picksLineTwo()) {
+    m_sequencer.step([this, line1, totalMB] {
+        m_state.setLineText(
+            1, TrafficFormat::lineText(1, m_state.lineInstance(1), line1.upMB(), line1.downMB()));
+        m_state.setTotalText(TrafficFormat::totalText(totalMB));
+        releaseIfLost(1);
+    });
+    m_sequencer.step([this, line2] {
+        if (!m_settings.picksLineTwo()) {
+            return;
+        }
         if (!m_state.lineState(2).isServing()) {
             core::switchTimer(m_cntdWatcher, true);
             m_state.setLineText(2, QStringLiteral("Waiting Psiphon Ready..."));
@@ -128,9 +143,8 @@ void LineSwitcher::cntgWatcherTimer() {
                                                            line2.downMB()));
         }
         releaseIfLost(2);
-    }
-
-    m_limit.setWatching(m_settings.autoReset);
+    });
+    m_sequencer.step([this] { m_limit.setWatching(m_settings.autoReset); });
 }
 
 }  // namespace switching

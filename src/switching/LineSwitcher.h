@@ -2,13 +2,14 @@
 
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 #include "core/LineWatch.h"
 
 namespace core {
-class Pause;
 class RelayLines;
 class RuntimeState;
+class Sequencer;
 class Traffic;
 struct UserSettings;
 }  // namespace core
@@ -29,12 +30,14 @@ class LimitWatcher;
 class LineSwitcher final : public core::LineWatch {
   public:
     LineSwitcher(core::RuntimeState& state, core::RelayLines& lines, core::Traffic& traffic,
-                 const core::UserSettings& settings, core::Pause& pause, Companions& companions,
-                 LimitWatcher& limit);
+                 const core::UserSettings& settings, core::Sequencer& sequencer,
+                 Companions& companions, LimitWatcher& limit);
 
-    // Tick of `cntdWatcher` (300 ms): line 1 picks first, then line 2 in the same tick.
+    // Tick of `cntdWatcher` (300 ms): line 1 picks first, then line 2 in the same tick. A pick
+    // is followed by 300 ms for the instance's proxy and the companion programs to settle,
+    // as a wait between steps.
     void cntdWatcherTimer();
-    // Tick of `cntgWatcher` (300 ms).
+    // Tick of `cntgWatcher` (300 ms). A release is followed by a wait of 200 ms.
     void cntgWatcherTimer();
 
     // core::LineWatch
@@ -51,15 +54,18 @@ class LineSwitcher final : public core::LineWatch {
     // The first instance, by number, that reads "Connected" and is not held by `otherLine`;
     // 0 when there is none.
     int freeConnectedInstance(int otherLine) const;
-    void assign(int line, int instance);
-    // Releases `line` when its instance has lost its tunnel ("Connecting", "Not responding").
+    // Points `line` at a free connected instance, if there is one, and then (after the wait)
+    // runs `afterPick`.
+    void pick(int line, std::function<void()> afterPick);
+    // Releases `line` when its instance has lost its tunnel ("Connecting", "Not responding");
+    // the picking watcher comes on after the wait.
     void releaseIfLost(int line);
 
     core::RuntimeState& m_state;
     core::RelayLines& m_lines;
     core::Traffic& m_traffic;
     const core::UserSettings& m_settings;
-    core::Pause& m_pause;
+    core::Sequencer& m_sequencer;
     Companions& m_companions;
     LimitWatcher& m_limit;
     QTimer m_cntdWatcher;

@@ -7,7 +7,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/MainWindow.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "platform/FirstRunMarker.h"
@@ -19,7 +19,7 @@ struct WindowFixture {
     QTemporaryDir baseDir;
     fakes::RecordingMessageSink messages;
     app::ErrorReport errors{messages};
-    fakes::RecordingPause pause;
+    fakes::Sequencing sequencing;
     fakes::RecordingProcessTable processes;
     fakes::RecordingShell shell;
     settings::MemoryCredentialStore credentials;
@@ -30,7 +30,7 @@ struct WindowFixture {
     std::unique_ptr<platform::FirstRunMarker> marker =
         platform::makeFirstRunMarkerAt(userDir.filePath(QStringLiteral("marker")).toStdString());
     std::unique_ptr<core::InstallationLayout> layout;
-    std::unique_ptr<core::Engine> engine;
+    std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::MainWindow> window;
 
     // A first start shows the Read Me texts; the fixture starts as a later start unless asked.
@@ -61,9 +61,9 @@ struct WindowFixture {
     }
 
     void build() {
-        engine = std::make_unique<core::Engine>(
-            *layout,
-            core::EngineServices{messages, pause, processes, shell, *store, settingsPath()});
+        engine = std::make_unique<engine::Engine>(
+            *layout, engine::EngineServices{messages, errors, sequencing.pause, processes, shell,
+                                            *store, settingsPath()});
         window = std::make_unique<app::MainWindow>(
             *engine, app::WindowServices{messages, errors, shell, *marker});
     }

@@ -25,6 +25,7 @@ class MainWindowTest : public QObject {
     void enDis();
     void closeRefusedWhileRunning();
     void closeAllowedWhenIdle();
+    void closeDuringStartIsHandledAfterIt();
     void closeAsksWhenSettingsCannotBeSaved_data();
     void closeAsksWhenSettingsCannotBeSaved();
     void windowStaysUsableWhileTheStoreAnswers_data();
@@ -266,6 +267,27 @@ void MainWindowTest::closeRefusedWhileRunning() {
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
     QVERIFY(!QFile::exists(f.settingsPath()));  // nothing saved
+}
+
+// A close request while Start's launches wait is held, not refused or lost: once Start's last
+// step is done it is handled as any close while running is.
+void MainWindowTest::closeDuringStartIsHandledAfterIt() {
+    WindowFixture f;
+    f.window->show();
+    f.messages.shown.clear();
+    f.sequencing.pause.holdWaits = true;
+    f.window->startBtn->click();
+    QVERIFY(f.window->engine().isBusy());
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.messages.shown.isEmpty());
+    while (f.sequencing.pause.isWaiting()) {
+        f.sequencing.pause.endWait();
+    }
+    QVERIFY(f.window->engine().state().isRunning());
+    QCOMPARE(f.messages.shown.filter(QStringLiteral("stopped first")),
+             QStringList{"plain: Orvane must be stopped first!"});
+    QVERIFY(f.window->isVisible());
 }
 
 void MainWindowTest::closeAllowedWhenIdle() {
@@ -612,7 +634,12 @@ void MainWindowTest::firstStartShowsReadMeOnce() {
 void MainWindowTest::okWithoutClientConfigWritesNothing() {
     WindowFixture f(false);
     f.messages.shown.clear();
-    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, f.window->Button1Click());
+    f.messages.errors.clear();
+    f.window->Button1Click();
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().startsWith(
+                 QStringLiteral("The Psiphon settings cannot be saved")),
+             qPrintable(f.messages.errors.first()));
     QVERIFY(
         !QFile::exists(f.baseDir.filePath(QStringLiteral("Resources/Psiphon2/psiphon2.config"))));
 }

@@ -2,13 +2,14 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/InstanceStarter.h"
-#include "core/Pause.h"
+#include "core/Sequencer.h"
 #include "fakes/Journal.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
@@ -18,16 +19,54 @@
 
 namespace fakes {
 
-// Records pauses instead of sleeping. Journal: "pause <ms>".
-class RecordingPause final : public core::Pause, public Journaled {
+// Records the waits of a sequence and resumes it at once, so that a sequence runs to its end
+// inside the call that started it; or, with `holdWaits`, keeps each wait until the test ends
+// it with `endWait`, so that a test can act in the middle of a sequence. Journal:
+// "pause <ms>".
+class RecordingStepTimer final : public core::StepTimer, public Journaled {
   public:
     using Journaled::Journaled;
 
     std::vector<int> pauses;
-    void pause(std::chrono::milliseconds duration) override {
-        pauses.push_back(static_cast<int>(duration.count()));
-        note(QStringLiteral("pause %1").arg(duration.count()));
+    bool holdWaits = false;
+
+    void after(std::chrono::milliseconds delay, std::function<void()> resume) override {
+        pauses.push_back(static_cast<int>(delay.count()));
+        note(QStringLiteral("pause %1").arg(delay.count()));
+        if (holdWaits) {
+            m_held.push_back(std::move(resume));
+        } else {
+            resume();
+        }
     }
+
+    bool isWaiting() const { return !m_held.empty(); }
+    // Ends the oldest wait held: the sequence goes on to its next step.
+    void endWait() {
+        std::function<void()> resume = std::move(m_held.front());
+        m_held.erase(m_held.begin());
+        resume();
+    }
+
+  private:
+    std::vector<std::function<void()>> m_held;
+};
+
+// Keeps the failures an engine operation reports instead of showing them.
+class RecordingErrors final : public core::ErrorSink {
+  public:
+    QStringList reported;
+    void reportFailure(const QString& message) override { reported << message; }
+};
+
+// The sequencer of a test: waits recorded and passed at once, failures kept.
+struct Sequencing {
+    Sequencing() = default;
+    explicit Sequencing(Journal& journal) : pause(journal) {}
+
+    RecordingStepTimer pause;
+    RecordingErrors errors;
+    core::Sequencer sequencer{pause, errors};
 };
 
 // Records the names it is asked to end; ends nothing. Journal: "kill <image name>".
@@ -84,14 +123,26 @@ class RecordingStarter final : public core::InstanceStarter, public Journaled {
     using Journaled::Journaled;
 
     std::vector<int> started;
-    std::function<void(int)> onStart;
+    // Before each restart; a non-empty text fails it with that message.
+    std::function<QString(int)> onStart;
+    // Given one, each restart is a step of the running sequence, as the launcher's are.
+    core::Sequencer* sequencer = nullptr;
 
     void startInstance(int instance) override {
-        if (onStart) {
-            onStart(instance);
+        const auto restart = [this, instance] {
+            if (const QString failure = onStart ? onStart(instance) : QString();
+                !failure.isEmpty()) {
+                return core::Outcome::failure(failure);
+            }
+            started.push_back(instance);
+            note(QStringLiteral("restart P%1").arg(instance));
+            return core::Outcome::done();
+        };
+        if (sequencer != nullptr) {
+            sequencer->step(restart);
+        } else {
+            (void)restart();
         }
-        started.push_back(instance);
-        note(QStringLiteral("restart P%1").arg(instance));
     }
 };
 

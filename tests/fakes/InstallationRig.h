@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/Engine.h"
 #include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
+#include "engine/Engine.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/MemoryCredentialStore.h"
@@ -64,7 +64,8 @@ struct InstallationRig {
     core::InstallationLayout layout;
     fakes::Journal journal;
     fakes::RecordingProcessTable processes{journal};
-    fakes::RecordingPause pause{journal};
+    fakes::Sequencing sequencing{journal};
+    core::Sequencer& sequencer = sequencing.sequencer;
     fakes::RecordingMessageSink messages;
 
   private:
@@ -104,11 +105,13 @@ struct EngineRig : InstallationRig {
     fakes::RecordingShell shell{journal};
     settings::MemoryCredentialStore credentials;
     QTemporaryDir userDir;  // config.kfg
-    core::Engine engine{layout,
-                        {messages, pause, processes, shell, credentials,
-                         userDir.filePath(QStringLiteral("config.kfg"))}};
+    engine::Engine engine{layout,
+                          {messages, sequencing.errors, sequencing.pause, processes, shell,
+                           credentials, userDir.filePath(QStringLiteral("config.kfg"))}};
     core::RuntimeState& state = engine.state();
     core::UserSettings& settings = engine.settings();
     core::RelayLines& lines = engine.lines();
     supervision::Supervisor& supervisor = engine.supervisor();
+    // What the engine's operations reported as failed.
+    const QStringList& errors = sequencing.errors.reported;
 };

@@ -95,14 +95,24 @@ class Installation {
 
 // The page and the files as the window has them after creation.
 struct Session {
-    explicit Session(const Installation& installation) : files(installation.layout(), sink, pause) {
+    explicit Session(const Installation& installation)
+        : files(installation.layout(), sink, sequencing.sequencer) {
         files.loadWorkingText();
         shown = files.getPpSt(page(0));
     }
     fakes::RecordingMessageSink sink;
-    fakes::RecordingPause pause;
+    fakes::Sequencing sequencing;
+    fakes::RecordingStepTimer& pause = sequencing.pause;
     ClientConfigFiles files;
     PsiphonPageValues shown;
+
+    // "OK" pressed, as the window runs it: a sequence of its own. Gives the message of the
+    // failure it reported, empty when it went through.
+    QString ok(const PsiphonPageValues& values) {
+        sequencing.errors.reported.clear();
+        sequencing.sequencer.handle([&] { return files.Button1Click(values); });
+        return sequencing.errors.reported.value(0);
+    }
 };
 
 QByteArray crlf(const QString& text) {
@@ -188,8 +198,8 @@ class ClientConfigFilesTest : public QObject {
         QFETCH(QString, configProxyUrl);
         Installation installation(file1.toUtf8());
         fakes::RecordingMessageSink sink;
-        fakes::RecordingPause pause;
-        ClientConfigFiles files(installation.layout(), sink, pause);
+        fakes::Sequencing sequencing;
+        ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
         QCOMPARE(files.getPpSt(page(regionBefore, false, "typed", "1")), shown);
         QCOMPARE(files.configRegion(), configRegion);
         QCOMPARE(files.configProxyUrl(), configProxyUrl);
@@ -209,8 +219,8 @@ class ClientConfigFilesTest : public QObject {
             QFile::remove(installation.path(1));
         }
         fakes::RecordingMessageSink sink;
-        fakes::RecordingPause pause;
-        ClientConfigFiles files(installation.layout(), sink, pause);
+        fakes::Sequencing sequencing;
+        ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
         if (file1.isEmpty()) {
             try {
@@ -247,8 +257,8 @@ class ClientConfigFilesTest : public QObject {
             QSKIP("no such file can be made here");
         }
         fakes::RecordingMessageSink sink;
-        fakes::RecordingPause pause;
-        ClientConfigFiles files(installation.layout(), sink, pause);
+        fakes::Sequencing sequencing;
+        ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
         const QString expected = message.arg(QDir::toNativeSeparators(path));
         for (const auto& read : std::initializer_list<std::function<void()>>{
                  [&] { files.loadWorkingText(); }, [&] { files.getPpSt(page(0)); }}) {
@@ -309,7 +319,7 @@ class ClientConfigFilesTest : public QObject {
         Installation installation(file1.toUtf8());
         Session session(installation);
 
-        session.files.Button1Click(values);
+        QCOMPARE(session.ok(values), QString());
 
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(installation.read(n), crlf(forInstance(written, n)));
@@ -325,19 +335,19 @@ class ClientConfigFilesTest : public QObject {
     void okAgainChangesNothing() {
         Installation installation(configJson("JP", "http://10.0.0.1:3128").toUtf8());
         Session session(installation);
-        session.files.Button1Click(session.shown);
+        QCOMPARE(session.ok(session.shown), QString());
         const auto first = installation.readAll();
         QCOMPARE(first[0], crlf(configJson("JP", "http://10.0.0.1:3128")));
-        session.files.Button1Click(session.shown);
+        QCOMPARE(session.ok(session.shown), QString());
         QCOMPARE(installation.readAll(), first);
     }
 
     void proxyRemovedThenAddedInOneRun() {
         Installation installation(configJson("JP", "http://10.0.0.1:3128").toUtf8());
         Session session(installation);
-        session.files.Button1Click(page(4));
+        QCOMPARE(session.ok(page(4)), QString());
         QCOMPARE(installation.read(1), crlf(configJson("JP")));
-        session.files.Button1Click(page(4, true, "proxy.lan", "3128"));
+        QCOMPARE(session.ok(page(4, true, "proxy.lan", "3128")), QString());
         QCOMPARE(installation.read(1), crlf(configJson("JP", "http://proxy.lan:3128")));
         QCOMPARE(installation.read(4),
                  crlf(forInstance(configJson("JP", "http://proxy.lan:3128"), 4)));
@@ -397,7 +407,7 @@ class ClientConfigFilesTest : public QObject {
         Installation installation(encode(input));
         Session session(installation);
         QCOMPARE(session.shown.regionIndex, 4);
-        session.files.Button1Click(page(7));
+        QCOMPARE(session.ok(page(7)), QString());
 
         const QStringList outputLines = lines("US");
         for (int n = 1; n <= 4; ++n) {
@@ -436,13 +446,9 @@ class ClientConfigFilesTest : public QObject {
         QVERIFY(QFile::remove(installation.path(3)));
         QVERIFY(QDir().mkdir(installation.path(3)));
         const QString textBefore = session.files.clientConfigText().text();
-        try {
-            session.files.Button1Click(page(7));
-            QFAIL("the write of file 3 did not fail");
-        } catch (const core::OrvaneError& error) {
-            QVERIFY2(error.message().contains(QDir::toNativeSeparators(installation.path(3))),
-                     qPrintable(error.message()));
-        }
+        const QString failure = session.ok(page(7));
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(installation.path(3))),
+                 qPrintable(failure));
         QCOMPARE(installation.read(1), crlf(configJson("US")));
         QCOMPARE(installation.read(2), crlf(forInstance(configJson("US"), 2)));
         QCOMPARE(installation.read(4), QByteArray("hand-made 4"));
@@ -452,7 +458,7 @@ class ClientConfigFilesTest : public QObject {
 
         // Once the way is clear, "OK" again completes what the failed one began.
         QVERIFY(QDir().rmdir(installation.path(3)));
-        session.files.Button1Click(page(7));
+        QCOMPARE(session.ok(page(7)), QString());
         QCOMPARE(installation.read(3), crlf(forInstance(configJson("US"), 3)));
         QCOMPARE(installation.read(4), crlf(forInstance(configJson("US"), 4)));
     }
@@ -515,13 +521,8 @@ class ClientConfigFilesTest : public QObject {
         Installation installation(configJson("JP", "http://10.0.0.1:3128").toUtf8());
         Session session(installation);
         const auto before = installation.readAll();
-        try {
-            session.files.Button1Click(page(7, true, host, port));
-            QFAIL("the proxy fields were accepted");
-        } catch (const core::OrvaneError& error) {
-            QVERIFY2(error.message().startsWith("The upstream proxy " + field),
-                     qPrintable(error.message()));
-        }
+        const QString failure = session.ok(page(7, true, host, port));
+        QVERIFY2(failure.startsWith("The upstream proxy " + field), qPrintable(failure));
         QCOMPARE(installation.readAll(), before);
         QVERIFY(session.sink.shown.isEmpty());
         QVERIFY(session.pause.pauses.empty());
@@ -544,7 +545,7 @@ class ClientConfigFilesTest : public QObject {
         QFETCH(QString, port);
         Installation installation(configJson("JP").toUtf8());
         Session session(installation);
-        session.files.Button1Click(page(4, true, host, port));
+        QCOMPARE(session.ok(page(4, true, host, port)), QString());
         QCOMPARE(installation.read(1), crlf(configJson("JP", "http://" + host + ":" + port)));
     }
 };

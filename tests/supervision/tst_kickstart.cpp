@@ -12,16 +12,25 @@ using supervision::Kickstart;
 namespace {
 
 struct KickstartRig {
-    KickstartRig() : kickstart(state, starter, settings) {}
+    KickstartRig() : kickstart(state, starter, settings, sequencing.sequencer) {
+        starter.sequencer = &sequencing.sequencer;
+    }
+
+    // A tick as the timer runs it: one sequence, which a failure ends. Gives what it reported.
+    QString tick() {
+        sequencing.errors.reported.clear();
+        sequencing.sequencer.handle([this] { kickstart.kickStartWatcherTimer(); });
+        return sequencing.errors.reported.value(0);
+    }
 
     // Runs `ticks` ticks and returns the ticks (counted from 1) on which each restart fell.
     std::vector<int> run(int ticks) {
         std::vector<int> restartTicks;
-        for (int tick = 1; tick <= ticks; ++tick) {
+        for (int number = 1; number <= ticks; ++number) {
             const auto before = starter.started.size();
-            kickstart.kickStartWatcherTimer();
+            (void)tick();
             for (auto i = before; i < starter.started.size(); ++i) {
-                restartTicks.push_back(tick);
+                restartTicks.push_back(number);
             }
         }
         return restartTicks;
@@ -29,6 +38,7 @@ struct KickstartRig {
 
     core::RuntimeState state;
     core::UserSettings settings;
+    fakes::Sequencing sequencing;
     fakes::RecordingStarter starter;
     Kickstart kickstart;
 };
@@ -88,12 +98,8 @@ void KickstartTest::badLimitReportsAndCountsNothing() {
     rig.state.setKickTicks(3, 30);
     auto reportOf = [&](const char* text) -> QString {
         rig.settings.timeout = QString::fromLatin1(text);
-        try {
-            rig.kickstart.kickStartWatcherTimer();
-        } catch (const core::OrvaneError& error) {
-            return error.message();
-        }
-        return QStringLiteral("(quiet)");
+        const QString reported = rig.tick();
+        return reported.isEmpty() ? QStringLiteral("(quiet)") : reported;
     };
 
     // Not read while nobody is watched: no report.
@@ -150,7 +156,7 @@ void KickstartTest::instancesDueTogetherRestartInOrder() {
         rig.state.setKickTicks(n, 21);
     }
     rig.state.setKickTicks(2, 50);  // hidden: left alone
-    rig.kickstart.kickStartWatcherTimer();
+    QCOMPARE(rig.tick(), QString());
     QCOMPARE(rig.starter.started, (std::vector<int>{1, 4}));
     QCOMPARE(rig.state.kickTicks(1), 0);
     QCOMPARE(rig.state.kickTicks(4), 0);
@@ -166,11 +172,9 @@ void KickstartTest::failedRestartEndsTheTick() {
     rig.state.setKickTicks(2, 21);
     rig.state.setKickTicks(3, 21);
     rig.starter.onStart = [](int n) {
-        if (n == 2) {
-            throw core::OrvaneError(QStringLiteral("The command line of the client is empty"));
-        }
+        return n == 2 ? QStringLiteral("The command line of the client is empty") : QString();
     };
-    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.kickstart.kickStartWatcherTimer());
+    QCOMPARE(rig.tick(), QStringLiteral("The command line of the client is empty"));
     QCOMPARE(rig.state.kickTicks(1), 4);   // counted before the failure
     QCOMPARE(rig.state.kickTicks(2), 21);  // not set back: the next tick tries again
     QCOMPARE(rig.state.kickTicks(3), 21);  // not looked at in that tick

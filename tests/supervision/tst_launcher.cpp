@@ -33,7 +33,7 @@ struct LauncherRig : InstallationRig {
 
     core::RuntimeState state;
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher{layout, state, runnerPointers(), processes, pause, messages};
+    Launcher launcher{layout, state, runnerPointers(), processes, sequencer, messages};
 };
 
 }  // namespace
@@ -93,7 +93,7 @@ void LauncherTest::restartEndsTheRunningClientAndKeepsTheStatus() {
 void LauncherTest::launchesNothingWithoutAClient_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QStringList>("journal");
-    QTest::addColumn<bool>("throws");
+    QTest::addColumn<bool>("fails");
     QTest::addColumn<bool>("reported");
 
     const QStringList killAndPause{"kill orvx3.exe", "pause 300"};
@@ -108,7 +108,7 @@ void LauncherTest::launchesNothingWithoutAClient_data() {
 void LauncherTest::launchesNothingWithoutAClient() {
     QFETCH(QString, setup);
     QFETCH(QStringList, journal);
-    QFETCH(bool, throws);
+    QFETCH(bool, fails);
     QFETCH(bool, reported);
 
     LauncherRig rig;
@@ -122,11 +122,11 @@ void LauncherTest::launchesNothingWithoutAClient() {
         rig.state.setCommandLine(3, QString());
     }
 
-    if (throws) {
-        QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.launcher.startP3());
-    } else {
-        rig.launcher.startP3();
-    }
+    rig.launcher.startP3();
+    // A launch that fails ends its sequence and is reported with the runner's text.
+    QCOMPARE(rig.sequencing.errors.reported,
+             fails ? QStringList{QStringLiteral("The command line of the client is empty")}
+                   : QStringList{});
 
     QCOMPARE(rig.journal.entries, journal);
     QVERIFY(!rig.runners[2]->isRunning());

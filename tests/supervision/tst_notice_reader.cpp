@@ -1,14 +1,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "core/JsonMembers.h"
 #include "core/RuntimeState.h"
-#include "supervision/JsonMembers.h"
 #include "supervision/NoticeReader.h"
 
+using core::getConStat;
+using core::getJsTxt;
 using core::InstanceStatus;
-using supervision::getConStat;
-using supervision::getJsTxt;
-using supervision::JsonReadError;
+using core::JsonReadError;
 using supervision::NoticeReader;
 
 Q_DECLARE_METATYPE(core::InstanceStatus)

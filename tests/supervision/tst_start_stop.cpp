@@ -34,6 +34,8 @@ class StartStopTest : public QObject {
     void linesListenWhereSharingSays_data();
     void linesListenWhereSharingSays();
     void kickstartWatcherTicksCount();
+    void eventsDuringStartWaitForItsLastStep();
+    void heldNoticesOfAnEndedRunAreDropped();
 };
 
 void StartStopTest::startAndStopPerWorkingMode_data() {
@@ -149,7 +151,10 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
     EngineRig rig({ports});
     rig.settings.tun = 3;
 
-    QVERIFY_THROWS_EXCEPTION(core::OrvaneError, rig.click());
+    rig.click();
+    QCOMPARE(rig.errors.size(), 1);
+    QVERIFY2(rig.errors.first().startsWith(QStringLiteral("Could not bind socket")),
+             qPrintable(rig.errors.first()));
 
     // The steps before the failing open stayed done; none after it ran.
     QCOMPARE(rig.journal.entries, launchJournal());
@@ -246,6 +251,61 @@ void StartStopTest::linesListenWhereSharingSays() {
     rig.settings.shareOnLan = !share;
     rig.click();
     QVERIFY(QString::fromStdString(rig.lines.localAddress(1)) != address);
+    rig.click();
+}
+
+// Start's launches wait 300 ms each without holding the window thread. What comes meanwhile
+// (a click on Stop, a client's notice) is handled after Start's last step, in the order it
+// came, and exactly once.
+void StartStopTest::eventsDuringStartWaitForItsLastStep() {
+    EngineRig rig;
+    rig.sequencing.pause.holdWaits = true;
+    QStringList seen;
+    QObject::connect(&rig.state, &core::RuntimeState::runningChanged,
+                     [&](bool running) { seen << (running ? "running" : "idle"); });
+    QObject::connect(&rig.state, &core::RuntimeState::instanceStatusChanged,
+                     [&](int n, InstanceStatus status) {
+                         seen << QStringLiteral("P%1 %2").arg(n).arg(core::statusCaption(status));
+                     });
+
+    rig.click();  // Start: the first launch, then its wait
+    QVERIFY(rig.engine.isBusy());
+    rig.sequencing.pause.endWait();
+    rig.sequencing.pause.endWait();  // instance 2 was launched
+    // A notice of instance 2, then a click on Stop, both during the launches.
+    emit rig.supervisor.launcher().runner(2).newLine(
+        QStringLiteral(R"({"data":{},"noticeType":"ActiveTunnel"})"), 0);
+    rig.click();
+    QVERIFY(seen.isEmpty());
+
+    int waits = 2;
+    while (rig.sequencing.pause.isWaiting()) {
+        rig.sequencing.pause.endWait();
+        ++waits;
+    }
+    QCOMPARE(waits, 4);
+    QCOMPARE(rig.journal.entries.mid(0, 8), launchJournal());
+    // Start's last step, then the notice, then Stop: each once, in the order they came.
+    QCOMPARE(seen.join(", "), QStringLiteral("running, P2 Connected, idle, P2 Disconnected"));
+    QVERIFY(!rig.engine.isBusy());
+    QVERIFY(!rig.lines.isOpen(1));
+}
+
+// A line a client printed before a launch replaced its run is not read once the new run is
+// there: a held notice belongs to the run that printed it.
+void StartStopTest::heldNoticesOfAnEndedRunAreDropped() {
+    EngineRig rig;
+    rig.writeClient(3, "hold\n");
+    rig.sequencing.pause.holdWaits = true;
+    rig.click();
+    // During instance 1's wait: a notice of instance 3's runner, which has not run yet.
+    emit rig.supervisor.launcher().runner(3).newLine(
+        QStringLiteral(R"({"data":{},"noticeType":"ActiveTunnel"})"), 0);
+    while (rig.sequencing.pause.isWaiting()) {
+        rig.sequencing.pause.endWait();
+    }
+    QVERIFY(rig.supervisor.runner(3).isRunning());
+    QCOMPARE(rig.state.instanceStatus(3), InstanceStatus::Disconnected);
     rig.click();
 }
 

@@ -145,7 +145,7 @@ void DeadTunnelsWithSimClientsTest::lineLeavesADeadTunnelUnderTraffic() {
     QCOMPARE(servingInstance(line1), rig.state.lineInstance(1));
     QVERIFY2(loggedLines(log).contains(first + QStringLiteral(": not responding: ")),
              qPrintable(loggedLines(log)));
-    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
+    QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
     rig.click();
 }
 
@@ -242,9 +242,9 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
     QCOMPARE(rig.engine.healthWatcher().checksSent(), checksBefore);
     QCOMPARE(statuses.size(), 0);
     QCOMPARE(rig.state.lineInstance(1), first);
-    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
+    QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
     rig.click();
 }
 
-QTEST_MAIN(DeadTunnelsWithSimClientsTest)
+QTEST_GUILESS_MAIN(DeadTunnelsWithSimClientsTest)
 #include "DeadTunnelsWithSimClientsTest.moc"

@@ -51,8 +51,8 @@ class FakeProbe final : public switching::ProxyProbe {
 struct HealthRig : SwitchingRig {
     milliseconds now{1'000'000};
     FakeProbe probe;
-    switching::HealthWatcher watcher{state,    lines, traffic,
-                                     settings, probe, [this] { return now; }};
+    switching::HealthWatcher watcher{
+        state, lines, traffic, settings, sequencer, probe, [this] { return now; }};
     QStringList log;
 
     HealthRig() {

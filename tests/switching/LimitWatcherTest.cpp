@@ -128,14 +128,7 @@ void LimitWatcherTest::resets() {
     rig.count(1, bytes1 / 3, bytes1 - bytes1 / 3);
     rig.count(2, bytes2 / 2, bytes2 - bytes2 / 2);
 
-    QString thrown;
-    try {
-        rig.limit.limitWatcherTimer();
-    } catch (const core::OrvaneError& e) {
-        thrown = e.message();
-    }
-
-    QCOMPARE(thrown, error);
+    QCOMPARE(rig.limitTick(), error);
     QCOMPARE(rig.journal.entries, restarts);
     QCOMPARE(rig.lineBytes(1), resetLines.contains(u'1') ? 0 : bytes1);
     QCOMPARE(rig.lineBytes(2), resetLines.contains(u'2') ? 0 : bytes2);
@@ -147,8 +140,8 @@ void LimitWatcherTest::negativeLimitRestartsAtEveryTick() {
     SwitchingRig rig;
     rig.settings.limit = QStringLiteral("-1");
     rig.serve(1, QStringLiteral("P2"));
-    rig.limit.limitWatcherTimer();
-    rig.limit.limitWatcherTimer();
+    QCOMPARE(rig.limitTick(), QString());
+    QCOMPARE(rig.limitTick(), QString());
     QCOMPARE(rig.journal.entries, (QStringList{"restart P2", "restart P2"}));
 }
 
@@ -158,12 +151,8 @@ void LimitWatcherTest::badLimitIsReportedOncePerText() {
     rig.count(1, 20 * kMB, 0);
     auto reportOf = [&](const char* text) -> QString {
         rig.settings.limit = QString::fromLatin1(text);
-        try {
-            rig.limit.limitWatcherTimer();
-        } catch (const core::OrvaneError& e) {
-            return e.message();
-        }
-        return QStringLiteral("(quiet)");
+        const QString reported = rig.limitTick();
+        return reported.isEmpty() ? QStringLiteral("(quiet)") : reported;
     };
 
     QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));

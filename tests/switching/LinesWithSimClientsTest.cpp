@@ -91,7 +91,7 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     QVERIFY(rig.engine.traffic().read(1).downBytes < 512 * 1024);
     // Only the instance behind line 1 was restarted: the others' processes are the same.
     QCOMPARE(clientIn(line2Folder), line2Client);
-    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
+    QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
 
     rig.click();
     QVERIFY(!rig.state.isRunning());
@@ -174,7 +174,7 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     QVERIFY2(endLines(log) == QStringList{second + ": the client ended (" +
                                           testsupport::abruptEndDescription() + ")"},
              qPrintable(loggedLines(log)));
-    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
+    QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
     QVERIFY2(rig.messages.shown.isEmpty(), qPrintable(rig.messages.shown.join('\n')));
     rig.click();
 #endif
@@ -237,15 +237,9 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
     // it anyway, from its own notices).
     connecting.removeAll(QStringLiteral("P4"));
     QCOMPARE(connecting, QStringList());
-    QVERIFY2(tickErrors().isEmpty(), qPrintable(tickErrors()));
+    QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
 #endif
 }
 
-// The engine's timers run their ticks through this application, which keeps what a tick
-// throws as the program's error report would show it.
-int main(int argc, char** argv) {
-    fakes::RecordingApplication application(argc, argv);
-    LinesWithSimClientsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(LinesWithSimClientsTest)
 #include "LinesWithSimClientsTest.moc"

@@ -20,7 +20,6 @@
 
 #include "FallbackRequest.h"
 #include "fakes/InstallationRig.h"
-#include "fakes/RecordingApplication.h"
 #include "support/ChildProcesses.h"
 
 namespace simlines {
@@ -181,9 +180,10 @@ inline std::unique_ptr<EngineRig> rigWithFourClients(
 }
 #endif
 
-// What the engine's timer ticks threw, as the program's error report would have shown it.
-inline QString tickErrors() {
-    return fakes::RecordingApplication::recordedErrors().join('\n');
+// What the engine's operations reported as failed, as the program's error report would have
+// shown it.
+inline QString tickErrors(const EngineRig& rig) {
+    return rig.errors.join('\n');
 }
 
 inline QString loggedLines(const QSignalSpy& log) {

@@ -25,14 +25,16 @@ struct SwitchingRig {
     core::Traffic traffic;
     core::RelayLines lines{state, traffic, layout};
     core::UserSettings settings;
-    fakes::RecordingPause pause{journal};
+    fakes::Sequencing sequencing{journal};
+    core::Sequencer& sequencer = sequencing.sequencer;
     fakes::RecordingShell shell{journal};
     fakes::RecordingStarter starter{journal};
     switching::Companions companions{state, settings, layout, shell};
-    switching::LimitWatcher limit{state, traffic, settings, starter};
-    switching::LineSwitcher switcher{state, lines, traffic, settings, pause, companions, limit};
+    switching::LimitWatcher limit{state, traffic, settings, starter, sequencer};
+    switching::LineSwitcher switcher{state, lines, traffic, settings, sequencer, companions, limit};
 
     explicit SwitchingRig(const QString& baseDir = QDir::currentPath()) : layout(baseDir) {
+        starter.sequencer = &sequencer;
         settings.autoReset = false;
         settings.limit = QStringLiteral("100");
         settings.host = QStringLiteral("ssh.example.com");
@@ -79,6 +81,13 @@ struct SwitchingRig {
     qulonglong lineBytes(int line) const { return traffic.read(line).bytes(); }
 
     int targetPort(int line) const { return lines.target(line).port; }
+
+    // A tick of the limit watcher, as its timer runs it; the failure it reported, if any.
+    QString limitTick() {
+        sequencing.errors.reported.clear();
+        sequencer.handle([this] { return limit.limitWatcherTimer(); });
+        return sequencing.errors.reported.value(0);
+    }
 };
 
 inline constexpr qulonglong kMB = 1048576;

@@ -1,9 +1,9 @@
-#include "supervision/JsonMembers.h"
+#include "core/JsonMembers.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
-namespace supervision {
+namespace core {
 
 struct JsonMembers::Document {
     QByteArray utf8;  // the parsed values point into it
@@ -113,4 +113,4 @@ QString getConStat(const QString& text, const QString& name) {
     return JsonMembers(text).dataText(name);
 }
 
-}  // namespace supervision
+}  // namespace core

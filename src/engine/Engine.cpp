@@ -1,21 +1,23 @@
-#include "core/Engine.h"
+#include "engine/Engine.h"
 
-namespace core {
+namespace engine {
 
 Engine::Engine(const InstallationLayout& layout, EngineServices services, QObject* parent)
     : QObject(parent),
       m_layout(layout),
       m_services(services),
+      m_sequencer(services.stepTimer, services.errors),
       m_lines(m_state, m_traffic, m_layout),
-      m_supervisor(m_state, m_layout, m_settings, services.processes, services.pause,
+      m_supervisor(m_state, m_layout, m_settings, services.processes, m_sequencer,
                    services.messages),
-      m_limitWatcher(m_state, m_traffic, m_settings, m_supervisor.launcher()),
+      m_limitWatcher(m_state, m_traffic, m_settings, m_supervisor.launcher(), m_sequencer),
       m_companions(m_state, m_settings, m_layout, services.shell),
-      m_lineSwitcher(m_state, m_lines, m_traffic, m_settings, services.pause, m_companions,
+      m_lineSwitcher(m_state, m_lines, m_traffic, m_settings, m_sequencer, m_companions,
                      m_limitWatcher),
       m_startStop({m_state, m_traffic, m_supervisor.launcher(), m_supervisor.kickstart(), m_lines,
-                   m_lineSwitcher, m_settings, services.processes, m_layout, services.messages}),
-      m_healthWatcher(m_state, m_lines, m_traffic, m_settings, m_proxyProbe),
+                   m_lineSwitcher, m_settings, services.processes, m_layout, services.messages,
+                   m_sequencer}),
+      m_healthWatcher(m_state, m_lines, m_traffic, m_settings, m_sequencer, m_proxyProbe),
       m_settingsFile(services.settingsPath, services.credentials, services.messages) {}
 
 Engine::~Engine() = default;
@@ -34,8 +36,8 @@ void Engine::loadPassword() {
     }
 }
 
-void Engine::confSaver() {
-    m_settingsFile.save(m_settings);
+core::Outcome Engine::confSaver() {
+    return core::attempt([this] { m_settingsFile.save(m_settings); });
 }
 
 void Engine::setDefaultCommandLines() {
@@ -45,10 +47,10 @@ void Engine::setDefaultCommandLines() {
 }
 
 void Engine::loadClientConfig() {
-    auto clientConfig = std::make_unique<settings::ClientConfigFiles>(m_layout, m_services.messages,
-                                                                      m_services.pause);
+    auto clientConfig =
+        std::make_unique<settings::ClientConfigFiles>(m_layout, m_services.messages, m_sequencer);
     clientConfig->loadWorkingText();
     m_clientConfig = std::move(clientConfig);
 }
 
-}  // namespace core
+}  // namespace engine

@@ -7,13 +7,13 @@
 
 #include "core/OrvaneError.h"
 
-namespace supervision {
+namespace core {
 
 // A JSON member could not be read: the text is not a JSON object, "data" is missing or is
 // not an object, or the member is not a string.
-class JsonReadError : public core::OrvaneError {
+class JsonReadError : public OrvaneError {
   public:
-    using core::OrvaneError::OrvaneError;
+    using OrvaneError::OrvaneError;
 };
 
 // Reads string members out of one JSON text, parsed once. Leading white space is skipped and
@@ -49,4 +49,4 @@ QString getJsTxt(const QString& text, const QString& name);
 // `text`.
 QString getConStat(const QString& text, const QString& name);
 
-}  // namespace supervision
+}  // namespace core

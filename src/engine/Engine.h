@@ -8,6 +8,7 @@
 #include "core/InstallationLayout.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
+#include "core/Sequencer.h"
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
 #include "settings/ClientConfigFiles.h"
@@ -30,15 +31,30 @@ class CredentialStore;
 }
 
 namespace core {
-
+class ErrorSink;
 class MessageSink;
-class Pause;
+class StepTimer;
+}  // namespace core
+
+namespace engine {
+
+// The shared types the engine is made of.
+using core::ErrorSink;
+using core::InstallationLayout;
+using core::kInstanceCount;
+using core::MessageSink;
+using core::RelayLines;
+using core::RuntimeState;
+using core::StepTimer;
+using core::Traffic;
+using core::UserSettings;
 
 // What the engine reaches the outside world through. The program passes the real ones;
 // tests pass fakes so that nothing real is killed, launched or shown.
 struct EngineServices {
     MessageSink& messages;
-    Pause& pause;
+    ErrorSink& errors;     // where failed operations are reported
+    StepTimer& stepTimer;  // how a sequence waits between its steps
     platform::ProcessTable& processes;
     platform::Shell& shell;
     settings::CredentialStore& credentials;
@@ -68,8 +84,25 @@ class Engine : public QObject {
     switching::Companions& companions() { return m_companions; }
     switching::HealthWatcher& healthWatcher() { return m_healthWatcher; }
 
+    // Runs the engine's sequences and holds every other event while one runs. Everything from
+    // outside that touches the run-time state (clicks, field edits, the close request) goes
+    // through it.
+    core::Sequencer& sequencer() { return m_sequencer; }
+    // Whether a sequence runs now (events are then held until it is done).
+    bool isBusy() const { return m_sequencer.isRunning(); }
+
     // The Start/Stop button.
-    void startBtnClick() { m_startStop.startBtnClick(); }
+    void startBtnClick() {
+        m_sequencer.handle([this] { return m_startStop.startBtnClick(); });
+    }
+    // A KickStart button: restarts its instance at once.
+    void btnKsClick(int instance) {
+        m_sequencer.handle([this, instance] { kickstart().btnKsClick(instance); });
+    }
+    // "Auto Kickstart Psiphon Every" ticked or unticked.
+    void chkKckStClick(bool ticked) {
+        m_sequencer.handle([this, ticked] { kickstart().chkKckStClick(ticked); });
+    }
 
     // `confLoader`: the stored settings into `settings()`. A stored "tos" that differs from
     // the current tick switches the kickstart watcher as a click of its box does.
@@ -84,9 +117,8 @@ class Engine : public QObject {
     // Whether a click of Start (not Stop) now would start the SSH client, which needs the
     // password.
     bool startNeedsPassword() const { return !m_state.isRunning() && m_settings.startsSsh(); }
-    // `confSaver`: `settings()` into config.kfg. Throws core::OrvaneError when it cannot be
-    // written.
-    void confSaver();
+    // `confSaver`: `settings()` into config.kfg. Fails when it cannot be written.
+    core::Outcome confSaver();
 
     // The main window as the platform knows it, the owner of what the shell shows while
     // starting a companion program.
@@ -106,6 +138,7 @@ class Engine : public QObject {
     InstallationLayout m_layout;
     EngineServices m_services;
     UserSettings m_settings;
+    core::Sequencer m_sequencer;
     RuntimeState m_state;
     Traffic m_traffic;
     RelayLines m_lines;
@@ -120,4 +153,4 @@ class Engine : public QObject {
     std::unique_ptr<settings::ClientConfigFiles> m_clientConfig;
 };
 
-}  // namespace core
+}  // namespace engine
