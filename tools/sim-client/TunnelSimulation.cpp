@@ -245,7 +245,6 @@ void TunnelSimulation::comeUp(const ServerCandidate& server) {
         notices_.notice(QStringLiteral("Tunnels"), QJsonObject{{QStringLiteral("count"), 1}},
                         Kind::Always);
         if (behaviour_.bytesNoticeSeconds > 0) {
-            proxy_.takeRelayedBytes();  // what an earlier tunnel relayed is not this one's
             bytesTimer_.start(std::max(1, toMilliseconds(behaviour_.bytesNoticeSeconds)));
         }
     });
@@ -294,6 +293,7 @@ void TunnelSimulation::fallBack() {
     phase_ = Phase::FallenBack;
     deadTimer_.stop();
     bytesTimer_.stop();
+    proxy_.takeRelayedBytes();  // what the failed tunnel relayed is not the next one's
     attemptsInPhase_ = 0;
     reconnectDue_ = false;
     armOnce(reconnectTimer_, behaviour_.reconnectAfterSeconds);
