@@ -1,11 +1,12 @@
-// Client configuration file 1 as found on disk: read at window creation, its region and
-// upstream proxy shown on the page, and written back by "OK" with the values it showed.
+// Client configuration file 1 as found on disk: its region and upstream proxy shown on the
+// page, and written back by "OK" with the values it showed.
 #include "Harness.h"
 #include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/ClientConfigFiles.h"
+#include "settings/ConfigText.h"
 #include "settings/UpstreamProxyCheck.h"
 
 using settings::ClientConfigFiles;
@@ -24,14 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                        static_cast<qsizetype>(size)));
 
     PsiphonPageValues shown;
+    QString file1Text;
     try {
-        files.loadWorkingText();
+        file1Text = settings::ConfigText::readFile(files.configPath(1)).text();
         shown = files.getPpSt(PsiphonPageValues{});
     } catch (const core::OrvaneError&) {
         return 0;  // reported to the user; the page keeps what it showed
     }
     for (int instance = 2; instance <= 4; ++instance) {
-        files.withPorts(files.clientConfigText().text(), instance);
+        files.withPorts(file1Text, instance);
     }
     if (shown.upstreamProxy && (!settings::UpstreamProxyCheck::isValidHost(shown.proxyHost) ||
                                 !settings::UpstreamProxyCheck::isValidPort(shown.proxyPort))) {

@@ -15,7 +15,8 @@ Engine::Engine(const InstallationLayout& layout, EngineServices services, QObjec
                      m_limitWatcher),
       m_startStop({m_state, m_traffic, m_supervisor.launcher(), m_supervisor.kickstart(), m_lines,
                    m_lineSwitcher, m_settings, services.processes, m_layout, services.messages}),
-      m_settingsFile(services.settingsPath, services.credentials, services.messages) {}
+      m_settingsFile(services.settingsPath, services.credentials, services.messages),
+      m_clientConfig(m_layout, services.messages, services.pause) {}
 
 Engine::~Engine() = default;
 
@@ -35,19 +36,6 @@ void Engine::loadPassword() {
 
 void Engine::confSaver() {
     m_settingsFile.save(m_settings);
-}
-
-void Engine::setDefaultCommandLines() {
-    for (int n = 1; n <= kInstanceCount; ++n) {
-        m_state.setCommandLine(n, InstallationLayout::commandLine(n));
-    }
-}
-
-void Engine::loadClientConfig() {
-    auto clientConfig = std::make_unique<settings::ClientConfigFiles>(m_layout, m_services.messages,
-                                                                      m_services.pause);
-    clientConfig->loadWorkingText();
-    m_clientConfig = std::move(clientConfig);
 }
 
 }  // namespace core

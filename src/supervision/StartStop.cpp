@@ -28,6 +28,11 @@ void StartStop::startBtnClick() {
 }
 
 void StartStop::start() {
+    // Built here rather than at window creation: they depend on nothing that may be missing
+    // then, and every restart of the run uses them as Start set them.
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        m_.state.setCommandLine(n, core::InstallationLayout::commandLine(n));
+    }
     m_.launcher.startP1();
     m_.launcher.startP2();
     m_.launcher.startP3();

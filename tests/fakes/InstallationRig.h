@@ -87,12 +87,9 @@ struct InstallationRig {
     int m_replaced = 0;
 };
 
-// The whole engine over the installation, wired exactly as the program wires it, with the
-// command lines that window creation gives it.
+// The whole engine over the installation, wired exactly as the program wires it.
 struct EngineRig : InstallationRig {
-    explicit EngineRig(core::InstallationPorts ports = {{0, 0}}) : InstallationRig(ports) {
-        engine.setDefaultCommandLines();
-    }
+    explicit EngineRig(core::InstallationPorts ports = {{0, 0}}) : InstallationRig(ports) {}
 
     // The Start/Stop button.
     void click() { engine.startBtnClick(); }

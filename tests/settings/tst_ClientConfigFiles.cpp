@@ -96,7 +96,6 @@ class Installation {
 // The page and the files as the window has them after creation.
 struct Session {
     explicit Session(const Installation& installation) : files(installation.layout(), sink, pause) {
-        files.loadWorkingText();
         shown = files.getPpSt(page(0));
     }
     fakes::RecordingMessageSink sink;
@@ -212,15 +211,29 @@ class ClientConfigFilesTest : public QObject {
         fakes::RecordingPause pause;
         ClientConfigFiles files(installation.layout(), sink, pause);
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
-        if (file1.isEmpty()) {
-            try {
-                files.loadWorkingText();
-                QFAIL("a missing file 1 was read");
-            } catch (const core::OrvaneError& error) {
+        QCOMPARE(files.file1Present(), !file1.isEmpty());
+        // "OK" reads file 1 afresh: it names the file and writes none of the four.
+        try {
+            files.Button1Click(page(4));
+            QFAIL("\"OK\" went through without a readable file 1");
+        } catch (const core::OrvaneError& error) {
+            if (file1.isEmpty()) {
                 QVERIFY2(error.message().contains(QDir::toNativeSeparators(installation.path(1))),
                          qPrintable(error.message()));
             }
         }
+        QCOMPARE(installation.read(2), QByteArray("hand-made 2"));
+        QVERIFY(sink.shown.isEmpty());
+    }
+
+    // A file 1 changed by hand after the page showed it: "OK" edits what the file holds now.
+    void okEditsTheFileAsItIsNow() {
+        Installation installation(configJson("JP").toUtf8());
+        Session session(installation);
+        installation.write(1, configJson("CA", "http://old.lan:8080").toUtf8());
+        session.files.Button1Click(page(7));
+        QCOMPARE(installation.read(1), crlf(configJson("US")));
+        QCOMPARE(installation.read(4), crlf(forInstance(configJson("US"), 4)));
     }
 
     // Something else in file 1's place is reported with the file's name and never opened
@@ -251,7 +264,7 @@ class ClientConfigFilesTest : public QObject {
         ClientConfigFiles files(installation.layout(), sink, pause);
         const QString expected = message.arg(QDir::toNativeSeparators(path));
         for (const auto& read : std::initializer_list<std::function<void()>>{
-                 [&] { files.loadWorkingText(); }, [&] { files.getPpSt(page(0)); }}) {
+                 [&] { files.Button1Click(page(0)); }, [&] { files.getPpSt(page(0)); }}) {
             try {
                 read();
                 QFAIL("file 1 was read");
@@ -435,7 +448,8 @@ class ClientConfigFilesTest : public QObject {
         // File 3 cannot be replaced: a folder stands in its place.
         QVERIFY(QFile::remove(installation.path(3)));
         QVERIFY(QDir().mkdir(installation.path(3)));
-        const QString textBefore = session.files.clientConfigText().text();
+        // The working text stays file 1 as this "OK" found it.
+        const QString textBefore = QString::fromUtf8(crlf(configJson("JP")));
         try {
             session.files.Button1Click(page(7));
             QFAIL("the write of file 3 did not fail");
