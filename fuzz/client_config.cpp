@@ -1,11 +1,12 @@
-// Client configuration file 1 as found on disk: read at window creation, its region and
-// upstream proxy shown on the page, and written back by "OK" with the values it showed.
+// Client configuration file 1 as found on disk: its region and upstream proxy shown on the
+// page, and written back by "OK" with the values it showed.
 #include "Harness.h"
 #include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/ClientConfigFiles.h"
+#include "settings/ConfigText.h"
 #include "settings/UpstreamProxyCheck.h"
 
 using settings::ClientConfigFiles;
@@ -14,9 +15,9 @@ using settings::PsiphonPageValues;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QDir& base = harness::scratch();
     fakes::RecordingMessageSink sink;
-    fakes::RecordingPause pause;
+    fakes::Sequencing sequencing;
     const core::InstallationLayout layout(base.path());
-    ClientConfigFiles files(layout, sink, pause);
+    ClientConfigFiles files(layout, sink, sequencing.sequencer);
     for (int instance = 2; instance <= 4; ++instance) {
         QDir().mkpath(QFileInfo(files.configPath(instance)).absolutePath());
     }
@@ -24,14 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                        static_cast<qsizetype>(size)));
 
     PsiphonPageValues shown;
+    QString file1Text;
     try {
-        files.loadWorkingText();
+        file1Text = settings::ConfigText::readFile(files.configPath(1)).text();
         shown = files.getPpSt(PsiphonPageValues{});
     } catch (const core::OrvaneError&) {
         return 0;  // reported to the user; the page keeps what it showed
     }
     for (int instance = 2; instance <= 4; ++instance) {
-        files.withPorts(files.clientConfigText().text(), instance);
+        files.withPorts(file1Text, instance);
     }
     if (shown.upstreamProxy && (!settings::UpstreamProxyCheck::isValidHost(shown.proxyHost) ||
                                 !settings::UpstreamProxyCheck::isValidPort(shown.proxyPort))) {
@@ -39,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // "OK" with the values the page shows writes files that show the same values again.
-    files.Button1Click(shown);
+    sequencing.sequencer.handle([&] { return files.Button1Click(shown); });
+    harness::require(sequencing.errors.reported.isEmpty(), "OK writes what the page shows");
     const PsiphonPageValues reread = files.getPpSt(PsiphonPageValues{});
     harness::require(reread == shown, "the page shows again what OK wrote");
     return 0;

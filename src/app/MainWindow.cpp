@@ -366,18 +366,32 @@ void MainWindow::chkKckStClick() {
 }
 
 void MainWindow::FormCreate() {
-    try {
-        fillSkinBox();
-        confLoader();
-        m_engine.loadClientConfig();
-        StatusBar1->setPanelText(0, QString::fromStdString(platform::computerName()));
-        getPpSt();
-        m_engine.setDefaultCommandLines();
-        applyStartSkin();
+    // Each step stands on its own: one that fails is reported and the rest still run, so the
+    // window is always complete and Start always works.
+    const auto step = [this](const auto& run) {
+        try {
+            run();
+        } catch (const std::exception& error) {
+            m_services.errors.report(QString::fromUtf8(error.what()));
+        }
+    };
+    step([this] { fillSkinBox(); });
+    step([this] { confLoader(); });
+    StatusBar1->setPanelText(0, QString::fromStdString(platform::computerName()));
+    step([this] {
+        if (!getPpSt()) {
+            // A first start, before the user has put the clients in place: Start names what
+            // goes where.
+            m_state.appendLog(
+                QStringLiteral("No client configuration yet at %1; the Psiphon settings are "
+                               "read from it once it is there")
+                    .arg(m_engine.clientConfig().configPath(1)));
+        }
+    });
+    step([this] { applyStartSkin(); });
+    step([this] {
         settings::runFirstRunCheck(m_services.firstRunMarker, [this] { Button2Click(); });
-    } catch (const std::exception& error) {
-        m_services.errors.report(QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 bool MainWindow::FormClose() {

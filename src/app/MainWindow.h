@@ -170,7 +170,9 @@ class MainWindow : public QWidget {
     // call still waits for the credential store.
     bool showPassword();
     settings::PsiphonPageValues psiphonPageValues() const;
-    void getPpSt();
+    // Shows instance 1's region and upstream proxy on the O-Settings page; false (and the page
+    // as it was) when that file is not there. Throws when it cannot be read or parsed.
+    bool getPpSt();
     void connectSettings();
 
     // Close: refused while running, otherwise the settings are saved and the window closes;

@@ -3,6 +3,7 @@
 
 #include <QSignalBlocker>
 
+#include "app/ErrorReport.h"
 #include "app/MainWindow.h"
 #include "core/Outcome.h"
 
@@ -24,10 +25,18 @@ void MainWindow::connectSettings() {
     for (QCheckBox* box : {chkLimit, chkKckSt, chkLan}) {
         connect(box, &QCheckBox::toggled, this, edited);
     }
-    // The password is read from the credential store when its page is first opened.
+    // The password is read from the credential store when its page is first opened; the
+    // Psiphon settings from instance 1's configuration each time their page is opened, so
+    // that a file put in place or changed meanwhile shows.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (PageControl1->currentWidget() == TabSheet3) {
             showPassword();
+        } else if (PageControl1->currentWidget() == TabSheet2) {
+            try {
+                getPpSt();
+            } catch (const std::exception& error) {
+                m_services.errors.report(QString::fromUtf8(error.what()));
+            }
         }
     });
 }
@@ -102,13 +111,18 @@ settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
     return {wrkSvr->currentIndex(), CheckBox1->isChecked(), prxHost->text(), prxPort->text()};
 }
 
-void MainWindow::getPpSt() {
-    const settings::PsiphonPageValues page = m_engine.clientConfig()->getPpSt(psiphonPageValues());
+bool MainWindow::getPpSt() {
+    settings::ClientConfigFiles& clientConfig = m_engine.clientConfig();
+    if (!clientConfig.file1Present()) {
+        return false;
+    }
+    const settings::PsiphonPageValues page = clientConfig.getPpSt(psiphonPageValues());
     wrkSvr->setCurrentIndex(page.regionIndex);
     prxHost->setText(page.proxyHost);
     prxPort->setText(page.proxyPort);
     CheckBox1->setChecked(page.upstreamProxy);
     enDis(settings::ClientConfigFiles::CheckBox1Click(page.upstreamProxy));
+    return true;
 }
 
 void MainWindow::CheckBox1Click() {
@@ -116,17 +130,8 @@ void MainWindow::CheckBox1Click() {
 }
 
 void MainWindow::Button1Click() {
-    m_engine.sequencer().handle([this] {
-        settings::ClientConfigFiles* clientConfig = m_engine.clientConfig();
-        if (clientConfig == nullptr) {
-            // Without instance 1's configuration there is no text to derive the four files
-            // from; writing would leave them empty.
-            return core::Outcome::failure(
-                QStringLiteral("The Psiphon settings cannot be saved because "
-                               "Resources/Psiphon1/psiphon1.config could not be read at start-up"));
-        }
-        return clientConfig->Button1Click(psiphonPageValues());
-    });
+    m_engine.sequencer().handle(
+        [this] { return m_engine.clientConfig().Button1Click(psiphonPageValues()); });
 }
 
 }  // namespace app

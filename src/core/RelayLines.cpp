@@ -1,5 +1,8 @@
 #include "core/RelayLines.h"
 
+#include <QHostAddress>
+#include <QNetworkInterface>
+
 #include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
@@ -11,11 +14,47 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
                        relay::ListenScope scope)
     : m_state(state), m_layout(layout), m_scope(scope), m_pool(std::make_unique<relay::IoPool>()) {
     for (int line = 1; line <= kLineCount; ++line) {
+        relay::LineOptions options;
+        options.onRefusal = [this, line] {
+            QMetaObject::invokeMethod(
+                &m_windowThread, [this, line] { logRefusals(line); }, Qt::QueuedConnection);
+        };
         m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
-            *m_pool, traffic.lineCounters(line), traffic.totalCounter());
+            *m_pool, traffic.lineCounters(line), traffic.totalCounter(), std::move(options));
     }
     for (auto& health : m_health) {
         health = std::make_shared<relay::ProxyHealth>();
+    }
+    setListenScope(scope);
+}
+
+void RelayLines::setListenScope(relay::ListenScope scope) {
+    m_scope = scope;
+    m_ownSubnets =
+        scope == relay::ListenScope::AnyIPv4 ? interfaceSubnets() : std::vector<relay::Subnet>{};
+}
+
+std::vector<relay::Subnet> RelayLines::interfaceSubnets() {
+    std::vector<relay::Subnet> subnets;
+    for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
+        if (!adapter.flags().testFlag(QNetworkInterface::IsUp)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : adapter.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (ip.protocol() == QAbstractSocket::IPv4Protocol && entry.prefixLength() >= 0) {
+                subnets.push_back({asio::ip::address_v4(ip.toIPv4Address()), entry.prefixLength()});
+            }
+        }
+    }
+    return subnets;
+}
+
+void RelayLines::logRefusals(int line) {
+    for (const std::string& address : lineAt(line).takeRefusals()) {
+        m_state.appendLog(QStringLiteral("Line %1: refused %2: not on the local network")
+                              .arg(line)
+                              .arg(QString::fromStdString(address)));
     }
 }
 
@@ -32,7 +71,7 @@ relay::Line& RelayLines::lineAt(int line) const {
 
 Outcome RelayLines::open(int line) {
     try {
-        lineAt(line).open(m_layout.linePort(line), m_scope);
+        lineAt(line).open(m_layout.linePort(line), m_scope, m_ownSubnets);
     } catch (const relay::LineError& error) {
         return Outcome::failure(QString::fromUtf8(error.what()));
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/InstanceStatus.h"
 #include "core/Outcome.h"
@@ -50,15 +52,24 @@ class RelayLines {
     std::string localAddress(int line) const;
 
     // Where the lines listen from their next opening on: loopback only, or every IPv4
-    // interface when they are shared on the local network.
-    void setListenScope(relay::ListenScope scope) { m_scope = scope; }
+    // interface when they are shared on the local network. Shared, they admit only the local
+    // network, whose subnets are read from this machine's interfaces here.
+    void setListenScope(relay::ListenScope scope);
+
+    // The IPv4 subnets of this machine's interfaces that are up.
+    static std::vector<relay::Subnet> interfaceSubnets();
 
   private:
     relay::Line& lineAt(int line) const;
+    // Logs the clients that line `line` refused, on the window thread.
+    void logRefusals(int line);
 
     RuntimeState& m_state;
     const InstallationLayout& m_layout;
     relay::ListenScope m_scope;
+    std::vector<relay::Subnet> m_ownSubnets;
+    // Where the relay's threads hand refusals to the window thread.
+    QObject m_windowThread;
     std::unique_ptr<relay::IoPool> m_pool;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;
     std::array<std::shared_ptr<relay::ProxyHealth>, kInstanceCount> m_health;

@@ -18,7 +18,8 @@ Engine::Engine(const InstallationLayout& layout, EngineServices services, QObjec
                    m_lineSwitcher, m_settings, services.processes, m_layout, services.messages,
                    m_sequencer}),
       m_healthWatcher(m_state, m_lines, m_traffic, m_settings, m_sequencer, m_proxyProbe),
-      m_settingsFile(services.settingsPath, services.credentials, services.messages) {}
+      m_settingsFile(services.settingsPath, services.credentials, services.messages),
+      m_clientConfig(m_layout, services.messages, m_sequencer) {}
 
 Engine::~Engine() = default;
 
@@ -38,19 +39,6 @@ void Engine::loadPassword() {
 
 core::Outcome Engine::confSaver() {
     return core::attempt([this] { m_settingsFile.save(m_settings); });
-}
-
-void Engine::setDefaultCommandLines() {
-    for (int n = 1; n <= kInstanceCount; ++n) {
-        m_state.setCommandLine(n, InstallationLayout::commandLine(n));
-    }
-}
-
-void Engine::loadClientConfig() {
-    auto clientConfig =
-        std::make_unique<settings::ClientConfigFiles>(m_layout, m_services.messages, m_sequencer);
-    clientConfig->loadWorkingText();
-    m_clientConfig = std::move(clientConfig);
 }
 
 }  // namespace engine

@@ -124,15 +124,9 @@ class Engine : public QObject {
     // starting a companion program.
     void setOwnerWindow(std::uintptr_t owner) { m_companions.setOwnerWindow(owner); }
 
-    // Gives the four instances their command lines ("orvxN.exe -config psiphonN.config").
-    void setDefaultCommandLines();
-
-    // The four client configuration files, once instance 1's file has been read; until then
-    // (or when it could not be read) nothing.
-    settings::ClientConfigFiles* clientConfig() { return m_clientConfig.get(); }
-    // Reads instance 1's configuration file as the text the four files are derived from.
-    // Throws core::OrvaneError naming the file when it cannot be read.
-    void loadClientConfig();
+    // The four client configuration files. They are read whenever they are used, so files
+    // put in place while Orvane runs count from their next use on.
+    settings::ClientConfigFiles& clientConfig() { return m_clientConfig; }
 
   private:
     InstallationLayout m_layout;
@@ -150,7 +144,7 @@ class Engine : public QObject {
     switching::HttpProxyProbe m_proxyProbe;
     switching::HealthWatcher m_healthWatcher;
     settings::SettingsFile m_settingsFile;
-    std::unique_ptr<settings::ClientConfigFiles> m_clientConfig;
+    settings::ClientConfigFiles m_clientConfig;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "relay/ConnectionSet.h"
 #include "relay/Listener.h"
+#include "relay/Refusals.h"
 
 namespace relay {
 
@@ -12,14 +13,15 @@ Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& tot
     : m_pool(pool),
       m_counters(counters),
       m_totalBytes(totalBytes),
-      m_options(options),
-      m_connections(std::make_shared<ConnectionSet>()) {}
+      m_options(std::move(options)),
+      m_connections(std::make_shared<ConnectionSet>()),
+      m_refusals(std::make_shared<Refusals>()) {}
 
 Line::~Line() {
     close();
 }
 
-void Line::open(std::uint16_t port, ListenScope scope) {
+void Line::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>& ownSubnets) {
     if (m_listener) {
         return;
     }
@@ -29,8 +31,8 @@ void Line::open(std::uint16_t port, ListenScope scope) {
         auto listener = std::make_shared<Listener>(
             m_pool, [this] { return target(); },
             Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
-            m_options);
-        listener->open(port, scope);
+            m_options, m_refusals);
+        listener->open(port, scope, ownSubnets);
         m_listener = std::move(listener);
     } catch (...) {
         m_pool.release();
@@ -54,6 +56,10 @@ std::uint16_t Line::localPort() const {
     return m_listener ? m_listener->localPort() : 0;
 }
 
+std::intptr_t Line::listeningSocket() const {
+    return m_listener ? static_cast<std::intptr_t>(m_listener->nativeHandle()) : -1;
+}
+
 std::string Line::localAddress() const {
     return m_listener ? m_listener->localAddress() : std::string();
 }
@@ -70,6 +76,10 @@ Target Line::target() const {
 
 std::size_t Line::connectionCount() const {
     return m_connections->size();
+}
+
+std::vector<std::string> Line::takeRefusals() {
+    return m_refusals->take();
 }
 
 }  // namespace relay

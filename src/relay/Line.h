@@ -6,18 +6,21 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "relay/IoPool.h"
 #include "relay/LineCounters.h"
 #include "relay/LineError.h"
 #include "relay/LineOptions.h"
 #include "relay/ListenScope.h"
+#include "relay/LocalNetwork.h"
 #include "relay/Target.h"
 
 namespace relay {
 
 class ConnectionSet;
 class Listener;
+class Refusals;
 
 // A local TCP relay: every client that connects to the line's port is joined, byte for byte,
 // to a connection that the line opens to its target at that moment. Each block is counted
@@ -37,8 +40,11 @@ class Line {
 
     // Starts listening on `port` (0: a free port the system picks, see localPort()).
     // Throws LineError, with the text for the user, when the port cannot be had. Opening an
-    // open line changes nothing.
-    void open(std::uint16_t port, ListenScope scope = ListenScope::Loopback);
+    // open line changes nothing. Shared on every IPv4 interface, the line admits only clients
+    // of the local network (see LocalNetwork; `ownSubnets` are those of this machine's
+    // interfaces) and closes any other at once.
+    void open(std::uint16_t port, ListenScope scope = ListenScope::Loopback,
+              const std::vector<Subnet>& ownSubnets = {});
     // Stops listening, ends every connection of the line (both sides) and forgets the
     // listening address, so that the next open starts afresh. Returns when all are gone.
     void close();
@@ -47,6 +53,9 @@ class Line {
     std::uint16_t localPort() const;
     // The address the line listens on ("127.0.0.1", "0.0.0.0"); empty while closed.
     std::string localAddress() const;
+
+    // The line's (first) listening socket while open, for tests that read its options.
+    std::intptr_t listeningSocket() const;
 
     // Read once by each connection when its client connects; connections already open keep
     // the target they have. The connections tell `health`, when given, how the target answers.
@@ -57,6 +66,10 @@ class Line {
     // Connections of the line that are open now (connecting or relaying).
     std::size_t connectionCount() const;
 
+    // The addresses of the clients refused since the last call, each at most once a minute
+    // (LineOptions::onRefusal tells when there are some).
+    std::vector<std::string> takeRefusals();
+
   private:
     IoPool& m_pool;
     LineCounters& m_counters;
@@ -65,6 +78,7 @@ class Line {
     mutable std::mutex m_targetMutex;
     Target m_target;
     std::shared_ptr<ConnectionSet> m_connections;
+    std::shared_ptr<Refusals> m_refusals;
     std::shared_ptr<Listener> m_listener;
 };
 

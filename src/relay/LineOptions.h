@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace relay {
 
@@ -12,6 +13,9 @@ struct LineOptions {
     std::chrono::milliseconds acceptRetryDelay{100};
     // Forward bulk transfers through a kernel pipe where the system offers one.
     bool zeroCopy = true;
+    // Called on one of the pool's threads when a line shared on the local network refused a
+    // client and the refusal is the first one waiting in Line::takeRefusals.
+    std::function<void()> onRefusal;
 };
 
 }  // namespace relay

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "relay/DirectConnect.h"
+#include "relay/ExclusivePort.h"
 #include "relay/LineError.h"
 
 #if defined(__linux__)
@@ -30,12 +31,14 @@ constexpr bool kSharedPorts =
 }  // namespace
 
 Listener::Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
-                   std::shared_ptr<ConnectionSet> connections, LineOptions options)
+                   std::shared_ptr<ConnectionSet> connections, LineOptions options,
+                   std::shared_ptr<Refusals> refusals)
     : m_pool(pool),
       m_currentTarget(std::move(currentTarget)),
       m_traffic(traffic),
       m_connections(std::move(connections)),
-      m_options(options) {}
+      m_options(std::move(options)),
+      m_refusals(std::move(refusals)) {}
 
 asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
                                       bool shared) {
@@ -60,6 +63,10 @@ asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::e
 #else
     (void)shared;
 #endif
+    if (!ec) {
+        // No other program may bind the port beside the line and take its clients.
+        ec = claimPortExclusively(acceptor.native_handle());
+    }
     if (!ec) {
         acceptor.bind(endpoint, ec);
     }
@@ -93,7 +100,10 @@ asio::error_code Listener::listen(Acceptor& acceptor, const asio::ip::tcp::endpo
     return ec;
 }
 
-void Listener::open(std::uint16_t port, ListenScope scope) {
+void Listener::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>& ownSubnets) {
+    if (scope == ListenScope::AnyIPv4) {
+        m_admitted.emplace(ownSubnets);
+    }
     const asio::ip::address address = scope == ListenScope::Loopback
                                           ? asio::ip::address(asio::ip::address_v4::loopback())
                                           : asio::ip::address(asio::ip::address_v4::any());
@@ -118,13 +128,14 @@ void Listener::open(std::uint16_t port, ListenScope scope) {
     }
     if (ec) {
         m_loops.clear();
-        if (ec == asio::error::address_in_use) {
+        if (portHeldElsewhere(ec)) {
             throw LineError("Could not bind socket. Address and port are already in use.");
         }
         throw LineError("Could not bind socket. " + ec.message() + ".");
     }
     m_localPort = m_loops.front()->acceptor.local_endpoint().port();
     m_localAddress = m_loops.front()->acceptor.local_endpoint().address().to_string();
+    m_nativeHandle = m_loops.front()->acceptor.native_handle();
     for (auto& loop : m_loops) {
         asio::post(loop->acceptor.get_executor(),
                    [self = shared_from_this(), &loop = *loop] { self->accept(loop); });
@@ -156,9 +167,9 @@ void Listener::accept(AcceptLoop& loop) {
 #if defined(_WIN32)
     // Completion-based: the system accepts, then the handler runs.
     loop.acceptor.async_accept(
-        m_pool.nextExecutor(),
+        m_pool.nextExecutor(), loop.peer,
         [self = shared_from_this(), &loop](const asio::error_code& ec, Connection::Socket client) {
-            if (self->onAccepted(loop, ec, std::move(client)) && !loop.closed) {
+            if (self->onAccepted(loop, ec, std::move(client), loop.peer) && !loop.closed) {
                 self->accept(loop);
             }
         });
@@ -181,13 +192,15 @@ void Listener::accept(AcceptLoop& loop) {
 void Listener::acceptWaiting(AcceptLoop& loop) {
     for (int turn = 0; turn < kAcceptsPerTurn; ++turn) {
         asio::error_code ec;
-        Connection::Socket client =
-            m_shared ? loop.acceptor.accept(ec) : loop.acceptor.accept(m_pool.nextExecutor(), ec);
+        // The client's address comes with the accept itself.
+        asio::ip::tcp::endpoint peer;
+        Connection::Socket client(m_shared ? loop.acceptor.get_executor() : m_pool.nextExecutor());
+        loop.acceptor.accept(client, peer, ec);
         if (ec == asio::error::would_block || ec == asio::error::try_again) {
             accept(loop);
             return;
         }
-        if (!onAccepted(loop, ec, std::move(client))) {
+        if (!onAccepted(loop, ec, std::move(client), peer)) {
             return;
         }
     }
@@ -199,7 +212,8 @@ void Listener::acceptWaiting(AcceptLoop& loop) {
     });
 }
 
-bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client) {
+bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client,
+                          const asio::ip::tcp::endpoint& peer) {
     if (loop.closed) {
         return false;
     }
@@ -212,6 +226,16 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
         // waiting clients meanwhile.
         acceptAfterPause(loop);
         return false;
+    }
+    if (m_admitted && !m_admitted->admits(peer.address())) {
+        // Not from the local network: closed before anything is connected or counted (and
+        // noted first, so that the note is there by the time the client sees its end).
+        if (m_refusals->note(peer.address()) && m_options.onRefusal) {
+            m_options.onRefusal();
+        }
+        asio::error_code ignored;
+        client.close(ignored);
+        return true;
     }
     Target target = m_currentTarget();
     if (!target.isSet()) {

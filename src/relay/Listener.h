@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "relay/Connection.h"
 #include "relay/LineOptions.h"
 #include "relay/ListenScope.h"
+#include "relay/LocalNetwork.h"
+#include "relay/Refusals.h"
 
 namespace relay {
 
@@ -26,13 +29,18 @@ class Listener : public std::enable_shared_from_this<Listener> {
     using Acceptor = asio::basic_socket_acceptor<asio::ip::tcp, IoPool::Executor>;
 
     Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
-             std::shared_ptr<ConnectionSet> connections, LineOptions options);
+             std::shared_ptr<ConnectionSet> connections, LineOptions options,
+             std::shared_ptr<Refusals> refusals);
 
-    // Binds and starts accepting; throws LineError when the port cannot be had.
-    void open(std::uint16_t port, ListenScope scope);
+    // Binds and starts accepting; throws LineError when the port cannot be had. Shared on
+    // every IPv4 interface, it admits only clients of the local network (`ownSubnets`: those
+    // of this machine's interfaces) and closes any other at once, noting it in the refusals.
+    void open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>& ownSubnets = {});
     std::uint16_t localPort() const { return m_localPort; }
     // The address it listens on: "127.0.0.1" or "0.0.0.0".
     const std::string& localAddress() const { return m_localAddress; }
+    // The first listening socket, for tests that read its options.
+    Acceptor::native_handle_type nativeHandle() const { return m_nativeHandle; }
     // Stops accepting and releases the port; returns once that is done. Not to be called
     // from one of the pool's threads.
     void close();
@@ -48,6 +56,10 @@ class Listener : public std::enable_shared_from_this<Listener> {
                                    asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
             retryTimer;
         bool closed = false;
+#if defined(_WIN32)
+        // Where the client of the accept under way comes from.
+        asio::ip::tcp::endpoint peer;
+#endif
     };
 
     // Opens the socket, lets it reuse the address of lingering connections, and binds it;
@@ -60,7 +72,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
     void accept(AcceptLoop& loop);
     void acceptWaiting(AcceptLoop& loop);
     // False when the loop has to wait before accepting again.
-    bool onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client);
+    bool onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client,
+                    const asio::ip::tcp::endpoint& peer);
     void acceptAfterPause(AcceptLoop& loop);
 
     IoPool& m_pool;
@@ -68,11 +81,15 @@ class Listener : public std::enable_shared_from_this<Listener> {
     Traffic m_traffic;
     std::shared_ptr<ConnectionSet> m_connections;
     LineOptions m_options;
+    std::shared_ptr<Refusals> m_refusals;
+    // Set before the accept loops start and never changed: read by them without a lock.
+    std::optional<LocalNetwork> m_admitted;
     std::vector<std::unique_ptr<AcceptLoop>> m_loops;
     // Every loop listens on the port and keeps the clients it accepts.
     bool m_shared = false;
     std::uint16_t m_localPort = 0;
     std::string m_localAddress;
+    Acceptor::native_handle_type m_nativeHandle{};
 };
 
 }  // namespace relay

@@ -1,12 +1,14 @@
 #include "settings/ClientConfigFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <chrono>
 
 #include "core/InstallationLayout.h"
 #include "core/JsonMembers.h"
 #include "core/MessageSink.h"
+#include "core/OrvaneError.h"
 #include "core/Sequencer.h"
 #include "settings/RegionTable.h"
 #include "settings/SplitDelimited.h"
@@ -50,8 +52,8 @@ QString ClientConfigFiles::configPath(int instance) const {
     return m_layout.configFilePath(instance);
 }
 
-void ClientConfigFiles::loadWorkingText() {
-    m_workingText = ConfigText::readFile(configPath(1));
+bool ClientConfigFiles::file1Present() const {
+    return QFileInfo::exists(configPath(1));
 }
 
 PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
@@ -120,6 +122,19 @@ core::Outcome ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
         if (values.upstreamProxy) {
             UpstreamProxyCheck::check(values.proxyHost, values.proxyPort);
         }
+        if (!file1Present()) {
+            throw core::OrvaneError(
+                QStringLiteral("The Psiphon settings cannot be saved: \"%1\" is not there yet. "
+                               "Put the client's configuration file there first")
+                    .arg(configPath(1)));
+        }
+        // The edits replace what file 1 holds now.
+        ConfigText current = ConfigText::readFile(configPath(1));
+        const QString currentText = current.text();
+        m_configRegion = core::getJsTxt(currentText, QStringLiteral("EgressRegion"));
+        m_configProxyUrl = core::getJsTxt(currentText, QStringLiteral("UpstreamProxyUrl"));
+        m_workingText = std::move(current);
+
         // The edits work on a copy: a failing write leaves the working text as it was.
         ConfigText text = m_workingText;
         text.setText(editedForPage(m_workingText.text(), values));

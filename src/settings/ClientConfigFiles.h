@@ -32,9 +32,9 @@ class ClientConfigFiles {
     // file system with case-sensitive names reaches the same file each time.
     QString configPath(int instance) const;
 
-    // Window creation: loads the working text `clientConfigText` from file 1. Throws
-    // core::OrvaneError naming the file when it cannot be read.
-    void loadWorkingText();
+    // Whether something stands at file 1's place. Before the user has put the clients and
+    // their files in place there is none, which is no error: the page keeps what it shows.
+    bool file1Present() const;
 
     // `getPpSt`: reads file 1 and gives the page values to show, starting from `current`
     // (what the page shows now: a region code that is not in the list leaves the
@@ -48,12 +48,16 @@ class ClientConfigFiles {
 
     // "OK": writes the four files from the page values and shows the success message.
     // The proxy fields are checked first when "Upstream Proxy" is ticked; a bad one throws
-    // core::OrvaneError naming it and no file changes. A file that cannot be written
+    // core::OrvaneError naming it and no file changes. File 1 is read afresh first, as the
+    // working text and the region and proxy that the edits replace (it may have been put in
+    // place or changed since the page showed it); a missing, unreadable or unparsable file 1
+    // throws core::OrvaneError naming it and no file changes. A file that cannot be written
     // throws core::OrvaneError naming it: the files before it stay written, the later ones
     // keep their content, no success message is shown and the working text,
     // `configRegion` and `configProxyUrl` stay as they were.
     core::Outcome Button1Click(const PsiphonPageValues& values);
 
+    // File 1's text as the last "OK" read it.
     const ConfigText& clientConfigText() const { return m_workingText; }
     const QString& configRegion() const { return m_configRegion; }
     const QString& configProxyUrl() const { return m_configProxyUrl; }

@@ -31,6 +31,11 @@ core::Outcome StartStop::startBtnClick() {
 }
 
 void StartStop::start() {
+    // Built here rather than at window creation: they depend on nothing that may be missing
+    // then, and every restart of the run uses them as Start set them.
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        m_.state.setCommandLine(n, core::InstallationLayout::commandLine(n));
+    }
     // Each launch is a step of its own with the client's settling time after it; the rest of
     // Start comes after the last of them.
     m_.launcher.startP1();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "app/ErrorReport.h"
@@ -33,9 +34,22 @@ struct WindowFixture {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::MainWindow> window;
 
-    // A first start shows the Read Me texts; the fixture starts as a later start unless asked.
-    explicit WindowFixture(bool withClientConfig = true, bool firstStart = false) {
-        if (!firstStart) {
+    struct Setup {
+        bool withClientConfig = true;
+        // A first start shows the Read Me texts; the fixture starts as a later start unless
+        // asked.
+        bool firstStart = false;
+        core::InstallationPorts ports{{0, 0}};
+        // Runs on the base directory before the window is made, as main does its part there.
+        std::function<void(const QString& baseDir)> beforeWindow;
+    };
+
+    explicit WindowFixture(bool withClientConfig = true, bool firstStart = false)
+        : WindowFixture(Setup{withClientConfig, firstStart, {{0, 0}}, {}}) {}
+
+    explicit WindowFixture(const Setup& setup) {
+        const bool withClientConfig = setup.withClientConfig;
+        if (!setup.firstStart) {
             marker->writeRegString("1", "Run");
         }
         if (withClientConfig) {
@@ -47,8 +61,10 @@ struct WindowFixture {
                     "\r\n");
             }
         }
-        layout = std::make_unique<core::InstallationLayout>(baseDir.path(),
-                                                            core::InstallationPorts{{0, 0}});
+        if (setup.beforeWindow) {
+            setup.beforeWindow(baseDir.path());
+        }
+        layout = std::make_unique<core::InstallationLayout>(baseDir.path(), setup.ports);
         build();
     }
 

@@ -573,20 +573,46 @@ void MainWindowTest::moreSettingsKeepsOnlyValidValues() {
 }
 
 void MainWindowTest::startWithoutClientConfig() {
+    // No client configuration yet is a normal first state: no box, a complete window, one
+    // line in the log naming the file.
     WindowFixture f(false);
     auto& w = *f.window;
-    QCOMPARE(f.messages.shown.size(), 1);
-    const QString expected = QStringLiteral("error: Cannot open file \"%1\"")
-                                 .arg(QDir::toNativeSeparators(
-                                     f.baseDir.filePath("Resources/Psiphon1/psiphon1.config")));
-    QVERIFY2(f.messages.shown.first().startsWith(expected), qPrintable(f.messages.shown.first()));
-    QVERIFY(f.messages.shown.first().endsWith(QLatin1Char('.')));
-    // The steps after the failed load did not run: no computer name, no command lines.
-    QVERIFY(w.StatusBar1->panelText(0).isEmpty());
-    for (int n = 1; n <= 4; ++n) {
-        QVERIFY(w.engine().state().commandLine(n).isEmpty());
-    }
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.join('\n')));
+    QVERIFY(!w.StatusBar1->panelText(0).isEmpty());
+    QCOMPARE(w.skinBox->currentText(), QStringLiteral("Light"));
+    const QString file = QDir::toNativeSeparators(
+        f.baseDir.filePath(QStringLiteral("Resources/Psiphon1/psiphon1.config")));
+    QTRY_VERIFY(w.klog->toPlainText().contains(file));
+    QCOMPARE(w.klog->toPlainText().count(u'\n'), 0);
     QCOMPARE(w.engine().layout().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
+
+    // Opening the page while the file is still missing shows nothing new and asks nothing.
+    w.PageControl1->setCurrentWidget(w.TabSheet2);
+    QVERIFY(f.messages.shown.isEmpty());
+
+    // Put in place while Orvane runs, the file is read when the page is next opened.
+    QVERIFY(QDir(f.baseDir.path()).mkpath(QStringLiteral("Resources/Psiphon1")));
+    QFile config(file);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"EgressRegion":"JP","LocalHttpProxyPort":2001,"LocalSocksProxyPort":6161,)"
+                 R"("SponsorId":"3E19C2F0A57D8E26","UpstreamProxyUrl":"http://proxy.lan:3128"})");
+    config.close();
+    w.PageControl1->setCurrentIndex(0);
+    w.PageControl1->setCurrentWidget(w.TabSheet2);
+    QCOMPARE(w.wrkSvr->currentText(), QStringLiteral("Japan"));
+    QVERIFY(w.CheckBox1->isChecked());
+    QCOMPARE(w.prxHost->text(), QStringLiteral("proxy.lan"));
+    QCOMPARE(w.prxPort->text(), QStringLiteral("3128"));
+
+    // A file there that is no configuration is reported when the page is opened.
+    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write("EgressRegion=JP");
+    config.close();
+    w.PageControl1->setCurrentIndex(0);
+    w.PageControl1->setCurrentWidget(w.TabSheet2);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown.first().startsWith(QStringLiteral("error: ")),
+             qPrintable(f.messages.shown.first()));
 }
 
 void MainWindowTest::baseDirIsTheCurrentDirectory() {
@@ -597,10 +623,6 @@ void MainWindowTest::baseDirIsTheCurrentDirectory() {
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(w.engine().layout().baseDir(), QDir::toNativeSeparators(f.baseDir.path()));
     QVERIFY(QDir(QCoreApplication::applicationDirPath()) != QDir(f.baseDir.path()));
-    QCOMPARE(w.engine().state().commandLine(1),
-             QStringLiteral("orvx1.exe -config psiphon1.config"));
-    QCOMPARE(w.engine().state().commandLine(4),
-             QStringLiteral("orvx4.exe -config psiphon4.config"));
 }
 
 void MainWindowTest::stateIsMirrored() {

@@ -88,11 +88,9 @@ struct InstallationRig {
     int m_replaced = 0;
 };
 
-// The whole engine over the installation, wired exactly as the program wires it, with the
-// command lines that window creation gives it.
+// The whole engine over the installation, wired exactly as the program wires it.
 struct EngineRig : InstallationRig {
     explicit EngineRig(core::InstallationPorts ports = {{0, 0}}) : InstallationRig(ports) {
-        engine.setDefaultCommandLines();
         // The simulated client answers this check itself, so no test reaches the internet.
         settings.checkUrl = QString::fromLatin1(kSimCheckUrl);
     }

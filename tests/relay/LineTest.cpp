@@ -18,6 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
+#if defined(_WIN32)
+#include <winsock2.h>
+#endif
 #if defined(__linux__)
 #include <algorithm>
 #include <filesystem>
@@ -657,6 +660,24 @@ void listenScope() {
     }
 }
 
+#if defined(_WIN32)
+// On Windows another program could bind a line's port beside it and take its clients, unless
+// the line holds the port exclusively: every listening socket of the line asks for that.
+void exclusivePort() {
+    for (const auto scope : {relay::ListenScope::Loopback, relay::ListenScope::AnyIPv4}) {
+        LineFixture fixture;
+        fixture.line.setTarget("127.0.0.1", 9);
+        fixture.line.open(0, scope);
+        BOOL exclusive = FALSE;
+        int size = sizeof exclusive;
+        RELAY_CHECK(::getsockopt(static_cast<SOCKET>(fixture.line.listeningSocket()), SOL_SOCKET,
+                                 SO_EXCLUSIVEADDRUSE, reinterpret_cast<char*>(&exclusive),
+                                 &size) == 0);
+        RELAY_CHECK(exclusive);
+    }
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -676,6 +697,9 @@ int main(int argc, char** argv) {
             {"listen_scope", listenScope},
 #if defined(__linux__)
             {"threads_only_while_open", threadsOnlyWhileOpen},
+#endif
+#if defined(_WIN32)
+            {"exclusive_port", exclusivePort},
 #endif
     };
     return support::runCase("relay_line_test", cases, argc, argv);

@@ -97,7 +97,6 @@ class Installation {
 struct Session {
     explicit Session(const Installation& installation)
         : files(installation.layout(), sink, sequencing.sequencer) {
-        files.loadWorkingText();
         shown = files.getPpSt(page(0));
     }
     fakes::RecordingMessageSink sink;
@@ -222,15 +221,26 @@ class ClientConfigFilesTest : public QObject {
         fakes::Sequencing sequencing;
         ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
+        QCOMPARE(files.file1Present(), !file1.isEmpty());
+        // "OK" reads file 1 afresh: it names the file and writes none of the four.
+        const core::Outcome ok = files.Button1Click(page(4));
+        QVERIFY2(ok.failed(), "\"OK\" went through without a readable file 1");
         if (file1.isEmpty()) {
-            try {
-                files.loadWorkingText();
-                QFAIL("a missing file 1 was read");
-            } catch (const core::OrvaneError& error) {
-                QVERIFY2(error.message().contains(QDir::toNativeSeparators(installation.path(1))),
-                         qPrintable(error.message()));
-            }
+            QVERIFY2(ok.message().contains(QDir::toNativeSeparators(installation.path(1))),
+                     qPrintable(ok.message()));
         }
+        QCOMPARE(installation.read(2), QByteArray("hand-made 2"));
+        QVERIFY(sink.shown.isEmpty());
+    }
+
+    // A file 1 changed by hand after the page showed it: "OK" edits what the file holds now.
+    void okEditsTheFileAsItIsNow() {
+        Installation installation(configJson("JP").toUtf8());
+        Session session(installation);
+        installation.write(1, configJson("CA", "http://old.lan:8080").toUtf8());
+        QCOMPARE(session.ok(page(7)), QString());
+        QCOMPARE(installation.read(1), crlf(configJson("US")));
+        QCOMPARE(installation.read(4), crlf(forInstance(configJson("US"), 4)));
     }
 
     // Something else in file 1's place is reported with the file's name and never opened
@@ -260,14 +270,12 @@ class ClientConfigFilesTest : public QObject {
         fakes::Sequencing sequencing;
         ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
         const QString expected = message.arg(QDir::toNativeSeparators(path));
-        for (const auto& read : std::initializer_list<std::function<void()>>{
-                 [&] { files.loadWorkingText(); }, [&] { files.getPpSt(page(0)); }}) {
-            try {
-                read();
-                QFAIL("file 1 was read");
-            } catch (const core::OrvaneError& error) {
-                QCOMPARE(error.message(), expected);
-            }
+        QCOMPARE(files.Button1Click(page(0)).message(), expected);
+        try {
+            files.getPpSt(page(0));
+            QFAIL("file 1 was read");
+        } catch (const core::OrvaneError& error) {
+            QCOMPARE(error.message(), expected);
         }
     }
 
@@ -445,7 +453,8 @@ class ClientConfigFilesTest : public QObject {
         // File 3 cannot be replaced: a folder stands in its place.
         QVERIFY(QFile::remove(installation.path(3)));
         QVERIFY(QDir().mkdir(installation.path(3)));
-        const QString textBefore = session.files.clientConfigText().text();
+        // The working text stays file 1 as this "OK" found it.
+        const QString textBefore = QString::fromUtf8(crlf(configJson("JP")));
         const QString failure = session.ok(page(7));
         QVERIFY2(failure.contains(QDir::toNativeSeparators(installation.path(3))),
                  qPrintable(failure));

@@ -1,0 +1,167 @@
+// A line shared on the local network, reached for real from another network namespace: the
+// test moves itself into a namespace of its own and makes a second one for the clients,
+// joined by a veth pair, so that nothing is added to the machine's own network. The line's
+// side has a public address on a /24 (a network that hands out public addresses); the
+// clients come from that subnet, from a private address and from a public one outside it.
+#include <QSignalSpy>
+#include <QtTest>
+#include <asio/write.hpp>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include "core/InstallationLayout.h"
+#include "core/RelayLines.h"
+#include "core/RuntimeState.h"
+#include "core/Traffic.h"
+#include "relay/TestPeers.h"
+
+namespace {
+
+constexpr const char* kLineAddress = "198.51.100.1";
+constexpr const char* kSameSubnet = "198.51.100.20";
+constexpr const char* kPrivate = "10.77.0.2";
+constexpr const char* kOutside = "203.0.113.7";
+
+bool run(const QString& command) {
+    return std::system(qPrintable(command + QStringLiteral(" >/dev/null 2>&1"))) == 0;
+}
+
+// The clients' namespace, kept open by a descriptor; work there runs on a thread that joins it.
+class PeerNamespace {
+  public:
+    ~PeerNamespace() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    // Makes the namespace and runs `setUp` in it first. Gives the failure, or nothing.
+    QString make(const std::function<bool()>& setUp) {
+        QString failure;
+        std::thread([&] {
+            if (::unshare(CLONE_NEWNET) != 0) {
+                failure = QString::fromLocal8Bit(std::strerror(errno));
+                return;
+            }
+            m_fd = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+            if (m_fd < 0 || !setUp()) {
+                failure = QStringLiteral("the clients' namespace could not be set up");
+            }
+        }).join();
+        return failure;
+    }
+    // Runs `work` in the namespace; false when it cannot be joined.
+    bool within(const std::function<void()>& work) const {
+        bool joined = false;
+        std::thread([&] {
+            joined = ::setns(m_fd, CLONE_NEWNET) == 0;
+            if (joined) {
+                work();
+            }
+        }).join();
+        return joined;
+    }
+
+  private:
+    int m_fd = -1;
+};
+
+// What a client from `source` gets back for a few bytes sent through the line: the bytes, or
+// nothing when the line closed it.
+std::vector<char> exchangeFrom(const PeerNamespace& peers, const char* source, std::uint16_t port) {
+    using asio::ip::tcp;
+    std::vector<char> answer;
+    const bool joined = peers.within([&] {
+        asio::io_context context;
+        tcp::socket socket(context);
+        asio::error_code ec;
+        socket.open(tcp::v4(), ec);
+        socket.bind({asio::ip::make_address(source), 0}, ec);
+        socket.connect({asio::ip::make_address(kLineAddress), port}, ec);
+        asio::write(socket, asio::buffer("ping", 4), ec);
+        char chunk[4];
+        std::size_t got = 0;
+        while (!ec && got < sizeof chunk) {
+            got += socket.read_some(asio::buffer(chunk + got, sizeof chunk - got), ec);
+        }
+        answer.assign(chunk, chunk + got);
+    });
+    return joined ? answer : std::vector<char>{'?'};
+}
+
+}  // namespace
+
+class LanSharingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void sharedLineAdmitsTheLocalNetworkOnly();
+};
+
+void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
+    if (::geteuid() != 0) {
+        QSKIP("making network namespaces and veth pairs needs root");
+    }
+    if (::unshare(CLONE_NEWNET) != 0) {
+        QSKIP(qPrintable(QStringLiteral("no network namespace can be made here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    }
+    QVERIFY(run(QStringLiteral("ip link set lo up")));
+    const pid_t linesSide = ::getpid();
+    PeerNamespace peers;
+    const QString failure = peers.make([&] {
+        return run(QStringLiteral("ip link set lo up")) &&
+               run(QStringLiteral("ip link add orv-peer type veth peer name orv-line netns %1")
+                       .arg(linesSide)) &&
+               run(QStringLiteral("ip addr add %1/24 dev orv-peer").arg(kSameSubnet)) &&
+               run(QStringLiteral("ip addr add %1/32 dev orv-peer").arg(kPrivate)) &&
+               run(QStringLiteral("ip addr add %1/32 dev orv-peer").arg(kOutside)) &&
+               run(QStringLiteral("ip link set orv-peer up"));
+    });
+    if (!failure.isEmpty()) {
+        QSKIP(qPrintable(failure));
+    }
+    QVERIFY(run(QStringLiteral("ip addr add %1/24 dev orv-line").arg(kLineAddress)));
+    QVERIFY(run(QStringLiteral("ip link set orv-line up")));
+    QVERIFY(run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kPrivate)));
+    QVERIFY(run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kOutside)));
+
+    // The instance behind the line: an echo server on loopback, where instance 1 listens.
+    relaytest::TestServer instance(relaytest::TestServer::echo);
+    const core::InstallationLayout layout(QDir::tempPath(),
+                                          core::InstallationPorts{{0, 0}, instance.port() - 1});
+    core::RuntimeState state;
+    core::Traffic traffic;
+    core::RelayLines lines(state, traffic, layout);
+    QSignalSpy log(&state, &core::RuntimeState::logAppended);
+    lines.setListenScope(relay::ListenScope::AnyIPv4);
+    lines.open(1);
+    lines.serve(1, 1);
+    const std::uint16_t port = lines.localPort(1);
+
+    const std::vector<char> ping{'p', 'i', 'n', 'g'};
+    QVERIFY(exchangeFrom(peers, kPrivate, port) == ping);
+    QVERIFY(exchangeFrom(peers, kSameSubnet, port) == ping);
+    QCOMPARE(instance.accepted(), 2);
+    QVERIFY(exchangeFrom(peers, kOutside, port).empty());
+    QVERIFY(exchangeFrom(peers, kOutside, port).empty());
+    QCOMPARE(instance.accepted(), 2);  // refused before the instance was reached
+
+    const QString refused =
+        QStringLiteral("Line 1: refused %1: not on the local network").arg(kOutside);
+    // Noted before the client saw its end, both refusals are queued for the window thread
+    // by now: the second one, within the minute, adds nothing.
+    QTRY_COMPARE(log.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().first().toString(), refused);
+    lines.close(1);
+}
+
+QTEST_GUILESS_MAIN(LanSharingTest)
+#include "LanSharingTest.moc"
