@@ -11,6 +11,7 @@
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
 #include "settings/FirstRunCheck.h"
+#include "settings/RegionTable.h"
 #include "switching/TrafficFormat.h"
 
 // The pictures are compiled into this static library; they must be registered by name from
@@ -188,10 +189,7 @@ void MainWindow::buildSettingsPage() {
                       -4, 315, 78);
     lblppst = makeLabel(GroupBox1, "lblppst", QStringLiteral("Server Region"), 8, 20);
     wrkSvr = place(new QComboBox(GroupBox1), "wrkSvr", 127, 16, 185, 24);
-    wrkSvr->addItems({QStringLiteral("Best Performance"), QStringLiteral("Canada"),
-                      QStringLiteral("Germany"), QStringLiteral("United Kingdom"),
-                      QStringLiteral("Japan"), QStringLiteral("Netherlands"),
-                      QStringLiteral("Singapore"), QStringLiteral("United States")});
+    wrkSvr->addItems(settings::RegionTable::items());
     wrkSvr->setCurrentIndex(0);
     CheckBox1 = place(new QCheckBox(QStringLiteral("Upstream Proxy"), GroupBox1), "CheckBox1", 8,
                       46, 113, 17);
@@ -204,12 +202,14 @@ void MainWindow::buildSettingsPage() {
     chkLimit = place(new QCheckBox(QStringLiteral("Auto Reset Limit Every"), GroupBox2), "chkLimit",
                      8, 19, 229, 17);
     chkLimit->setChecked(true);
-    lmz = place(new QLineEdit(QStringLiteral("12"), GroupBox2), "lmz", 243, 15, 41, 24);
+    // The fields start with the settings' defaults; window creation then shows what is stored.
+    const core::UserSettings defaults;
+    lmz = place(new QLineEdit(defaults.limit, GroupBox2), "lmz", 243, 15, 41, 24);
     Label7 = makeLabel(GroupBox2, "Label7", QStringLiteral("MiB"), 290, 20);
     chkKckSt = place(new QCheckBox(QStringLiteral("Auto Kickstart Psiphon Every"), GroupBox2),
                      "chkKckSt", 8, 42, 229, 18);
     chkKckSt->setChecked(true);
-    lmt = place(new QLineEdit(QStringLiteral("20"), GroupBox2), "lmt", 243, 39, 41, 24);
+    lmt = place(new QLineEdit(defaults.timeout, GroupBox2), "lmt", 243, 39, 41, 24);
     Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 44);
     Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 67);
     tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 63, 199, 24);

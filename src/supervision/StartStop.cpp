@@ -1,5 +1,6 @@
 #include "supervision/StartStop.h"
 
+#include "core/LineState.h"
 #include "core/Sequencer.h"
 
 #include <QString>
@@ -38,10 +39,9 @@ void StartStop::start() {
     }
     // Each launch is a step of its own with the client's settling time after it; the rest of
     // Start comes after the last of them.
-    m_.launcher.startP1();
-    m_.launcher.startP2();
-    m_.launcher.startP3();
-    m_.launcher.startP4();
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        m_.launcher.startInstance(n);  // startP1 .. startP4
+    }
     m_.sequencer.step([this] { return openLinesAndWatch(); });
 }
 
@@ -55,7 +55,7 @@ core::Outcome StartStop::openLinesAndWatch() {
     if (const core::Outcome opened = m_.lines.open(1); opened.failed()) {
         return opened;
     }
-    const QString waiting = QString::fromLatin1(kWaitingText);
+    const QString waiting = QString::fromLatin1(core::kWaitingText);
     m_.state.setLineText(1, waiting);
     if (m_.settings.picksLineTwo()) {
         m_.state.setLineText(2, waiting);

@@ -52,8 +52,6 @@ class StartStop {
     // state back to idle.
     core::Outcome startBtnClick();
 
-    static constexpr auto kWaitingText = "Waiting Psiphon Ready...";
-
   private:
     void start();
     core::Outcome openLinesAndWatch();

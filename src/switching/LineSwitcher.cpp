@@ -137,7 +137,7 @@ void LineSwitcher::cntgWatcherTimer() {
         }
         if (!m_state.lineState(2).isServing()) {
             core::switchTimer(m_cntdWatcher, true);
-            m_state.setLineText(2, QStringLiteral("Waiting Psiphon Ready..."));
+            m_state.setLineText(2, QString::fromLatin1(core::kWaitingText));
         } else {
             m_state.setLineText(2, TrafficFormat::lineText(2, m_state.lineInstance(2), line2.upMB(),
                                                            line2.downMB()));
