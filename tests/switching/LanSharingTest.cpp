@@ -140,7 +140,8 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
     core::RelayLines lines(state, traffic, layout);
     QSignalSpy log(&state, &core::RuntimeState::logAppended);
     lines.setListenScope(relay::ListenScope::AnyIPv4);
-    lines.open(1);
+    const core::Outcome opened = lines.open(1);
+    QVERIFY2(!opened.failed(), qPrintable(opened.message()));
     lines.serve(1, 1);
     const std::uint16_t port = lines.localPort(1);
 
