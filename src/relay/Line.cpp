@@ -57,7 +57,7 @@ std::uint16_t Line::localPort() const {
 }
 
 std::intptr_t Line::listeningSocket() const {
-    return m_listener ? static_cast<std::intptr_t>(m_listener->nativeHandle()) : -1;
+    return m_listener ? m_listener->nativeHandle() : -1;
 }
 
 std::string Line::localAddress() const {

@@ -135,7 +135,10 @@ void Listener::open(std::uint16_t port, ListenScope scope, const std::vector<Sub
     }
     m_localPort = m_loops.front()->acceptor.local_endpoint().port();
     m_localAddress = m_loops.front()->acceptor.local_endpoint().address().to_string();
-    m_nativeHandle = m_loops.front()->acceptor.native_handle();
+    // A socket is an integer on POSIX and a SOCKET (an unsigned pointer-sized handle) on
+    // Windows, whose Asio wrapper converts to it.
+    const asio::detail::socket_type handle = m_loops.front()->acceptor.native_handle();
+    m_nativeHandle = static_cast<std::intptr_t>(handle);
     for (auto& loop : m_loops) {
         asio::post(loop->acceptor.get_executor(),
                    [self = shared_from_this(), &loop = *loop] { self->accept(loop); });

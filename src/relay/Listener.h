@@ -40,7 +40,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
     // The address it listens on: "127.0.0.1" or "0.0.0.0".
     const std::string& localAddress() const { return m_localAddress; }
     // The first listening socket, for tests that read its options.
-    Acceptor::native_handle_type nativeHandle() const { return m_nativeHandle; }
+    // The first loop's listening socket, as the system names it (-1 before it is open).
+    std::intptr_t nativeHandle() const { return m_nativeHandle; }
     // Stops accepting and releases the port; returns once that is done. Not to be called
     // from one of the pool's threads.
     void close();
@@ -89,7 +90,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     bool m_shared = false;
     std::uint16_t m_localPort = 0;
     std::string m_localAddress;
-    Acceptor::native_handle_type m_nativeHandle{};
+    std::intptr_t m_nativeHandle = -1;
 };
 
 }  // namespace relay

@@ -220,7 +220,8 @@ void proxyHealth() {
             if (!testCase.answer.empty()) {
                 asio::write(socket, asio::buffer(testCase.answer));
             }
-            socket.close();
+            // The server keeps the socket: ending the sending is its side's close.
+            socket.shutdown(tcp::socket::shutdown_send);
         });
         LineFixture fixture;
         auto health = std::make_shared<relay::ProxyHealth>();
@@ -266,7 +267,7 @@ void proxyHealth() {
             while (!release) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
-            socket.close();
+            socket.shutdown(tcp::socket::shutdown_send);
         });
         LineFixture fixture;
         auto health = std::make_shared<relay::ProxyHealth>();
@@ -293,7 +294,7 @@ void proxyHealth() {
             asio::read(socket, asio::buffer(head));
             asio::write(socket, asio::buffer(std::string("HTTP/1.1 200 OK\r\n\r\n")));
             asio::write(socket, asio::buffer(body));
-            socket.close();
+            socket.shutdown(tcp::socket::shutdown_send);
         });
         LineFixture fixture;
         auto health = std::make_shared<relay::ProxyHealth>();
