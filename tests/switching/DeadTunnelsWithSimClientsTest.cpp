@@ -225,7 +225,8 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
 
     // Traffic that succeeds sends no check: a long download and many short connections.
     const int checksBefore = rig.engine.healthWatcher().checksSent();
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
+    // Sanitizers and Wine's loopback are many times slower: the point stands at 128 MiB.
     constexpr qint64 kDownload = qint64(128) << 20;
 #else
     constexpr qint64 kDownload = qint64(1) << 30;
