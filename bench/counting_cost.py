@@ -10,7 +10,12 @@ bulk transfer with iperf3. How the relay's reads and wake-ups fall still varies 
 two), so the two programs take turns for several rounds; the fewest instructions seen (the
 same path for both) and the medians are shown, per request and per MiB, with the differences.
 
+--compare PATH puts another build's line-relay (an earlier commit's, say) in place of the
+uncounted program, to show what a change costs in the same instructions; it also measures short
+connections, one request each, where a per-connection cost shows.
+
 usage: bench/counting_cost.py [--build DIR] [--rounds R] [--requests N] [--megabytes M]
+                              [--compare PATH]
 """
 
 import argparse
@@ -26,6 +31,15 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from side_by_side import ROOT, free_port, start_targets, stop, wait_for_port  # noqa: E402
+
+
+def connections_through(port, count):
+    request = b"GET /1k HTTP/1.1\r\nHost: bench\r\nConnection: close\r\n\r\n"
+    for _ in range(count):
+        with socket.create_connection(("127.0.0.1", port)) as connection:
+            connection.sendall(request)
+            while connection.recv(65536):
+                pass
 
 
 def requests_through(port, count):
@@ -61,11 +75,14 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--requests", type=int, default=3000)
     parser.add_argument("--megabytes", type=int, default=128)
+    parser.add_argument("--compare", help="another line-relay binary, in place of the uncounted one")
     args = parser.parse_args()
 
     bench_dir = os.path.join(args.build, "bench")
     counted = os.path.join(bench_dir, "line-relay")
-    uncounted = counted + "-uncounted"
+    uncounted = args.compare or counted + "-uncounted"
+    other = "compared" if args.compare else "uncounted"
+    connections = max(1, args.requests // 10)
     workdir = tempfile.mkdtemp(prefix="orvane-count-")
     targets, http_port, iperf_port, _ = start_targets(workdir,
                                                        os.path.join(bench_dir, "idle-clients"))
@@ -76,29 +93,37 @@ def main():
         def requests(port):
             requests_through(port, args.requests)
 
+        def short_connections(port):
+            connections_through(port, connections)
+
         def bulk(port):
             subprocess.run(["iperf3", "-c", "127.0.0.1", "-p", str(port), "-n",
                             f"{args.megabytes}M"], stdout=subprocess.DEVNULL, check=True)
 
         results = {}
         for round_number in range(1, args.rounds + 1):
-            for name, binary in (("counted", counted), ("uncounted", uncounted)):
+            for name, binary in (("counted", counted), (other, uncounted)):
                 base = instructions(binary, http_port, idle)
                 per_request = (instructions(binary, http_port, requests) - base) / args.requests
                 per_mib = (instructions(binary, iperf_port, bulk) - base) / args.megabytes
                 results.setdefault((name, "request"), []).append(per_request)
                 results.setdefault((name, "MiB"), []).append(per_mib)
-                print(f"round {round_number} {name:10} {per_request:8.0f}/request "
-                      f"{per_mib:8.0f}/MiB", flush=True)
+                line = f"round {round_number} {name:10} {per_request:8.0f}/request {per_mib:8.0f}/MiB"
+                if args.compare:
+                    per_connection = (instructions(binary, http_port, short_connections) -
+                                      base) / connections
+                    results.setdefault((name, "connection"), []).append(per_connection)
+                    line += f" {per_connection:8.0f}/connection"
+                print(line, flush=True)
     finally:
         for process in targets:
             stop(process)
 
-    print(f"{'instructions':24}{'counted':>14}{'uncounted':>14}{'difference':>12}")
-    for unit in ("request", "MiB"):
+    print(f"{'instructions':24}{'counted':>14}{other:>14}{'difference':>12}")
+    for unit in ("request", "MiB") + (("connection",) if args.compare else ()):
         for label, pick in (("fewest", min), ("median", statistics.median)):
             with_counting = pick(results[("counted", unit)])
-            without = pick(results[("uncounted", unit)])
+            without = pick(results[(other, unit)])
             print(f"{'per ' + unit + ', ' + label:24}{with_counting:14.0f}{without:14.0f}"
                   f"{(with_counting - without) / without * 100:11.2f}%")
 
