@@ -10,50 +10,12 @@
 #include "WindowFixture.h"
 #include "app/CommandLine.h"
 #include "core/InstallationLayout.h"
+#include "support/Loopback.h"
 
 namespace {
 
-// The first of four consecutive free loopback ports, so that the client meets neither the
-// demo nor other tests on 2001..2004.
-int freePortBase() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) {
-            continue;
-        }
-        const int base = probe.serverPort();
-        probe.close();
-        if (base > 60000) {
-            continue;
-        }
-        bool allFree = true;
-        for (int n = 1; n <= core::kInstanceCount && allFree; ++n) {
-            QTcpServer server;
-            allFree = server.listen(QHostAddress::LocalHost, quint16(base + n));
-        }
-        if (allFree) {
-            return base;
-        }
-    }
-    return 0;
-}
-
-// The body of a GET of `url` through the HTTP proxy at 127.0.0.1:`port`.
-QByteArray fetchThrough(quint16 port, const QByteArray& url) {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(5000)) {
-        return {};
-    }
-    socket.write("GET " + url + " HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
-    QByteArray answer;
-    while (socket.waitForReadyRead(10000)) {
-        answer += socket.readAll();
-    }
-    answer += socket.readAll();
-    const qsizetype bodyAt = answer.indexOf("\r\n\r\n");
-    return bodyAt < 0 ? QByteArray() : answer.mid(bodyAt + 4);
-}
+using testsupport::fetchThrough;
+using testsupport::freePortBase;
 
 void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);

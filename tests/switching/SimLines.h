@@ -21,8 +21,12 @@
 #include "FallbackRequest.h"
 #include "fakes/InstallationRig.h"
 #include "support/ChildProcesses.h"
+#include "support/Loopback.h"
 
 namespace simlines {
+
+using testsupport::fetchThrough;
+using testsupport::freePortBase;
 
 // A web server on 127.0.0.1 that answers every request, after `delay`, with `size` bytes
 // written in blocks (so that a large answer never sits in memory), one connection after the
@@ -85,54 +89,11 @@ class BulkOrigin {
     std::thread m_thread;
 };
 
-// The body of a GET of `url` made through the HTTP proxy at 127.0.0.1:`port`; empty when the
-// connection was closed without an answer.
-inline QByteArray fetchThrough(quint16 port, const QByteArray& url) {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(5000)) {
-        return {};
-    }
-    socket.write("GET " + url + " HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
-    QByteArray answer;
-    while (socket.waitForReadyRead(10000)) {
-        answer += socket.readAll();
-    }
-    answer += socket.readAll();
-    const qsizetype bodyAt = answer.indexOf("\r\n\r\n");
-    return bodyAt < 0 ? QByteArray() : answer.mid(bodyAt + 4);
-}
-
 inline QString servingInstance(quint16 linePort) {
     const QByteArray body = fetchThrough(linePort, "http://orvane-instance.test/");
     // "instance N port P"
     const QList<QByteArray> words = body.trimmed().split(' ');
     return words.size() == 4 ? QStringLiteral("P") + QString::fromLatin1(words[1]) : QString();
-}
-
-// The first of four consecutive free loopback ports, so that the clients do not meet the
-// demo or other tests on 2001..2004.
-inline int freePortBase() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) {
-            continue;
-        }
-        const int base = probe.serverPort();
-        probe.close();
-        if (base > 60000) {
-            continue;
-        }
-        bool allFree = true;
-        for (int n = 1; n <= core::kInstanceCount && allFree; ++n) {
-            QTcpServer server;
-            allFree = server.listen(QHostAddress::LocalHost, quint16(base + n));
-        }
-        if (allFree) {
-            return base;
-        }
-    }
-    return 0;
 }
 
 inline qint64 clientIn(const QString& folder) {
