@@ -220,7 +220,7 @@ void MainWindow::buildSettingsPage() {
     chkLan = place(new QCheckBox(QStringLiteral("Share lines on the local network"), GroupBox2),
                    "chkLan", 8, 113, 229, 17);
     moreBtn =
-        place(new QPushButton(QStringLiteral("More..."), GroupBox2), "moreBtn", 243, 108, 69, 23);
+        place(new QPushButton(QStringLiteral("More..."), GroupBox2), "moreBtn", 243, 105, 69, 23);
     moreBtn->setToolTip(QStringLiteral("More settings: the check of each tunnel"));
     chkLan->setToolTip(QStringLiteral(
         "Both lines listen on every network of this computer, so that a phone or another "

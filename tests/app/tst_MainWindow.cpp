@@ -126,7 +126,7 @@ void MainWindowTest::controlTable_data() {
     row("skinBox", "QComboBox", {113, 87, 199, 24}, "Light");  // no stored skin
     row("chkLan", "QCheckBox", {8, 113, 229, 17}, "Share lines on the local network", true, true,
         0);
-    row("moreBtn", "QPushButton", {243, 108, 69, 23}, "More...");
+    row("moreBtn", "QPushButton", {243, 105, 69, 23}, "More...");
     row("GroupBox3", "QGroupBox", {3, 0, 315, 121}, "Secure Shell Settings");
     row("Label9", "QLabel", {11, 26, 0, 0}, "Host");
     row("Label10", "QLabel", {11, 56, 0, 0}, "Username");
