@@ -21,7 +21,10 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -121,6 +124,9 @@ class Observer {
     explicit Observer(core::RuntimeState& state) {
         QObject::connect(&state, &core::RuntimeState::instanceStatusChanged, &m_context,
                          [this](int instance, core::InstanceStatus status) {
+                             if (status == core::InstanceStatus::NotResponding) {
+                                 m_lastFound[std::size_t(instance - 1)] = Clock::now();
+                             }
                              if (instance == m_victim && !m_notResponding &&
                                  status == core::InstanceStatus::NotResponding) {
                                  m_notResponding = Clock::now();
@@ -133,12 +139,25 @@ class Observer {
                                  m_moved = Clock::now();
                              }
                          });
+        QObject::connect(&state, &core::RuntimeState::logAppended, &m_context,
+                         [this](const QString& line) {
+                             if (m_victim != 0) {
+                                 m_log << line;
+                             }
+                         });
     }
     void watch(int victim) {
         m_victim = victim;
         m_notResponding.reset();
         m_moved.reset();
+        m_log.clear();
     }
+    // When the instance last read "Not responding", in this run or an earlier one.
+    std::optional<Clock::time_point> lastFound(int instance) const {
+        return m_lastFound[std::size_t(instance - 1)];
+    }
+    // What the engine logged since the death: why the instance was found dead.
+    const QStringList& log() const { return m_log; }
     bool done() const { return m_notResponding && m_moved; }
     std::optional<Clock::time_point> notResponding() const { return m_notResponding; }
     std::optional<Clock::time_point> moved() const { return m_moved; }
@@ -148,6 +167,8 @@ class Observer {
     int m_victim = 0;
     std::optional<Clock::time_point> m_notResponding;
     std::optional<Clock::time_point> m_moved;
+    QStringList m_log;
+    std::array<std::optional<Clock::time_point>, core::kInstanceCount> m_lastFound;
 };
 
 struct Settings {
@@ -194,6 +215,9 @@ std::unique_ptr<EngineRig> startedRig(const QString& kind, const Settings& setti
     }
     rig->settings.tun = 0;  // line 1 only, no companion programs
     rig->settings.kickstart = false;
+    // The runs' traffic would pass the auto reset limit and restart the instance behind line 1
+    // in the middle of a run.
+    rig->settings.autoReset = false;
     rig->settings.checkTimeoutSec = settings.timeoutSec;
     rig->click();
     if (!QTest::qWaitFor([&] { return allConnected(*rig); }, 30000)) {
@@ -230,6 +254,15 @@ std::optional<Clock::time_point> firstFailure(const std::vector<Request>& reques
 bool measure(EngineRig& rig, Observer& observer, const Series& series, const Settings& settings,
              const QByteArray& url, Run& run) {
     const int victim = core::instanceFromTag(rig.state.lineInstance(1));
+    // An instance is checked at most once a check timeout. One revived moments ago was
+    // checked when it died: its next death is taken once that check's time has passed, as a
+    // tunnel that lived for a while would die, not within seconds of its last death.
+    if (const auto found = observer.lastFound(victim)) {
+        const auto due = *found + std::chrono::seconds(settings.timeoutSec) + milliseconds(500);
+        if (const qint64 wait = msBetween(Clock::now(), due); wait > 0) {
+            QTest::qWait(int(wait));
+        }
+    }
     const qint64 pid = clientIn(rig.folder(victim));
     const quint16 line1 = rig.lines.localPort(1);
     const bool silent = series.kind == QLatin1String("silent");
@@ -252,7 +285,8 @@ bool measure(EngineRig& rig, Observer& observer, const Series& series, const Set
 
     observer.watch(victim);
     if (!sim::requestDeadTunnel(pid)) {
-        std::fprintf(stderr, "P%d's client is gone\n", victim);
+        std::fprintf(stderr, "P%d's client (%lld) is gone: %s\n", victim, pid,
+                     std::strerror(errno));
         return false;
     }
     const Clock::time_point died = Clock::now();
@@ -277,6 +311,9 @@ bool measure(EngineRig& rig, Observer& observer, const Series& series, const Set
                               rig.state.lineInstance(1) != core::instanceTag(victim);
     }
     pump.reset();
+    for (const QString& line : observer.log()) {
+        std::fprintf(stderr, "    %s\n", qPrintable(line));
+    }
     observer.watch(0);
 
     if (!sim::requestFallback(pid)) {
