@@ -211,6 +211,7 @@ std::unique_ptr<EngineRig> startedRig(const QString& kind, const Settings& setti
             {"deadTunnel", kind}, {"fallbackAddresses", 1}, {"reconnectAfterSeconds", 0.2}};
     });
     if (!rig) {
+        std::fprintf(stderr, "%s: the clients could not be installed\n", qPrintable(kind));
         return nullptr;
     }
     rig->settings.tun = 0;  // line 1 only, no companion programs
@@ -221,7 +222,11 @@ std::unique_ptr<EngineRig> startedRig(const QString& kind, const Settings& setti
     rig->settings.checkTimeoutSec = settings.timeoutSec;
     rig->click();
     if (!QTest::qWaitFor([&] { return allConnected(*rig); }, 30000)) {
-        std::fprintf(stderr, "%s: the four clients did not connect\n", qPrintable(kind));
+        std::fprintf(stderr, "%s: the four clients did not connect:", qPrintable(kind));
+        for (int n = 1; n <= core::kInstanceCount; ++n) {
+            std::fprintf(stderr, " P%d %d", n, int(rig->state.instanceStatus(n)));
+        }
+        std::fprintf(stderr, ", line 1 \"%s\"\n", qPrintable(rig->state.lineInstance(1)));
         return nullptr;
     }
     return rig;
@@ -450,40 +455,64 @@ int main(int argc, char** argv) {
     const Settings& settings = *parsed;
     BulkOrigin origin(kBodySize);
     std::vector<Series> done;
-    int failures = 0;
+    int interrupted = 0;
     for (const QString& kind : settings.kinds) {
-        const auto rig = startedRig(kind, settings);
-        if (!rig) {
+        // The engine and what watches it; built again when a run was interrupted.
+        struct Engine {
+            std::unique_ptr<EngineRig> rig;
+            std::unique_ptr<Observer> observer;
+        } engine;
+        const auto restart = [&] {
+            engine.observer.reset();
+            if (engine.rig) {
+                engine.rig->click();
+            }
+            engine.rig = startedRig(kind, settings);
+            if (engine.rig) {
+                engine.observer = std::make_unique<Observer>(engine.rig->state);
+            }
+            return engine.rig != nullptr;
+        };
+        if (!restart()) {
             return 1;
         }
-        Observer observer(rig->state);
         for (const bool traffic : {true, false}) {
             if ((traffic && !settings.withTraffic) || (!traffic && !settings.withoutTraffic)) {
                 continue;
             }
             Series series{kind, traffic, traffic ? settings.trafficIdleSec : settings.idleSec, {}};
-            rig->settings.checkIdleSec = series.idleSec;
-            for (int i = 0; i < settings.runs; ++i) {
+            int interruptedHere = 0;
+            while (int(series.runs.size()) < settings.runs) {
+                engine.rig->settings.checkIdleSec = series.idleSec;
                 Run run;
-                const bool revived = measure(*rig, observer, series, settings, origin.url(), run);
+                const bool whole =
+                    measure(*engine.rig, *engine.observer, series, settings, origin.url(), run);
                 std::fprintf(stderr,
-                             "%s %s run %d: not responding %lld ms, moved %lld ms, from the "
-                             "failure %lld ms%s\n",
-                             qPrintable(kind), traffic ? "traffic" : "idle", i + 1,
+                             "%s %s run %zu: not responding %lld ms, moved %lld ms, from the "
+                             "failure %lld ms%s%s\n",
+                             qPrintable(kind), traffic ? "traffic" : "idle", series.runs.size() + 1,
                              static_cast<long long>(run.notResponding),
                              static_cast<long long>(run.moved),
                              static_cast<long long>(run.movedFromFailure),
-                             run.servedElsewhere ? "" : ", line 1 not served elsewhere");
-                series.runs.push_back(run);
-                if (!revived) {
-                    ++failures;
+                             run.servedElsewhere ? "" : ", line 1 not served elsewhere",
+                             whole ? "" : ", interrupted: measured again on a new engine");
+                if (whole) {
+                    series.runs.push_back(run);
+                    continue;
+                }
+                // A client that ended (another program may end every orvxN.exe of the
+                // machine) leaves the engine without four connected instances: the run does
+                // not count, and the series goes on over new clients.
+                ++interrupted;
+                if (++interruptedHere > 5 || !restart()) {
                     break;
                 }
             }
             done.push_back(std::move(series));
         }
-        rig->click();
-        if (!QTest::qWaitFor([&] { return !rig->state.isRunning(); }, 10000)) {
+        engine.observer.reset();
+        engine.rig->click();
+        if (!QTest::qWaitFor([&] { return !engine.rig->state.isRunning(); }, 10000)) {
             std::fprintf(stderr, "%s: the engine did not stop\n", qPrintable(kind));
         }
     }
@@ -491,5 +520,13 @@ int main(int argc, char** argv) {
     if (!tickErrors().isEmpty()) {
         std::printf("\nthe engine's ticks threw:\n%s\n", qPrintable(tickErrors()));
     }
-    return failures == 0 && tickErrors().isEmpty() ? 0 : 1;
+    if (interrupted > 0) {
+        std::printf("\n%d run(s) interrupted by a client that ended, measured again\n",
+                    interrupted);
+    }
+    bool complete = true;
+    for (const Series& series : done) {
+        complete = complete && int(series.runs.size()) == settings.runs;
+    }
+    return complete && tickErrors().isEmpty() ? 0 : 1;
 }
