@@ -4,11 +4,11 @@
 //                  [--no-traffic-only|--traffic-only]
 //
 // The whole engine runs over four simulated clients on loopback ports of their own (never
-// the demo's 2001..2004 or the lines' 1997/1998), with line 1 only and kickstart and the
-// auto reset limit off. For each
-// kind of dead tunnel the clients are started once and measured N times with traffic flowing
-// through line 1 (requests without pause) and N times without (found by the idle check). A
-// run makes the tunnel of the instance behind line 1 die, and times from that moment:
+// the demo's 2001..2004 or the lines' 1997/1998), with line 1 only and kickstart and the auto
+// reset limit off. For each kind of dead tunnel the clients are started once and measured N
+// times with traffic flowing through line 1 (requests without pause) and N times without
+// (found by the idle check). A run makes the tunnel of the instance behind line 1 die, and
+// times from that moment:
 //   - until the instance reads "Not responding",
 //   - until line 1 serves another instance,
 // and, with traffic, the latter from the first failed request too (for "silent": from the
