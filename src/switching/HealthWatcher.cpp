@@ -96,6 +96,12 @@ void HealthWatcher::resetWatch(int instance, core::InstanceStatus status) {
         m_probe.cancel(instance);
         watch.checking = false;
     }
+    // A tunnel the client reports anew is a new tunnel: a check of the old one does not hold
+    // back the first check of this one.
+    if (status == core::InstanceStatus::Connected &&
+        watch.status != core::InstanceStatus::NotResponding) {
+        watch.lastCheckStart.reset();
+    }
     watch.status = status;
     watch.failuresInARow = 0;
     proven(watch);

@@ -87,6 +87,7 @@ class HealthWatcherTest : public QObject {
     void idleInstancesInUseAreCheckedAfterTheInterval();
     void unansweredRequestAsksForCheckAfterTheTimeout();
     void checksAreNeverCloserThanTheTimeout();
+    void aReconnectedTunnelIsCheckedAtOnce();
     void notRespondingIsCheckedAgainAndRecovers();
     void withoutChecksThreeFailuresInARowMark();
     void statusChangeEndsTheCheck();
@@ -246,6 +247,25 @@ void HealthWatcherTest::checksAreNeverCloserThanTheTimeout() {
     QCOMPARE(rig.probe.started, 1);
     health.addFailure(health.closedUnanswered);
     rig.tick();
+    QCOMPARE(rig.probe.started, 2);
+}
+
+// A tunnel that dies again seconds after the client reconnected is checked at once: the last
+// check belonged to the tunnel before.
+void HealthWatcherTest::aReconnectedTunnelIsCheckedAtOnce() {
+    HealthRig rig;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.health(1).addFailure(rig.health(1).refused);
+    rig.tick();
+    rig.probe.finish(1, Outcome::Refused);
+    rig.setStatuses("-DDD");  // restarted: connecting
+    rig.tick();
+    rig.setStatuses("CDDD");  // connected again, a second after the failed check
+    rig.runFor(milliseconds(750));
+    rig.health(1).addFailure(rig.health(1).closedUnanswered);
+    rig.tick();
+    QVERIFY(rig.probe.running(1));
     QCOMPARE(rig.probe.started, 2);
 }
 
