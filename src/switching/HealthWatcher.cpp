@@ -159,13 +159,15 @@ void HealthWatcher::healthWatcherTimer() {
             break;
         }
     }
+    // The check address is read once a tick, not once an instance.
+    const bool usable = checksUsable();
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);
-        watch(n, inUse[at], carried[at]);
+        watch(n, inUse[at], carried[at], usable);
     }
 }
 
-void HealthWatcher::watch(int instance, bool inUse, bool carried) {
+void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsable) {
     Watch& watch = watchOf(instance);
     const core::InstanceStatus status = m_state.instanceStatus(instance);
     if (status != watch.status) {
@@ -216,7 +218,7 @@ void HealthWatcher::watch(int instance, bool inUse, bool carried) {
         reason = QStringLiteral("checked again");
     }
 
-    if (!checksUsable()) {
+    if (!checksUsable) {
         if (connected && watch.failuresInARow >= kFailuresInARow) {
             markNotResponding(instance, passiveSummary(watch));
         }

@@ -84,8 +84,9 @@ class HealthWatcher {
     };
 
     void setWatching(bool running);
-    // `inUse`: a line serves it or would pick it next; `carried`: bytes came down its line.
-    void watch(int instance, bool inUse, bool carried);
+    // `inUse`: a line serves it or would pick it next; `carried`: bytes came down its line;
+    // `checksUsable`: checks are on and the check address can be asked for.
+    void watch(int instance, bool inUse, bool carried, bool checksUsable);
     RelayNews readRelay(int instance, Watch& watch);
     bool checksUsable() const;
     void startCheck(int instance, Watch& watch);
