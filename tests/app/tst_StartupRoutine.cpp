@@ -33,6 +33,13 @@ void storePressStart(WindowFixture& f, bool on) {
     QCOMPARE(f.window->engine().settings().pressStart, on);
 }
 
+// The messages shown, with the fixture's own base directory (a temporary folder) named alike.
+QStringList withBaseDirNamed(const WindowFixture& f) {
+    QStringList shown = f.messages.shown;
+    shown.replaceInStrings(QDir::toNativeSeparators(f.baseDir.path()), QStringLiteral("<base>"));
+    return shown;
+}
+
 }  // namespace
 
 void StartupRoutineTest::plainStartShowsTheWindow() {
@@ -126,7 +133,7 @@ void StartupRoutineTest::startIsPressedAsByAClick() {
     WindowFixture clicked;
     clicked.window->show();
     clicked.window->startBtn->click();
-    QVERIFY(clicked.window->engine().state().isRunning());
+    QTRY_VERIFY(clicked.window->engine().state().isRunning());
     QVERIFY(!clicked.messages.shown.isEmpty());
 
     WindowFixture f;
@@ -144,7 +151,7 @@ void StartupRoutineTest::startIsPressedAsByAClick() {
     if (pressStart) {
         QTRY_VERIFY(w.engine().state().isRunning());
         QCOMPARE(w.startBtn->text(), QStringLiteral("Stop"));
-        QCOMPARE(f.messages.shown, clicked.messages.shown);
+        QCOMPARE(withBaseDirNamed(f), withBaseDirNamed(clicked));
         w.startBtn->click();  // Stop
         QTRY_VERIFY(!w.engine().state().isRunning());
     } else {

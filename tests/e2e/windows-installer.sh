@@ -16,7 +16,8 @@ work="$(mktemp -d)"
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
 # No crash debugger, no Mono or Gecko prompts, and nothing of the prefix in the host's menus.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d;winemenubuilder.exe=d"
-unset WINEQT_QPA_PLATFORM
+# The installed program finds its DLLs in its own folder, or the test fails.
+unset WINEQT_QPA_PLATFORM WINEPATH
 wine=/usr/lib/wine/wine64
 cleanup() {
     wineserver -k 2>/dev/null || true
