@@ -9,7 +9,7 @@ namespace app {
 StartupRoutine::StartupRoutine(MainWindow& window, Options options, QObject* parent)
     : QObject(parent), m_window(window), m_options(std::move(options)) {
     if (!m_options.trayAvailable) {
-        m_options.trayAvailable = &TrayController::systemTrayAvailable;
+        m_options.trayAvailable = [] { return false; };
     }
     trayPoll.setObjectName(QStringLiteral("trayPoll"));
     trayPoll.setInterval(m_options.trayPollMs);

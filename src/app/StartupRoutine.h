@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/TrayController.h"
+
 namespace app {
 
 class MainWindow;
@@ -23,7 +25,7 @@ class StartupRoutine : public QObject {
         int trayWaitMs = 10000;
         int trayPollMs = 250;
         // Whether the desktop has a notification area now.
-        std::function<bool()> trayAvailable;
+        std::function<bool()> trayAvailable = &TrayController::systemTrayAvailable;
     };
 
     StartupRoutine(MainWindow& window, Options options, QObject* parent = nullptr);
