@@ -601,7 +601,9 @@ void MainWindowTest::moreSettingsStartingChoices() {
 
 #ifndef _WIN32
     // An entry that cannot be written is named, and the dialog stays open with nothing kept.
-    QFile blocker(f.userDir.filePath(QStringLiteral("config")));
+    const QString configHome = f.userDir.filePath(QStringLiteral("config"));
+    QVERIFY(QDir(configHome).removeRecursively());
+    QFile blocker(configHome);
     QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder would go
     blocker.close();
     dialog = openDialog();
