@@ -1,7 +1,7 @@
 # What an installation of Orvane holds, and the packages CPack makes of it: a Debian package
-# for Debian 12 and a portable .tar.gz of the same tree. Only the program and the files that
-# make it a desktop application are installed; tests, benchmarks and the simulated client
-# are not.
+# for Debian 12 and a portable .tar.gz of the same tree; for Windows a portable .zip and a
+# per-user installer of one folder. Only the program and the files that make it a desktop
+# application are installed; tests, benchmarks and the simulated client are not.
 include(GNUInstallDirs)
 
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
@@ -10,7 +10,11 @@ set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsLayout.cmake)
+else()
+  install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   install(FILES ${packaging_dir}/${ORVANE_APP_ID}.desktop
@@ -61,7 +65,19 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_SOURCE_DIR}/dist)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
-  set(CPACK_GENERATOR ZIP)
+  set(CPACK_GENERATOR ZIP NSIS)
+  # The zip is named as it always was; the installer's name is set per generator.
+  set(CPACK_PACKAGE_FILE_NAME orvane-${PROJECT_VERSION}-windows-x64)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/CPackWindows.cmake)
+  configure_file(${packaging_dir}/windows/CPackWindows.cmake.in ${CPACK_PROJECT_CONFIG_FILE}
+                 @ONLY)
+  # The installer's script is the project's own (per user, no administrator rights).
+  list(PREPEND CPACK_MODULE_PATH ${packaging_dir}/windows)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvane)
+  set(CPACK_NSIS_PACKAGE_NAME "Orvane XE")
+  set(CPACK_NSIS_DISPLAY_NAME "Orvane XE")
+  set(CPACK_NSIS_MUI_ICON ${packaging_dir}/windows/orvane.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${packaging_dir}/windows/orvane.ico)
 else()
   set(CPACK_GENERATOR DEB TGZ)
 endif()

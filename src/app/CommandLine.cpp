@@ -43,6 +43,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
         QStringLiteral("Use <dir> as the base directory (the folder that holds Resources/)."),
         QStringLiteral("dir"));
     parser.addOption(baseDirOption);
+    const QCommandLineOption minimizedOption(
+        QStringLiteral("minimized"),
+        QStringLiteral("Start with the window hidden in the notification area, as after Hide "
+                       "(minimized when the desktop has no notification area). The login "
+                       "entry starts Orvane so."));
+    parser.addOption(minimizedOption);
 
     Outcome outcome;
     if (!parser.parse(arguments)) {
@@ -82,6 +88,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     outcome.run = true;
     outcome.baseDir = choice.path;
     outcome.firstLayout = choice.source == settings::BaseDirectory::Source::UserData;
+    outcome.minimized = parser.isSet(minimizedOption);
     return outcome;
 }
 

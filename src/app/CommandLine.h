@@ -5,7 +5,7 @@
 
 namespace app {
 
-// Orvane's command line: --help, --version and --base-dir DIR.
+// Orvane's command line: --help, --version, --base-dir DIR and --minimized.
 class CommandLine {
   public:
     // Where the base directory may be: the process's current directory, the program's own
@@ -23,6 +23,7 @@ class CommandLine {
         int exitCode = 0;
         QString baseDir;
         bool firstLayout = false;  // the per-user folder: lay out its instance folders
+        bool minimized = false;    // start hidden in the notification area
         QString output;
         QString error;
     };

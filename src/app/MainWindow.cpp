@@ -332,7 +332,8 @@ void MainWindow::connectHandlers() {
 void MainWindow::moreBtnClick() {
     // Window-modal and not waited for: the window keeps painting, and the values go into the
     // engine's settings when OK is pressed.
-    auto* dialog = new MoreSettingsDialog(m_engine.settings(), m_services.messages, this);
+    auto* dialog = new MoreSettingsDialog(m_engine.settings(), m_services.loginStart,
+                                          m_services.messages, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -25,6 +25,7 @@ class MessageSink;
 }  // namespace core
 namespace platform {
 class FirstRunMarker;
+class LoginStart;
 class Shell;
 }  // namespace platform
 
@@ -33,13 +34,14 @@ namespace app {
 class ErrorReport;
 
 // What the window itself reaches the outside world through: its dialogs, the error report,
-// the shell for its links and the first-run marker. The program passes the real ones; tests
-// pass fakes.
+// the shell for its links, the first-run marker and the login entry. The program passes the
+// real ones; tests pass fakes, or the real ones in a place of their own.
 struct WindowServices {
     core::MessageSink& messages;
     ErrorReport& errors;
     platform::Shell& shell;
     platform::FirstRunMarker& firstRunMarker;
+    platform::LoginStart& loginStart;
 };
 
 // The main window, Form1. It owns the controls and the address watcher, shows the engine's
@@ -139,6 +141,7 @@ class MainWindow : public QWidget {
     void fillSkinBox();
     void applyStartSkin();
     const TrayController& tray() const { return *m_tray; }
+    TrayController& tray() { return *m_tray; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

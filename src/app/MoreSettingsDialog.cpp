@@ -1,7 +1,9 @@
 #include "app/MoreSettingsDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 
 #include "core/MessageSink.h"
 #include "core/UserSettings.h"
+#include "platform/LoginStart.h"
 #include "switching/HttpProxyProbe.h"
 
 namespace app {
@@ -37,11 +40,29 @@ QLabel* fieldLabel(const QString& text, QWidget* field) {
 
 }  // namespace
 
-MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings, core::MessageSink& messages,
-                                       QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_messages(messages) {
+MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
+                                       platform::LoginStart& loginStart,
+                                       core::MessageSink& messages, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_loginStart(loginStart), m_messages(messages) {
     setObjectName(QStringLiteral("MoreSettings"));
     setWindowTitle(QStringLiteral("More settings"));
+
+    auto* startGroup = new QGroupBox(QStringLiteral("Starting"));
+    startGroup->setObjectName(QStringLiteral("grpStart"));
+    chkLoginStart = new QCheckBox(QStringLiteral("Start Orvane when I log in"));
+    chkLoginStart->setObjectName(QStringLiteral("chkLoginStart"));
+    chkLoginStart->setToolTip(
+        QStringLiteral("Orvane starts hidden in the notification area when you log in to this "
+                       "computer. Entry: %1")
+            .arg(QString::fromStdString(m_loginStart.location())));
+    chkPressStart = new QCheckBox(QStringLiteral("Press Start when Orvane starts"));
+    chkPressStart->setObjectName(QStringLiteral("chkPressStart"));
+    chkPressStart->setToolTip(
+        QStringLiteral("Once its window is made, Orvane starts the instances and the lines by "
+                       "itself, as a click of Start does."));
+    auto* startBox = new QVBoxLayout(startGroup);
+    startBox->addWidget(chkLoginStart);
+    startBox->addWidget(chkPressStart);
 
     auto* checkGroup = new QGroupBox(QStringLiteral("Tunnel check"));
     checkGroup->setObjectName(QStringLiteral("grpCheck"));
@@ -70,6 +91,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings, core::Messa
     connect(chkCheck, &QCheckBox::toggled, this, [this] { enableCheckFields(); });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(startGroup);
     layout->addWidget(checkGroup);
     layout->addStretch();
     layout->addWidget(buttons);
@@ -79,6 +101,8 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings, core::Messa
 }
 
 void MoreSettingsDialog::showSettings() {
+    chkLoginStart->setChecked(m_loginStart.isEnabled());
+    chkPressStart->setChecked(m_settings.pressStart);
     chkCheck->setChecked(m_settings.proxyCheck);
     checkUrl->setText(m_settings.checkUrl);
     checkTimeout->setValue(m_settings.checkTimeoutSec);
@@ -109,6 +133,22 @@ void MoreSettingsDialog::accept() {
         checkUrl->setFocus();
         return;
     }
+    // Written only when the choice changed: an entry the user edited by hand stays as it is.
+    if (chkLoginStart->isChecked() != m_loginStart.isEnabled()) {
+        const std::string problem =
+            chkLoginStart->isChecked()
+                ? m_loginStart.enable(
+                      QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
+                          .toStdString(),
+                      {"--minimized"})
+                : m_loginStart.disable();
+        if (!problem.empty()) {
+            m_messages.showError(QString::fromStdString(problem));
+            chkLoginStart->setChecked(m_loginStart.isEnabled());
+            return;
+        }
+    }
+    m_settings.pressStart = chkPressStart->isChecked();
     m_settings.proxyCheck = chkCheck->isChecked();
     m_settings.checkUrl = url;
     m_settings.checkTimeoutSec = checkTimeout->value();

@@ -10,17 +10,25 @@ namespace core {
 class MessageSink;
 struct UserSettings;
 }  // namespace core
+namespace platform {
+class LoginStart;
+}  // namespace platform
 
 namespace app {
 
 // "More settings": the settings beyond the O-Settings page's fixed rows, laid out by Qt so
 // that every caption fits in every skin. It shows a copy of the settings and writes them back
-// only when the user presses OK and every value is valid.
+// only when the user presses OK and every value is valid. "Start Orvane when I log in" shows
+// whether the login entry is there and writes or removes it at OK; it is kept nowhere else.
 class MoreSettingsDialog : public QDialog {
     Q_OBJECT
   public:
-    MoreSettingsDialog(core::UserSettings& settings, core::MessageSink& messages,
-                       QWidget* parent = nullptr);
+    MoreSettingsDialog(core::UserSettings& settings, platform::LoginStart& loginStart,
+                       core::MessageSink& messages, QWidget* parent = nullptr);
+
+    // How Orvane starts.
+    QCheckBox* chkLoginStart;  // "Start Orvane when I log in"
+    QCheckBox* chkPressStart;  // "Press Start when Orvane starts"
 
     // The check of each tunnel through its proxy.
     QCheckBox* chkCheck;
@@ -28,7 +36,8 @@ class MoreSettingsDialog : public QDialog {
     QSpinBox* checkTimeout;
     QSpinBox* checkIdle;
 
-    // OK: the values go into the settings, or a message names the first one that is wrong and
+    // OK: the values go into the settings and the login entry is written or removed, or a
+    // message names the first value that is wrong (or why the entry could not be changed) and
     // the dialog stays open.
     void accept() override;
 
@@ -40,6 +49,7 @@ class MoreSettingsDialog : public QDialog {
     void enableCheckFields();
 
     core::UserSettings& m_settings;
+    platform::LoginStart& m_loginStart;
     core::MessageSink& m_messages;
 };
 

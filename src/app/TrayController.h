@@ -35,6 +35,8 @@ class TrayController : public QObject {
 
     bool inTray() const { return m_inTray; }
     bool trayAvailable() const { return m_trayAvailable; }
+    // The notification area came up (or went) after the controller was made.
+    void setTrayAvailable(bool available) { m_trayAvailable = available; }
     const QSystemTrayIcon& icon() const { return m_icon; }
 
     // Extra lines for the tip while running (each line's instance and traffic); an empty

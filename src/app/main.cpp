@@ -7,9 +7,11 @@
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
+#include "app/StartupRoutine.h"
 #include "core/Sequencer.h"
 #include "engine/Engine.h"
 #include "platform/FirstRunMarker.h"
+#include "platform/LoginStart.h"
 #include "platform/MemoryUse.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     const auto processes = platform::makeProcessTable();
     const auto shell = platform::makeShell();
     const auto firstRunMarker = platform::makeFirstRunMarker();
+    const auto loginStart = platform::makeLoginStart();
     const auto credentials = settings::makeCredentialStore();
 
     // The engine, over the installation in the base directory.
@@ -40,11 +43,13 @@ int main(int argc, char** argv) {
                  *shell, *credentials, settings::SettingsFile::defaultPath()});
 
     // The window.
-    app::MainWindow window(
-        engine, {application.messageBoxes(), application.errorReport(), *shell, *firstRunMarker});
+    app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(), *shell,
+                                    *firstRunMarker, *loginStart});
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
-    window.show();
+    // Shown, or hidden in the notification area; then Start pressed when the settings say so.
+    app::StartupRoutine startup(window, {.minimized = commandLine.minimized});
+    startup.run();
     engine.setOwnerWindow(static_cast<std::uintptr_t>(window.winId()));
     // What start-up used and let go of (settings, the password store's first answer, the
     // first paint) goes back to the system once the window has settled.

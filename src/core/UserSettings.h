@@ -21,6 +21,7 @@ struct UserSettings {
     bool autoReset = true;    // `chkLimit`
     bool kickstart = true;    // `chkKckSt`
     bool shareOnLan = false;  // "Share lines on the local network": lines on every interface
+    bool pressStart = false;  // "Press Start when Orvane starts" ("More settings")
 
     // The check of a connected instance's tunnel through its proxy ("More settings").
     bool proxyCheck = true;  // off: three failed connections in a row mark an instance instead

@@ -92,6 +92,7 @@ core::UserSettings SettingsFile::load() {
     values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
     values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
     values.shareOnLan = readFlag(ini, QStringLiteral("lan")).value_or(values.shareOnLan);
+    values.pressStart = readFlag(ini, QStringLiteral("pressstart")).value_or(values.pressStart);
     values.proxyCheck = readFlag(ini, QStringLiteral("check")).value_or(values.proxyCheck);
     values.checkUrl = text("checkurl", values.checkUrl);
     values.checkTimeoutSec =
@@ -161,6 +162,7 @@ void SettingsFile::save(const core::UserSettings& values) {
     ini.writeInteger(kSectionName, QStringLiteral("auto"), values.autoReset ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("lan"), values.shareOnLan ? 1 : 0);
+    ini.writeInteger(kSectionName, QStringLiteral("pressstart"), values.pressStart ? 1 : 0);
     ini.writeInteger(kSectionName, QStringLiteral("check"), values.proxyCheck ? 1 : 0);
     text("checkurl", values.checkUrl);
     ini.writeInteger(kSectionName, QStringLiteral("checktimeout"), values.checkTimeoutSec);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "platform/FirstRunMarker.h"
+#include "platform/LoginStart.h"
 #include "settings/MemoryCredentialStore.h"
 
 // A window over an engine built on fakes, with a temporary folder as base directory that
@@ -30,6 +32,15 @@ struct WindowFixture {
     QTemporaryDir userDir;  // the first-run marker and config.kfg
     std::unique_ptr<platform::FirstRunMarker> marker =
         platform::makeFirstRunMarkerAt(userDir.filePath(QStringLiteral("marker")).toStdString());
+    // The login entry in a place of the test's own: a folder standing for ~/.config, or on
+    // Windows a key standing for Software\Microsoft\Windows\CurrentVersion.
+    std::unique_ptr<platform::LoginStart> loginStart = platform::makeLoginStartAt(
+#ifdef _WIN32
+        "Software\\OrvaneXE test\\" + QFileInfo(userDir.path()).fileName().toStdString()
+#else
+        userDir.filePath(QStringLiteral("config")).toStdString()
+#endif
+    );
     std::unique_ptr<core::InstallationLayout> layout;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::MainWindow> window;
@@ -81,13 +92,16 @@ struct WindowFixture {
             *layout, engine::EngineServices{messages, errors, sequencing.pause, processes, shell,
                                             *store, settingsPath()});
         window = std::make_unique<app::MainWindow>(
-            *engine, app::WindowServices{messages, errors, shell, *marker});
+            *engine, app::WindowServices{messages, errors, shell, *marker, *loginStart});
     }
 
-    QString settingsPath() const { return userDir.filePath(QStringLiteral("config.kfg")); }
+    QString settingsPath() const {
+        return userDir.filePath(QStringLiteral("config.kfg"));
+    }
 
     ~WindowFixture() {
         window.reset();
         engine.reset();
+        loginStart->disable();
     }
 };

@@ -38,7 +38,11 @@ void CommandLineTest::helpAndVersionEndAtOnce_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("shown");
     const QStringList help{
-        "--base-dir <dir>", "--help", "--version", "Resources/Psiphon1..4",
+        "--base-dir <dir>",
+        "--minimized",
+        "--help",
+        "--version",
+        "Resources/Psiphon1..4",
         QDir::toNativeSeparators(m_root.filePath(QStringLiteral("data/Orvane")))};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
@@ -78,6 +82,8 @@ void CommandLineTest::usageErrorsEndWithStatus2_data() {
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
     QTest::newRow("stray argument")
         << QStringList{"somewhere"} << "Unexpected argument \"somewhere\".";
+    QTest::newRow("a value given to --minimized")
+        << QStringList{"--minimized=yes"} << "Unexpected value after '--minimized'.";
 }
 
 void CommandLineTest::usageErrorsEndWithStatus2() {
@@ -107,9 +113,17 @@ void CommandLineTest::runsInTheChosenFolder_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("baseDir");
     QTest::addColumn<bool>("firstLayout");
-    QTest::newRow("portable") << "portable" << QStringList{} << "portable" << false;
-    QTest::newRow("installed") << "home" << QStringList{} << "data/Orvane" << true;
-    QTest::newRow("given") << "portable" << QStringList{"--base-dir", "@/home"} << "home" << false;
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("portable") << "portable" << QStringList{} << "portable" << false << false;
+    QTest::newRow("installed") << "home" << QStringList{} << "data/Orvane" << true << false;
+    QTest::newRow("given") << "portable" << QStringList{"--base-dir", "@/home"} << "home" << false
+                           << false;
+    // What the login entry runs, with and without a folder of its own.
+    QTest::newRow("installed, minimized")
+        << "home" << QStringList{"--minimized"} << "data/Orvane" << true << true;
+    QTest::newRow("given, minimized")
+        << "portable" << QStringList{"--minimized", "--base-dir", "@/home"} << "home" << false
+        << true;
 }
 
 void CommandLineTest::runsInTheChosenFolder() {
@@ -117,6 +131,7 @@ void CommandLineTest::runsInTheChosenFolder() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, baseDir);
     QFETCH(bool, firstLayout);
+    QFETCH(bool, minimized);
     CommandLine::Folders folders = m_folders;
     folders.currentDir = m_root.filePath(current);
     arguments.replaceInStrings(QStringLiteral("@"), m_root.path());
@@ -127,6 +142,7 @@ void CommandLineTest::runsInTheChosenFolder() {
     QVERIFY(outcome.run);
     QCOMPARE(outcome.baseDir, m_root.filePath(baseDir));
     QCOMPARE(outcome.firstLayout, firstLayout);
+    QCOMPARE(outcome.minimized, minimized);
     QVERIFY(outcome.output.isEmpty());
     QVERIFY(outcome.error.isEmpty());
 }

@@ -35,6 +35,7 @@ class MainWindowTest : public QObject {
     void sharingAsksOnceAndIsStored_data();
     void sharingAsksOnceAndIsStored();
     void moreSettingsKeepsOnlyValidValues();
+    void moreSettingsStartingChoices();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -570,6 +571,76 @@ void MainWindowTest::moreSettingsKeepsOnlyValidValues() {
     dialog->checkTimeout->setValue(2);
     dialog->reject();
     QCOMPARE(w.engine().settings(), expected);
+}
+
+// "Start Orvane when I log in" shows whether the login entry is there, whoever put it there or
+// took it away, and OK writes or removes it; "Press Start when Orvane starts" is a setting.
+void MainWindowTest::moreSettingsStartingChoices() {
+    WindowFixture f;
+    app::MainWindow& w = *f.window;
+    platform::LoginStart& entry = *f.loginStart;
+    const auto openDialog = [&] {
+        delete w.findChild<app::MoreSettingsDialog*>();
+        w.moreBtn->click();
+        return w.findChild<app::MoreSettingsDialog*>();
+    };
+
+    app::MoreSettingsDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->chkLoginStart->isChecked());
+    QVERIFY(!dialog->chkPressStart->isChecked());
+    dialog->chkLoginStart->setChecked(true);
+    dialog->chkPressStart->setChecked(true);
+    dialog->reject();
+    QVERIFY(!entry.isEnabled());
+    QVERIFY(!w.engine().settings().pressStart);
+
+    dialog = openDialog();
+    dialog->chkLoginStart->setChecked(true);
+    dialog->chkPressStart->setChecked(true);
+    dialog->accept();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(entry.isEnabled());
+    QVERIFY(w.engine().settings().pressStart);
+    QVERIFY(f.messages.errors.isEmpty());
+
+    // Removed by another tool: the box reads off.
+    QVERIFY(entry.disable().empty());
+    dialog = openDialog();
+    QVERIFY(!dialog->chkLoginStart->isChecked());
+    QVERIFY(dialog->chkPressStart->isChecked());
+    dialog->reject();
+
+    // Put back by another tool, then unticked here.
+    QVERIFY(entry.enable("orvane", {"--minimized"}).empty());
+    dialog = openDialog();
+    QVERIFY(dialog->chkLoginStart->isChecked());
+    dialog->chkLoginStart->setChecked(false);
+    dialog->chkPressStart->setChecked(false);
+    dialog->accept();
+    QVERIFY(!entry.isEnabled());
+    QVERIFY(!w.engine().settings().pressStart);
+
+#ifndef _WIN32
+    // An entry that cannot be written is named, and the dialog stays open with nothing kept.
+    const QString configHome = f.userDir.filePath(QStringLiteral("config"));
+    QVERIFY(QDir(configHome).removeRecursively());
+    QFile blocker(configHome);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder would go
+    blocker.close();
+    dialog = openDialog();
+    dialog->chkLoginStart->setChecked(true);
+    dialog->chkPressStart->setChecked(true);
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains(QStringLiteral("autostart")),
+             qPrintable(f.messages.errors.first()));
+    QVERIFY(!dialog->chkLoginStart->isChecked());
+    QVERIFY(!entry.isEnabled());
+    QVERIFY(!w.engine().settings().pressStart);
+    dialog->reject();
+#endif
 }
 
 void MainWindowTest::startWithoutClientConfig() {

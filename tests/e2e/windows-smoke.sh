@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
-# The Windows package end to end under Wine: unzips it into a scratch folder, installs four
-# simulated clients for Windows as Resources/PsiphonN/orvxN.exe, starts orvane.exe on a virtual
-# display, presses Start and checks through line 1 that a request reaches an instance and the
-# demo page; presses Stop and checks that no client is left; closes the window and checks that
-# config.kfg was saved beside the program and the first-run marker in the registry.
+# The Windows package end to end under Wine: unzips it into a scratch folder (or takes a folder
+# where it is installed), installs four simulated clients for Windows as
+# Resources/PsiphonN/orvxN.exe, starts orvane.exe on a virtual display, presses Start and checks
+# through line 1 that a request reaches an instance and the demo page; presses Stop and checks
+# that no client is left; closes the window and checks that config.kfg was saved beside the
+# program and the first-run marker in the registry.
 #
-#   windows-smoke.sh ZIP BUILD_DIR SOURCE_DIR [SCREENSHOT]
+#   windows-smoke.sh ZIP|FOLDER BUILD_DIR SOURCE_DIR [SCREENSHOT]
 #
-# BUILD_DIR is the Windows build that holds sim-client.exe; SCREENSHOT, when
-# given, receives a picture of the running window.
+# A ZIP runs in a Wine prefix of its own; a FOLDER is an installed Orvane, run in the prefix
+# that WINEPREFIX names (the one it was installed in). BUILD_DIR is the Windows build that
+# holds sim-client.exe; SCREENSHOT, when given, receives a picture of the running window.
 set -euo pipefail
-zip="$1"
+package="$1"
 build_dir="$2"
 source_dir="$3"
 screenshot="${4:-$build_dir/e2e-windows.png}"
 
 work="$(mktemp -d)"
 pids=()
-export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
+if [ -d "$package" ]; then
+    [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: an installed folder needs its WINEPREFIX" >&2; exit 1; }
+else
+    export WINEPREFIX="$work/wineprefix"
+fi
+export WINEDEBUG=-all
 # The window goes on the virtual display, whatever platform the unit tests were given.
 unset WINEQT_QPA_PLATFORM
-# No crash debugger (a crash fails instead of waiting), no Mono or Gecko installer prompts.
-export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+# No crash debugger (a crash fails instead of waiting), no Mono or Gecko installer prompts, and
+# nothing of the prefix in the host's menus.
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 cleanup() {
     wineserver -k 2>/dev/null || true
@@ -38,9 +46,13 @@ fail() {
     exit 1
 }
 
-unzip -q "$zip" -d "$work"
-app="$(echo "$work"/orvane-*-windows-x64)"
-[ -f "$app/orvane.exe" ] || fail "no orvane.exe in $zip"
+if [ -d "$package" ]; then
+    app="$package"
+else
+    unzip -q "$package" -d "$work"
+    app="$(echo "$work"/orvane-*-windows-x64)"
+fi
+[ -f "$app/orvane.exe" ] || fail "no orvane.exe in $package"
 "$source_dir/scripts/prepare-demo" --fresh "$build_dir" "$app" >/dev/null
 # The simulated clients are Qt programs: they find Qt's DLLs in the package folder through
 # Wine's search path (the real client needs none).

@@ -156,7 +156,8 @@ void CaptionsFitTest::everyCaptionFits() {
         switching::TrafficFormat::lineText(1, QStringLiteral("P4"), 9999.99, 9999.99)};
 
     // The "More settings" dialog lays itself out: its captions must fit as well.
-    app::MoreSettingsDialog more(w.engine().settings(), m_fixture->messages, &w);
+    app::MoreSettingsDialog more(w.engine().settings(), *m_fixture->loginStart, m_fixture->messages,
+                                 &w);
     more.show();
     more.layout()->activate();
 

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 
 #include "platform/ComputerName.h"
 #include "platform/FirstRunMarker.h"
+#include "platform/LoginStart.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
 #include "support/CaseRunner.h"
@@ -343,6 +345,103 @@ void firstRunMarkerRoundTrips() {
     check(threw, "a value that is not a text did not fail the read");
 }
 
+// The login entry: the entry itself is the record, so what another tool does to it shows.
+// On Windows it lives under a test key that stands for the CurrentVersion key of the user's
+// Windows settings, elsewhere in a folder that stands for the user's configuration folder.
+void loginStartFollowsTheEntry() {
+    ScratchFolder folder("login");
+#ifdef _WIN32
+    const std::string place = "Software\\OrvaneXE login test " + std::to_string(ownPid());
+    const std::wstring widePlace(place.begin(), place.end());
+    struct RemoveKey {
+        std::wstring key;
+        ~RemoveKey() { RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str()); }
+    } removeKey{widePlace};
+    const fs::path program = folder.path() / "Orvane 100%" / "orvane.exe";
+#else
+    const std::string place = (folder.path() / "config").string();
+    const fs::path program = folder.path() / "Orvane 100%" / "orvane";
+#endif
+    const auto entry = platform::makeLoginStartAt(place);
+    check(!entry->isEnabled(), "a missing entry read as on");
+    check(entry->disable().empty(), "removing a missing entry failed");
+
+    const std::string written = entry->enable(program.string(), {"--minimized"});
+    check(written.empty(), "the entry was not written: " + written);
+    check(entry->isEnabled(), "a written entry read as off");
+    check(platform::makeLoginStartAt(place)->isEnabled(), "another reader did not see the entry");
+
+#ifdef _WIN32
+    const std::wstring runKey = widePlace + L"\\Run";
+    wchar_t text[1024] = {};
+    DWORD size = sizeof text;
+    check(RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), L"Orvane XE", RRF_RT_REG_SZ, nullptr,
+                       text, &size) == ERROR_SUCCESS,
+          "no value \"Orvane XE\" under the Run key");
+    check(std::wstring(text) == L"\"" + program.wstring() + L"\" --minimized",
+          "the Run value does not quote the program and add --minimized");
+    // Windows reads the command back into the program and its one argument.
+    int count = 0;
+    LPWSTR* parts = CommandLineToArgvW(text, &count);
+    check(parts && count == 2 && fs::path(parts[0]) == program &&
+              std::wstring(parts[1]) == L"--minimized",
+          "the Run value does not read back as the program and --minimized");
+    LocalFree(parts);
+
+    // Task Manager's "Disable" keeps the Run value and switches it off beside it.
+    const std::wstring approvalKey = widePlace + L"\\Explorer\\StartupApproved\\Run";
+    const BYTE off[12] = {3};
+    check(RegSetKeyValueW(HKEY_CURRENT_USER, approvalKey.c_str(), L"Orvane XE", REG_BINARY, off,
+                          sizeof off) == ERROR_SUCCESS,
+          "cannot switch the entry off as Task Manager does");
+    check(!entry->isEnabled(), "an entry switched off by Task Manager read as on");
+    check(entry->enable(program.string(), {"--minimized"}).empty(), "the entry was not rewritten");
+    check(entry->isEnabled(), "ticking again did not switch the entry on");
+
+    // Removed by another tool.
+    check(RegDeleteKeyValueW(HKEY_CURRENT_USER, runKey.c_str(), L"Orvane XE") == ERROR_SUCCESS,
+          "cannot remove the Run value");
+    check(!entry->isEnabled(), "a removed Run value read as on");
+#else
+    const fs::path file = fs::path(place) / "autostart" / ORVANE_APP_ID_DESKTOP;
+    check(fs::is_regular_file(file), "no entry at " + file.string());
+    std::string exec;
+    {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("Exec=", 0) == 0) {
+                exec = line.substr(5);
+            }
+        }
+    }
+    // Quoted for the blank, the percent sign doubled (a single one starts a field code).
+    const std::string quotedProgram = "\"" + folder.path().string() + "/Orvane 100%%/orvane\"";
+    check(exec == quotedProgram + " --minimized", "the entry runs <" + exec + ">");
+    const std::string validate = "desktop-file-validate '" + file.string() + "'";
+    check(std::system(validate.c_str()) == 0, "desktop-file-validate refused the entry");
+
+    // Desktops switch an entry off by writing "Hidden=true" or GNOME's own key into it.
+    for (const char* switchedOff : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
+        std::ofstream(file, std::ios::app) << switchedOff << "\n";
+        check(!entry->isEnabled(), std::string("an entry with ") + switchedOff + " read as on");
+        check(entry->enable(program.string(), {"--minimized"}).empty(),
+              "the entry was not rewritten");
+        check(entry->isEnabled(), "ticking again did not switch the entry on");
+    }
+
+    // Removed by another tool.
+    fs::remove(file);
+    check(!entry->isEnabled(), "a removed entry read as on");
+#endif
+
+    check(entry->enable(program.string(), {"--minimized"}).empty(), "the entry was not rewritten");
+    check(entry->disable().empty(), "the entry was not removed");
+    check(!entry->isEnabled(), "a removed entry read as on");
+#ifndef _WIN32
+    check(!fs::exists(file), "the entry file is still there");
+#endif
+}
+
 void computerNameIsKnown() {
     const std::string name = platform::computerName();
     check(!name.empty(), "the computer name is empty");
@@ -384,6 +483,7 @@ int main(int argc, char** argv) {
 #endif
         {"first_run_marker_round_trips", firstRunMarkerRoundTrips},
         {"computer_name_is_known", computerNameIsKnown},
+        {"login_start_follows_the_entry", loginStartFollowsTheEntry},
     };
     return support::runCase("platform_services_test", cases, argc, argv);
 }

@@ -55,6 +55,8 @@ QString field(const SettingsValues& values, const QString& name) {
         return flag(values.kickstart);
     if (name == "lan")
         return flag(values.shareOnLan);
+    if (name == "pressstart")
+        return flag(values.pressStart);
     if (name == "check")
         return flag(values.proxyCheck);
     if (name == "checkurl")
@@ -126,6 +128,7 @@ class SettingsFileTest : public QObject {
         unusual.autoReset = true;
         unusual.kickstart = false;
         unusual.shareOnLan = true;
+        unusual.pressStart = true;
         unusual.proxyCheck = false;
         unusual.checkUrl = QStringLiteral("https://check.example:8443/");
         unusual.checkTimeoutSec = 60;
@@ -291,6 +294,15 @@ class SettingsFileTest : public QObject {
         QTest::newRow("lan 1 shares") << s + "lan=1\n"
                                       << "lan"
                                       << "1";
+        // A file of an older version has no such key: Orvane waits for a click of Start.
+        QTest::newRow("pressstart missing waits") << s << "pressstart"
+                                                  << "0";
+        QTest::newRow("pressstart 1 presses") << s + "pressstart=1\n"
+                                              << "pressstart"
+                                              << "1";
+        QTest::newRow("pressstart 2 waits") << s + "pressstart=2\n"
+                                            << "pressstart"
+                                            << "0";
         QTest::newRow("UTF-8 signature") << "\xEF\xBB\xBF" + s + "user=J\xC3\xBCrgen\n"
                                          << "user" << QStringLiteral("Jürgen");
         QTest::newRow("legacy code page") << s + "user=J\xFCrgen\n"

@@ -1,10 +1,10 @@
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/FirstRunMarker.h"
+#include "platform/posix/UserConfigHome.h"
 
 namespace platform {
 namespace {
@@ -14,18 +14,6 @@ namespace fs = std::filesystem;
 constexpr const char* kMarkerFolder = "OrvaneXE@1";
 // A registry string value is limited to a few kilobytes in practice; so is a marker's text.
 constexpr std::size_t kMaxValueBytes = 64 * 1024;
-
-// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path,
-// otherwise ~/.config. Empty when neither can be found.
-fs::path userConfigHome() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute()) {
-        return xdg;
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".config";
-    }
-    return {};
-}
 
 // A value name stands for one file inside the marker folder, so it may not leave it.
 bool isPlainName(const std::string& name) {
@@ -113,7 +101,7 @@ class PosixFirstRunMarker final : public FirstRunMarker {
 }  // namespace
 
 std::unique_ptr<FirstRunMarker> makeFirstRunMarker() {
-    return std::make_unique<PosixFirstRunMarker>(userConfigHome());
+    return std::make_unique<PosixFirstRunMarker>(posix::userConfigHome());
 }
 
 std::unique_ptr<FirstRunMarker> makeFirstRunMarkerAt(const std::string& place) {

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The Windows installer end to end under Wine, in a fresh prefix: installs it silently, checks
+# where the program, its Start menu entry and its uninstall entry landed (the user's own places,
+# nothing of the machine's), runs the Windows smoke against the installed program, installs it
+# again over itself as an upgrade and checks that config.kfg and Resources are kept, and
+# uninstalls it silently: the program, its entries and the login entry go, the clients and the
+# settings stay.
+#
+#   windows-installer.sh SETUP_EXE BUILD_DIR SOURCE_DIR
+set -euo pipefail
+setup="$1"
+build_dir="$2"
+source_dir="$3"
+
+work="$(mktemp -d)"
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
+# No crash debugger, no Mono or Gecko prompts, and nothing of the prefix in the host's menus.
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d;winemenubuilder.exe=d"
+# The installed program finds its DLLs in its own folder, or the test fails.
+unset WINEQT_QPA_PLATFORM WINEPATH
+wine=/usr/lib/wine/wine64
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+t0=$SECONDS
+
+[ -f "$setup" ] || fail "no installer at $setup"
+mkdir -p "$WINEPREFIX"
+wineserver -p 2>/dev/null || true   # the smoke ended the server it used
+"$wine" wineboot -i >/dev/null 2>&1 || true
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneXE'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+reg_query() { "$wine" reg query "$@" 2>/dev/null | tr -d '\r'; }
+# A Windows folder of this prefix, as a Linux path.
+unix_folder() {
+    local windows
+    windows="$("$wine" cmd.exe /c echo "%$1%" 2>/dev/null | tr -d '\r')"
+    "$wine" winepath.exe -u "$windows" 2>/dev/null | tr -d '\r'
+}
+local_app_data="$(unix_folder LOCALAPPDATA)"
+app_data="$(unix_folder APPDATA)"
+app="$local_app_data/Programs/Orvane"
+start_menu_entry="$app_data/Microsoft/Windows/Start Menu/Programs/Orvane XE.lnk"
+
+# --- Install --------------------------------------------------------------------------------
+t_install=$SECONDS
+"$wine" "$setup" /S || fail "the silent install ended with status $?"
+echo "installed in $((SECONDS - t_install)) s"
+for file in orvane.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll README.txt \
+            Uninstall.exe Resources/Psiphon1/PUT-CLIENT-HERE.txt Resources/Psiphon4/PUT-CLIENT-HERE.txt; do
+    [ -f "$app/$file" ] || fail "no $file under %LOCALAPPDATA%\\Programs\\Orvane"
+done
+[ -f "$start_menu_entry" ] || fail "no Start menu entry at $start_menu_entry"
+entry="$(reg_query "$uninstall_key")"
+for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \
+             InstallLocation; do
+    echo "$entry" | grep -q "^ *$value " || fail "the uninstall entry has no $value: $entry"
+done
+echo "$entry" | grep -q 'DisplayName *REG_SZ *Orvane XE$' || fail "wrong DisplayName: $entry"
+size_kib=$(( $(echo "$entry" | awk '/EstimatedSize/ {print $3}') ))
+[ "$size_kib" -gt 1000 ] || fail "an estimated size of $size_kib KiB"
+# Per user: nothing under the machine's keys.
+if reg_query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneXE' | grep -q Orvane; then
+    fail "the installer wrote to the machine's uninstall key"
+fi
+echo "uninstall entry: $(echo "$entry" | grep -E 'DisplayName|DisplayVersion|Publisher|EstimatedSize' | xargs)"
+
+# --- The installed program, end to end -------------------------------------------------------
+"$source_dir/tests/e2e/windows-smoke.sh" "$app" "$build_dir" "$source_dir" \
+    "$build_dir/e2e-windows-installed.png" || fail "the smoke test of the installed program failed"
+wineserver -p 2>/dev/null || true   # the smoke ended the server it used
+[ -f "$app/config.kfg" ] || fail "no config.kfg beside the installed program"
+[ -f "$app/Resources/Psiphon1/orvx1.exe" ] || fail "the smoke test left no client"
+
+# --- Upgrade: installed again over itself ------------------------------------------------------
+echo "a note the user changed" >> "$app/Resources/Psiphon2/PUT-CLIENT-HERE.txt"
+kept() { (cd "$app" && find config.kfg Resources -type f -print0 | sort -z | xargs -0 sha256sum); }
+before="$(kept)"
+t_upgrade=$SECONDS
+"$wine" "$setup" /S || fail "the silent upgrade ended with status $?"
+echo "upgraded in $((SECONDS - t_upgrade)) s"
+[ "$(kept)" = "$before" ] || fail "the upgrade changed config.kfg or Resources: $(diff <(echo "$before") <(kept))"
+[ -f "$app/orvane.exe" ] || fail "no orvane.exe after the upgrade"
+[ "$(reg_query "$uninstall_key" | grep -c DisplayName)" -eq 1 ] || fail "not one uninstall entry"
+
+# --- Uninstall ----------------------------------------------------------------------------------
+# The login entry as "Start Orvane when I log in" writes it: the uninstaller takes it away.
+windows_app="$("$wine" winepath.exe -w "$app" 2>/dev/null | tr -d '\r')"
+"$wine" reg add "$run_key" /v "Orvane XE" /t REG_SZ /d "\"$windows_app\\orvane.exe\" --minimized" /f \
+    >/dev/null 2>&1 || fail "cannot write the login entry"
+reg_query "$run_key" | grep -q 'Orvane XE' || fail "the login entry was not written"
+t_uninstall=$SECONDS
+# The uninstaller copies itself to a temporary folder, starts that copy and returns at once:
+# what it removes is waited for.
+"$wine" "$app/Uninstall.exe" /S || fail "the silent uninstall ended with status $?"
+for _ in $(seq 300); do
+    [ ! -e "$app/Uninstall.exe" ] && ! reg_query "$uninstall_key" | grep -q DisplayName && break
+    sleep 0.2
+done
+echo "uninstalled in $((SECONDS - t_uninstall)) s"
+for file in orvane.exe Qt6Core.dll platforms styles README.txt Uninstall.exe; do
+    [ ! -e "$app/$file" ] || fail "$file is still there after the uninstall"
+done
+[ ! -e "$start_menu_entry" ] || fail "the Start menu entry is still there"
+reg_query "$uninstall_key" | grep -q DisplayName && fail "the uninstall entry is still there"
+reg_query "$run_key" | grep -q 'Orvane XE' && fail "the login entry is still there"
+[ "$(kept)" = "$before" ] || fail "the uninstall changed the clients or the settings"
+[ -f "$app/Resources/Psiphon1/orvx1.exe" ] || fail "the uninstall removed a client"
+echo "kept: $(cd "$app" && find . -type f | wc -l) files of the user's (config.kfg, Resources)"
+echo "installer test took $((SECONDS - t0)) s"
+echo "PASS"
