@@ -36,7 +36,7 @@ HealthWatcher::HealthWatcher(core::RuntimeState& state, const core::RelayLines& 
       m_sequencer(sequencer),
       m_probe(probe),
       m_clock(std::move(clock)) {
-    core::makeWatcher(m_healthWatcher, "healthWatcher", 250, sequencer,
+    core::makeWatcher(m_healthWatcher, "healthWatcher", int(kTick.count()), sequencer,
                       [this] { healthWatcherTimer(); });
     QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_healthWatcher,
                      [this](bool running) { setWatching(running); });
@@ -85,6 +85,7 @@ void HealthWatcher::setWatching(bool running) {
     for (int line = 1; line <= core::kLineCount; ++line) {
         m_lineDownSeen[static_cast<std::size_t>(line - 1)] = m_traffic.read(line).downBytes;
     }
+    m_previousTick.reset();
     core::switchTimer(m_healthWatcher, running);
 }
 
@@ -107,8 +108,8 @@ void HealthWatcher::resetWatch(int instance, core::InstanceStatus status) {
     proven(watch);
 }
 
-void HealthWatcher::proven(Watch& watch) {
-    watch.lastProof = m_clock();
+void HealthWatcher::proven(Watch& watch, std::optional<milliseconds> at) {
+    watch.lastProof = at.value_or(m_clock());
     watch.awaitingSince.reset();
     watch.newRefused = 0;
     watch.newClosedUnanswered = 0;
@@ -165,6 +166,14 @@ void HealthWatcher::healthWatcherTimer() {
         const auto at = static_cast<std::size_t>(n - 1);
         watch(n, inUse[at], carried[at], usable);
     }
+    m_previousTick = m_clock();
+}
+
+bool HealthWatcher::idleCheckDue(const Watch& watch, milliseconds now) const {
+    // Sent at the last tick before the interval is over, not at the first one after it, so
+    // that a tunnel that died right after its last proof is found within the interval and
+    // the check's timeout.
+    return now + kTick > watch.lastProof + idleInterval();
 }
 
 void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsable) {
@@ -185,7 +194,10 @@ void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsa
     // come down the line too.
     const bool provenNow = news.answered > 0 || (carried && failures == 0);
     if (provenNow) {
-        proven(watch);
+        // What the relay counted happened after the previous tick: the idle time runs from
+        // there, never from later than the answer itself.
+        proven(watch,
+               m_previousTick ? std::optional(std::min(*m_previousTick, now)) : std::nullopt);
         // Failures after the last answer of this tick still count in a row.
         watch.failuresInARow = std::min(news.failureRun, failures);
     } else {
@@ -210,9 +222,8 @@ void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsa
     } else {
         watch.awaitingSince.reset();
     }
-    if (connected && inUse && now - watch.lastProof >= idleInterval() && reason.isEmpty()) {
-        reason =
-            QStringLiteral("nothing carried for %1 s").arg((now - watch.lastProof).count() / 1000);
+    if (connected && inUse && idleCheckDue(watch, now) && reason.isEmpty()) {
+        reason = QStringLiteral("nothing carried for %1 s").arg(idleInterval().count() / 1000);
     }
     if (!connected && (!watch.lastCheckStart || now - *watch.lastCheckStart >= idleInterval())) {
         reason = QStringLiteral("checked again");
