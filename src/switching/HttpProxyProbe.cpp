@@ -100,6 +100,9 @@ void HttpProxyProbe::start(int instance, std::uint16_t port, const QString& url,
     QTcpSocket& socket = *check.socket;
 
     check.timer.setSingleShot(true);
+    // A coarse timer may end a 5 s wait a quarter of a second late: the wait is the check's
+    // promise of when a dead tunnel is found.
+    check.timer.setTimerType(Qt::PreciseTimer);
     connect(&check.timer, &QTimer::timeout, this,
             [this, instance] { finish(instance, Outcome::TimedOut); });
     connect(&socket, &QTcpSocket::connected, this,
