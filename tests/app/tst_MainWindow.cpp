@@ -702,12 +702,14 @@ void MainWindowTest::stateIsMirrored() {
     auto& s = w.engine().state();
     s.setInstanceStatus(3, core::InstanceStatus::Connected);
     s.setKickStartShown(2, true);
-    s.setLineText(1, QStringLiteral("Waiting Psiphon Ready..."));
-    s.setTotalText(QStringLiteral("1.5 GB"));
+    s.setLineView(1, core::LineView::waiting());
+    s.setLineView(2, core::LineView::traffic(QStringLiteral("P4"), 0.25, 4.5));
+    s.setTotalMB(1536.0);
     s.appendLog(QStringLiteral("P1: starting"));
     QCOMPARE(w.lblPp[2]->text(), QStringLiteral("Connected"));
     QVERIFY(!w.btnKs[1]->isHidden());
     QCOMPARE(w.lblCon1->text(), QStringLiteral("Waiting Psiphon Ready..."));
+    QCOMPARE(w.lblCon2->text(), QStringLiteral("#2 via P4, U: 0.25MB, D: 4.5MB T: 4.75MB"));
     QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("1.5 GB"));
     QTRY_VERIFY(w.klog->toPlainText().contains(QStringLiteral("P1: starting")));
     s.setSettingsLocked(true);

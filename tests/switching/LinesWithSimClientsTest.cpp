@@ -54,10 +54,9 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     BulkOrigin origin(512 * 1024);
     const QByteArray url = "http://127.0.0.1:" + QByteArray::number(origin.port()) + "/";
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.state.lineText(1),
-                              QStringLiteral("#1 via %1, U: 0MB, D: 0.5MB T: 0.5MB").arg(first),
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.lineView(1), core::LineView::traffic(first, 0.0, 0.5),
                               5000);
-    QCOMPARE(rig.state.totalText(), QStringLiteral("0.5 MB"));
+    QCOMPARE(rig.state.totalMB(), std::optional<double>(0.5));
 
     // Line 1's instance falls back to connecting: the line moves to another connected one.
     QTRY_VERIFY_WITH_TIMEOUT(
