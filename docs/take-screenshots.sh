@@ -88,15 +88,14 @@ shoot() {
     echo "$out/$file"
 }
 
-# The Main page and, one tab on (Ctrl+Tab), the O-Settings page, in the reading order of the
-# window's language.
+# The Main page and the O-Settings page (its tab at x, y in the window), in the reading order
+# of the window's language.
 shoot_language() {
-    local locale="$1" language="$2" order="$3" file="$4"
+    local locale="$1" language="$2" order="$3" file="$4" tab_x="$5" tab_y="$6"
     start_orvane LC_ALL="$locale" LANGUAGE="$language"
     sleep 1
     capture "$work/main.png"
-    xdotool windowfocus --sync "$window" key ctrl+Tab
-    sleep 0.8
+    click "$tab_x" "$tab_y"
     capture "$work/settings.png"
     if [ "$order" = rtl ]; then
         convert "$work/settings.png" "$work/main.png" +append +repage "$out/$file"
@@ -112,5 +111,5 @@ shoot "Light" "screenshot-light.png"
 shoot "Windows10 Dark" "screenshot-windows10-dark.png"
 shoot "Amethyst Kamri" "screenshot-amethyst-kamri.png"
 stop_orvane
-shoot_language fa_IR.UTF-8 fa rtl "screenshot-persian.png"
-shoot_language zh_CN.UTF-8 zh_CN ltr "screenshot-chinese.png"
+shoot_language fa_IR.UTF-8 fa rtl "screenshot-persian.png" 258 87
+shoot_language zh_CN.UTF-8 zh_CN ltr "screenshot-chinese.png" 70 87

@@ -1,14 +1,32 @@
 #include "app/MirroredPlaces.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace app {
+
+namespace {
+
+// A label aligns its text by the text's own direction, so "Psiphon 1" would stay on the left
+// of its mirrored place: a label that starts at its left edge starts at its right one now.
+void alignFromTheRight(QLabel* label) {
+    const Qt::Alignment alignment = label->alignment();
+    if ((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
+        label->setAlignment((alignment & Qt::AlignVertical_Mask) | Qt::AlignRight |
+                            Qt::AlignAbsolute);
+    }
+}
+
+}  // namespace
 
 MirroredPlaces::MirroredPlaces(QWidget* container) : QObject(container), m_container(container) {
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow()) {
             m_designLeft.emplace_back(child, child->x());
+            if (auto* label = qobject_cast<QLabel*>(child)) {
+                alignFromTheRight(label);
+            }
         }
     }
     container->installEventFilter(this);

@@ -13,7 +13,8 @@ namespace app {
 // Mirrors the hand-set places of the window's controls when the layout runs right to left.
 // Qt mirrors what its layouts place (tabs, dialogs, check-box indicators, alignments) but not
 // a geometry set by hand: a control set at x with width w in a container of width W stands
-// at W - x - w instead. A container that Qt resizes later (a page of the tabs, when they are
+// at W - x - w instead, and a label's text starts at its right edge. A container that Qt
+// resizes later (a page of the tabs, when they are
 // first laid out) is mirrored again against its new width.
 class MirroredPlaces : public QObject {
     Q_OBJECT

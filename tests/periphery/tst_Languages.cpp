@@ -139,6 +139,8 @@ void LanguagesTest::windowIsMirrored() {
         QCOMPARE(w.lblPp[i]->x(), expectedX(125, 124, w.TabSheet1));
         QCOMPARE(w.btnKs[i]->x(), expectedX(252, 66, w.TabSheet1));
     }
+    // "Psiphon 1" is left-to-right text, yet it starts from the right edge of its place.
+    QCOMPARE(bool(w.Label1to4[0]->alignment() & Qt::AlignRight), mirrored);
     QCOMPARE(w.Button1->x(), expectedX(279, 33, w.GroupBox1));
     QCOMPARE(w.host->x(), expectedX(96, 209, w.GroupBox3));
     // The status bar's panels run from the right: the computer name first.
