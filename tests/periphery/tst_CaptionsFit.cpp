@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -135,6 +136,20 @@ QList<Caption> captionsOf(QWidget* widget, const QStringList& texts = {}) {
     return captions;
 }
 
+// The script a language is written in, for the fonts that must cover it.
+QFontDatabase::WritingSystem scriptOf(const QString& language) {
+    if (language == QStringLiteral("fa") || language == QStringLiteral("ar")) {
+        return QFontDatabase::Arabic;
+    }
+    if (language == QStringLiteral("zh_CN")) {
+        return QFontDatabase::SimplifiedChinese;
+    }
+    if (language == QStringLiteral("ru")) {
+        return QFontDatabase::Cyrillic;
+    }
+    return QFontDatabase::Latin;
+}
+
 }  // namespace
 
 void CaptionsFitTest::cleanupTestCase() {
@@ -167,6 +182,18 @@ void CaptionsFitTest::everyCaptionFits_data() {
 void CaptionsFitTest::everyCaptionFits() {
     QFETCH(QString, language);
     QFETCH(QString, skin);
+    // Measured where the fonts of every script are at hand: on Linux the test machine
+    // installs them (Noto); a Windows test run under Wine has only Liberation's.
+    const bool scriptCovered = !QFontDatabase::families(scriptOf(language)).isEmpty();
+#ifdef Q_OS_WIN
+    if (!scriptCovered) {
+        QSKIP("no font for this language's script here; measured on Linux");
+    }
+#else
+    QVERIFY2(scriptCovered,
+             "no font for this language's script: install fonts-noto-core and "
+             "fonts-noto-cjk");
+#endif
     app::MainWindow& w = windowIn(language);
     QVERIFY(Skins::apply(skin));
     const double spare = language == QStringLiteral("en") ? 0.0 : 0.1;
