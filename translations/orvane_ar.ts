@@ -436,6 +436,14 @@ Close Orvane without saving the settings?</source>
         <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
         <translation>عنوان الفحص &quot;%1&quot; ليس عنوان http:// أو https://. استخدم عنوانًا يستجيب بسرعة، مثل %2</translation>
     </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>تعذّر على Orvane إضافة مدخل التشغيل عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>تعذّر على Orvane إزالة مدخل التشغيل عند تسجيل الدخول.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>

@@ -436,6 +436,14 @@ Close Orvane without saving the settings?</source>
         <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
         <translation>La dirección de comprobación &quot;%1&quot; no es una dirección http:// ni https://. Use una dirección que responda rápido, como %2</translation>
     </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane no pudo añadir su entrada de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane no pudo quitar su entrada de inicio de sesión.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>

@@ -436,6 +436,14 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
         <translation>نشانی بررسی &quot;%1&quot; یک نشانی http:// یا https:// نیست. نشانی‌ای به کار ببرید که زود پاسخ می‌دهد، مانند %2</translation>
     </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane نتوانست ورودی اجرا هنگام ورود به سیستم را بیفزاید.</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane نتوانست ورودی اجرا هنگام ورود به سیستم را بردارد.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>

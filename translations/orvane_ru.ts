@@ -436,6 +436,14 @@ Close Orvane without saving the settings?</source>
         <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
         <translation>Адрес проверки &quot;%1&quot; не является адресом http:// или https://. Укажите адрес, который быстро отвечает, например %2</translation>
     </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane не удалось добавить запись автозапуска при входе в систему.</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane не удалось удалить запись автозапуска при входе в систему.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>

@@ -436,6 +436,14 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
         <translation>Denetim adresi &quot;%1&quot; bir http:// ya da https:// adresi değil. Hızlı yanıt veren bir adres kullanın, örneğin %2</translation>
     </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane oturum açma girdisini ekleyemedi.</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane oturum açma girdisini kaldıramadı.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>

@@ -436,6 +436,14 @@ Close Orvane without saving the settings?</source>
         <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
         <translation>检测地址 &quot;%1&quot; 不是 http:// 或 https:// 地址。请使用应答迅速的地址，例如 %2</translation>
     </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane 无法添加登录启动项。</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane 无法移除登录启动项。</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>

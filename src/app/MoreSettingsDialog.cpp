@@ -164,7 +164,12 @@ void MoreSettingsDialog::accept() {
                       {"--minimized"})
                 : m_loginStart.disable();
         if (!problem.empty()) {
-            m_messages.showError(QString::fromStdString(problem));
+            // The system's own words (a path, an error of the file system or registry) follow
+            // the sentence in the user's language.
+            m_messages.showError((chkLoginStart->isChecked()
+                                      ? tr("Orvane could not add its login entry.")
+                                      : tr("Orvane could not remove its login entry.")) +
+                                 QStringLiteral("\n\n") + QString::fromStdString(problem));
             chkLoginStart->setChecked(m_loginStart.isEnabled());
             return;
         }
