@@ -25,6 +25,7 @@ class LanguagesTest : public QObject {
     void windowIsMirrored_data();
     void windowIsMirrored();
     void choiceIsKeptInTheSettings();
+    void engineSpeaksTheLanguage();
 };
 
 void LanguagesTest::resolve_data() {
@@ -166,6 +167,31 @@ void LanguagesTest::choiceIsKeptInTheSettings() {
     QCOMPARE(settings.language, QStringLiteral("fa"));
     app::MoreSettingsDialog again(settings, *f.loginStart, f.messages, f.window.get());
     QCOMPARE(again.language->currentData().toString(), QStringLiteral("fa"));
+}
+
+// The engine's log lines and messages, and the captions the window makes from its states,
+// are in the language too: Start with no client program in the base directory.
+void LanguagesTest::engineSpeaksTheLanguage() {
+    Translations::install(QStringLiteral("ru"));
+    WindowFixture f;
+    app::MainWindow& w = *f.window;
+    QStringList log;
+    connect(&w.engine().state(), &core::RuntimeState::logAppended, this,
+            [&](const QString& line) { log << line; });
+
+    w.startBtnClick();
+    QCOMPARE(w.startBtn->text(), QStringLiteral("Стоп"));
+    QCOMPARE(w.lblCon1->text(), QStringLiteral("Ожидание готовности Psiphon..."));
+    QVERIFY2(!log.isEmpty() && log.first().startsWith(QStringLiteral("P1: нет ")) &&
+                 log.first().endsWith(QStringLiteral(", поэтому клиент не запущен")),
+             qPrintable(log.join(u'\n')));
+    QVERIFY2(f.messages.shown.last().startsWith(QStringLiteral("plain: Клиент Psiphon не найден:")),
+             qPrintable(f.messages.shown.last()));
+
+    w.startBtnClick();  // Stop
+    QCOMPARE(w.startBtn->text(), QStringLiteral("Запуск"));
+    QCOMPARE(w.lblCon1->text(), QStringLiteral("Отключён"));
+    QCOMPARE(w.lblPp[0]->text(), QStringLiteral("Отключён"));
 }
 
 QTEST_MAIN(LanguagesTest)
