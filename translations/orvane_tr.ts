@@ -178,6 +178,14 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
     </message>
 </context>
 <context>
+    <name>app::ErrorReport</name>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that ends a sentence.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>app::LocalIp</name>
     <message>
         <source>The list of network adapters could not be read.</source>
