@@ -133,21 +133,26 @@ void MainWindow::buildMainPage() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, tr("Main"));
-    constexpr std::array<int, core::kInstanceCount> labelRows{16, 47, 77, 110};
-    constexpr std::array<int, core::kInstanceCount> buttonRows{15, 46, 77, 108};
+    // Each instance's row, as designed: uneven, the KickStart button up to 2 px above its labels.
+    struct Row {
+        int labelY;
+        int buttonY;
+    };
+    constexpr std::array<Row, core::kInstanceCount> rows{
+        {{16, 15}, {47, 46}, {77, 77}, {110, 108}}};
     for (int i = 0; i < core::kInstanceCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const QByteArray labelName = "Label" + QByteArray::number(i + 1);
         const QByteArray statusName = "lblPp" + QByteArray::number(i + 1);
         const QByteArray buttonName = "btnKs" + QByteArray::number(i + 1);
         Label1to4[at] = place(new QLabel(tr("Psiphon %1 is").arg(i + 1), TabSheet1),
-                              labelName.constData(), 35, labelRows[at], 90, 21);
+                              labelName.constData(), 35, rows[at].labelY, 90, 21);
         Label1to4[at]->setFont(pixelFont(QStringLiteral("Segoe UI"), 16));
         lblPp[at] =
-            place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 124, 21);
+            place(new QLabel(TabSheet1), statusName.constData(), 125, rows[at].labelY, 124, 21);
         lblPp[at]->setFont(pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true));
         btnKs[at] = place(new QPushButton(tr("KickStart"), TabSheet1), buttonName.constData(), 252,
-                          buttonRows[at], 66, 25);
+                          rows[at].buttonY, 66, 25);
         btnKs[at]->setVisible(false);
     }
     lblCon1 = place(new QLabel(TabSheet1), "lblCon1", 0, 155, 318, 21);
