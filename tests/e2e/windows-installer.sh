@@ -73,6 +73,10 @@ fi
 echo "uninstall entry: $(echo "$entry" | grep -E 'DisplayName|DisplayVersion|Publisher|EstimatedSize' | xargs)"
 
 # --- The installed program, end to end -------------------------------------------------------
+# The smoke brings up its own virtual display: Wine's desktop process, started by the install
+# without one, must not outlive it, or no window of the program would reach the display.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 "$source_dir/tests/e2e/windows-smoke.sh" "$app" "$build_dir" "$source_dir" \
     "$build_dir/e2e-windows-installed.png" || fail "the smoke test of the installed program failed"
 wineserver -p 2>/dev/null || true   # the smoke ended the server it used

@@ -64,7 +64,8 @@ start_virtual_display
 
 # A prefix and a wineserver of this run's own, set up outside the time the program is given.
 mkdir -p "$WINEPREFIX"
-wineserver -p
+# An installed Orvane's prefix may have its server up already (the installer's): that one serves.
+wineserver -p 2>/dev/null || true
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
 start_demo_web "$app"
