@@ -22,6 +22,7 @@ namespace {
 // load comes near it, while a line that holds a connection without relaying does.
 constexpr int kStallMs = 30000;
 constexpr std::size_t kMaxHead = 4096;
+constexpr int kPauseAfterFailureMs = 50;
 
 }  // namespace
 
@@ -229,8 +230,12 @@ void LineTraffic::run(int line, bool longDownloads, std::uint64_t seed) {
                   requestText(m_plan.originPort, bodySeed, size, rate), bodySeed, size);
         record(line, longDownloads, done);
         --m_busy;
-        if (!longDownloads && m_plan.shortPauseMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_plan.shortPauseMs));
+        // A failed request waits too, so that a line without a working instance is not
+        // hammered by a worker that fails at once, again and again.
+        const int pauseMs =
+            done.answered ? (longDownloads ? 0 : m_plan.shortPauseMs) : kPauseAfterFailureMs;
+        if (pauseMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
     }
 }

@@ -183,9 +183,11 @@ class SoakRun {
 bool SoakRun::startHost() {
     m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&m_host, &QProcess::readyReadStandardOutput, [this] { readHost(); });
-    m_host.start(m_settings.self, {QStringLiteral("--engine-host"), QStringLiteral("--base"),
-                                   m_base.path(), QStringLiteral("--limit"), m_settings.limitMiB,
-                                   QStringLiteral("--kickstart"), m_settings.kickstartSec});
+    QStringList call = m_settings.hostPrefix;
+    call << m_settings.self << QStringLiteral("--engine-host") << QStringLiteral("--base")
+         << m_base.path() << QStringLiteral("--limit") << m_settings.limitMiB
+         << QStringLiteral("--kickstart") << m_settings.kickstartSec;
+    m_host.start(call.takeFirst(), call);
     return m_host.waitForStarted(10000);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "LineTraffic.h"
 
@@ -18,9 +19,10 @@ struct SoakSettings {
     double disturbEverySec = 20;  // on average; 0: never
     int stuckMs = 5000;           // a line waiting this long with a connected instance free
     TrafficPlan traffic;
-    bool verbose = false;  // every event of the engine and every disturbance on stderr
-    QString simClient;     // the simulated client's program
-    QString self;          // this program, run again as the engine host
+    bool verbose = false;    // every event of the engine and every disturbance on stderr
+    QString simClient;       // the simulated client's program
+    QString self;            // this program, run again as the engine host
+    QStringList hostPrefix;  // a program that runs the engine host (heaptrack, valgrind)
 };
 
 // Runs the whole soak; the process's exit status: 0 no fault, 1 faults, 3 the run could not

@@ -4,7 +4,7 @@
 //   soak [--duration T] [--warmup T] [--report-every T] [--limit MIB|off]
 //        [--kickstart S|off] [--disturb-every T] [--stuck-ms MS] [--short-workers N]
 //        [--short-pause-ms MS] [--long-workers N] [--long-mib N] [--long-rate-mib N]
-//        [--verbose]
+//        [--verbose] [--host-prefix CMD]
 //
 // T is seconds, or a number with s, m or h. It runs in network, process and mount namespaces
 // of its own (unshare), so that the engine's ending of clients by name and the fixed ports
@@ -75,10 +75,14 @@ std::optional<soak::SoakSettings> parseDriver(const QStringList& arguments) {
     const QCommandLineOption longMiB = option("long-mib", "size of a download", "8");
     const QCommandLineOption longRate = option("long-rate-mib", "MiB/s, 0 unpaced", "20");
     const QCommandLineOption inside(QStringLiteral("in-namespaces"), QStringLiteral("driver"));
+    const QCommandLineOption hostPrefix(QStringLiteral("host-prefix"),
+                                        QStringLiteral("runs the engine host"),
+                                        QStringLiteral("CMD"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("events and disturbances on stderr"));
     parser.addOptions({duration, warmup, reportEvery, limit, kickstart, disturbEvery, stuckMs,
-                       shortWorkers, shortPause, longWorkers, longMiB, longRate, inside, verbose});
+                       shortWorkers, shortPause, longWorkers, longMiB, longRate, inside, verbose,
+                       hostPrefix});
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         return std::nullopt;
     }
@@ -108,6 +112,7 @@ std::optional<soak::SoakSettings> parseDriver(const QStringList& arguments) {
     settings.traffic.longBytes = std::uint64_t(count(longMiB, 1, 4096)) << 20;
     settings.traffic.longRate = std::uint64_t(count(longRate, 0, 4096)) << 20;
     settings.verbose = parser.isSet(verbose);
+    settings.hostPrefix = parser.value(hostPrefix).split(u' ', Qt::SkipEmptyParts);
     settings.simClient = QStringLiteral(SIM_CLIENT_PATH);
     settings.self = QCoreApplication::applicationFilePath();
     if (!ok || settings.durationSec < 10 || settings.warmupSec >= settings.durationSec) {
@@ -154,6 +159,7 @@ int usage() {
                  "            [--kickstart S|off] [--disturb-every T] [--stuck-ms MS]\n"
                  "            [--short-workers N] [--short-pause-ms MS] [--long-workers N]\n"
                  "            [--long-mib N] [--long-rate-mib N] [--verbose]\n"
+                 "            [--host-prefix CMD]\n"
                  "T: seconds, or a number with s, m or h; the duration at least 10 s\n");
     return kMisused;
 }
