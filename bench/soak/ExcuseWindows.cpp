@@ -49,7 +49,7 @@ const ExcuseWindows::LineChange* ExcuseWindows::pickAfter(int line, Moment at) c
     return nullptr;
 }
 
-bool ExcuseWindows::excuses(int line, Moment failedAt) const {
+std::optional<Moment> ExcuseWindows::excuse(int line, Moment failedAt) const {
     // The latest actions first: an earlier action's window closes no later than a later
     // one's on the same line, so the search ends at the first window that closed too soon.
     auto it = std::upper_bound(m_actions.begin(), m_actions.end(), failedAt,
@@ -61,11 +61,11 @@ bool ExcuseWindows::excuses(int line, Moment failedAt) const {
         }
         const LineChange* pick = pickAfter(line, it->at);
         if (pick == nullptr || failedAt <= pick->at + kAfterPick) {
-            return true;
+            return it->at;
         }
-        return false;
+        return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace soak

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "SoakClock.h"
@@ -21,9 +22,10 @@ class ExcuseWindows {
     // Something was done to `instance` at `at`.
     void actedOn(int instance, Moment at);
 
-    // Whether a request through `line` that failed at `failedAt` is excused, by what was
-    // recorded so far. A window whose line has not picked again yet is still open.
-    bool excuses(int line, Moment failedAt) const;
+    // The moment of what excuses a request through `line` that failed at `failedAt` (the
+    // latest action whose window holds it), by what was recorded so far; nothing when it is
+    // not excused. A window whose line has not picked again yet is still open.
+    std::optional<Moment> excuse(int line, Moment failedAt) const;
 
   private:
     struct LineChange {

@@ -172,6 +172,7 @@ class SoakRun {
     int m_waitedLine = 0;
     std::vector<FailedRequest> m_unjudged;
     std::uint64_t m_excused = 0;
+    double m_longestExcuse = 0;  // s from what was done to an instance to a failure it excused
     std::uint64_t m_faultyRequests = 0;
     QStringList m_faults;
     int m_faultCount = 0;
@@ -419,8 +420,9 @@ void SoakRun::judgeFailures(bool all) {
         if (failed.kind == FailedRequest::Kind::Corrupted) {
             ++m_faultyRequests;
             fault(what + QStringLiteral(" (wrong bytes)"));
-        } else if (m_windows.excuses(failed.line, failed.ended)) {
+        } else if (const auto excusedBy = m_windows.excuse(failed.line, failed.ended)) {
             ++m_excused;
+            m_longestExcuse = std::max(m_longestExcuse, secondsBetween(*excusedBy, failed.ended));
         } else {
             ++m_faultyRequests;
             fault(what);
@@ -588,6 +590,9 @@ void SoakRun::report(const ProcessFigures& start, const ProcessFigures& warm,
             .arg(m_excused)
             .arg(m_faultyRequests)
             .arg(tally.corrupted));
+    say(QStringLiteral("| longest from a disturbance or restart to a failure it excused | "
+                       "%1 s |")
+            .arg(m_longestExcuse, 0, 'f', 1));
     say(QStringLiteral("| bytes through both lines | %1 |")
             .arg(grouped(tally.bytesReceived + tally.bytesSent)));
     say(QStringLiteral("| engine at the start | %1 |").arg(start.describe()));
