@@ -175,6 +175,7 @@ class SoakRun {
     double m_longestExcuse = 0;  // s from what was done to an instance to a failure it excused
     std::uint64_t m_faultyRequests = 0;
     QStringList m_faults;
+    QStringList m_counterChecks;  // each quiet moment's comparison, for the report
     int m_faultCount = 0;
     double m_loadMin = 1e9;
     double m_loadMax = 0;
@@ -357,6 +358,11 @@ void SoakRun::checkTotal(const QString& moment) {
                              .arg(tally.unanswered)
                              .arg(kRequestBytes);
     say(at() + QLatin1Char(' ') + text + (whole ? QStringLiteral(": match") : QString()));
+    m_counterChecks << QStringLiteral("%1: %2 B = %3 B relayed + %4 of %5 unanswered requests, %6")
+                           .arg(moment, grouped(*counter), grouped(known))
+                           .arg(double(beyond) / double(kRequestBytes))
+                           .arg(tally.unanswered)
+                           .arg(whole ? QStringLiteral("match") : QStringLiteral("MISMATCH"));
     if (!whole) {
         fault(text + QStringLiteral(": MISMATCH"));
     }
@@ -595,6 +601,8 @@ void SoakRun::report(const ProcessFigures& start, const ProcessFigures& warm,
             .arg(m_longestExcuse, 0, 'f', 1));
     say(QStringLiteral("| bytes through both lines | %1 |")
             .arg(grouped(tally.bytesReceived + tally.bytesSent)));
+    say(QStringLiteral("| grand total counter against the bytes relayed | %1 |")
+            .arg(m_counterChecks.join(QStringLiteral("; "))));
     say(QStringLiteral("| engine at the start | %1 |").arg(start.describe()));
     say(QStringLiteral("| engine after the warm-up | %1 |").arg(warm.describe()));
     say(QStringLiteral("| engine at the end | %1 |").arg(end.describe()));
