@@ -360,7 +360,10 @@ QString spread(const std::vector<Run>& runs, qint64 Run::*figure) {
     return text;
 }
 
-// The target in milliseconds, and the figure it applies to.
+// The target in milliseconds. With traffic it applies to the move of line 1 from the first
+// failed request; without, to "Not responding" from the death: an idle dead instance must be
+// found within the idle interval and the check timeout (the line moves on the switcher's
+// next tick after that).
 qint64 targetMs(const Series& series, const Settings& settings) {
     if (!series.traffic) {
         return qint64(series.idleSec + settings.timeoutSec) * 1000;
@@ -382,7 +385,7 @@ void printTable(const std::vector<Series>& done, const Settings& settings) {
         int over = 0;
         int served = 0;
         for (const Run& run : series.runs) {
-            const qint64 figure = series.traffic ? run.movedFromFailure : run.moved;
+            const qint64 figure = series.traffic ? run.movedFromFailure : run.notResponding;
             over += figure < 0 || figure > target;
             served += run.servedElsewhere;
         }

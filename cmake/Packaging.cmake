@@ -99,8 +99,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Web addresses open with xdg-open; the password is kept in the desktop's Secret Service; the
 # window's fonts fall back to Liberation Sans and Liberation Mono where the Windows ones are
-# missing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, gnome-keyring | kwalletmanager, fonts-liberation2")
+# missing, and to Noto for the Persian, Arabic and Chinese translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, gnome-keyring | kwalletmanager, fonts-liberation2, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

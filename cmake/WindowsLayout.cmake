@@ -9,8 +9,7 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platform
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
 # Where the imported DLLs are: Qt's bin folder, the compiler's own folder (libstdc++, libgcc)
-# and the mingw-w64 folders (libwinpthread). Windows' own DLLs are in none of them and stay
-# out.
+# and the mingw-w64 folders (libwinpthread).
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
                 OUTPUT_VARIABLE libgcc_file OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 get_filename_component(compiler_lib_dir ${libgcc_file} DIRECTORY)
@@ -18,27 +17,17 @@ set(dll_dirs "$<TARGET_FILE_DIR:Qt6::Core>" ${compiler_lib_dir})
 foreach(root IN LISTS CMAKE_FIND_ROOT_PATH)
   list(APPEND dll_dirs ${root}/bin ${root}/lib)
 endforeach()
-list(JOIN dll_dirs "\" \"" dll_dirs_quoted)
 
-# The DLLs that the program and the two plugins import, and theirs in turn, read from their
-# import tables with the cross objdump; then everything but the notes is stripped, as a
-# release is shipped.
+# The DLLs that the program and the two plugins import, read from their import tables with the
+# cross objdump; then everything but the notes is stripped, as a release is shipped.
 install(CODE "
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")
-  file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES \"$<TARGET_FILE:orvane>\"
-    MODULES \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>\"
-            \"$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>\"
-    DIRECTORIES \"${dll_dirs_quoted}\"
-    RESOLVED_DEPENDENCIES_VAR imported
-    UNRESOLVED_DEPENDENCIES_VAR from_windows
-    PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\")
-  file(INSTALL \${imported} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
-  file(GLOB_RECURSE shipped \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
-  execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${shipped} COMMAND_ERROR_IS_FATAL ANY)
+  set(orvane_exe \"$<TARGET_FILE:orvane>\")
+  set(orvane_modules \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>;$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>\")
+  set(orvane_dll_dirs \"${dll_dirs}\")
+  set(orvane_objdump \"${CMAKE_OBJDUMP}\")
+  set(orvane_strip \"${CMAKE_STRIP}\")
 ")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallWindowsRuntime.cmake)
 
 foreach(n RANGE 1 4)
   set(INSTANCE ${n})

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the real program on a virtual display (Xvfb), a skin
 # picked in its skin selector as a user would (xdotool), the screen captured with
-# ImageMagick's import. Each picture shows the Main and O-Settings pages side by side.
+# ImageMagick's import. Each picture shows the Main and O-Settings pages side by side. Then
+# Orvane in Persian and in Chinese, as it starts on a system in that language (the
+# Persian pages stand in their reading order: Main on the right).
 #
 # Usage: docs/take-screenshots.sh [path/to/orvane]   (default: build/default/src/app/orvane)
 set -euo pipefail
@@ -28,11 +30,22 @@ pids+=($!)
 export DISPLAY="$display" HOME="$work/home"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd "$work/base" && exec "$orvane") >"$work/orvane.log" 2>&1 &
-pids+=($!)
+# Starts Orvane with the environment given (VAR=value ...) and finds its window: the one
+# 341 x 341 pixels big. A first start shows the Read Me dialogs before it; they are closed as
+# a reader would.
+start_orvane() {
+    (cd "$work/base" && exec env "$@" "$orvane") >"$work/orvane.log" 2>&1 &
+    orvane_pid=$!
+    pids+=($orvane_pid)
+    find_window
+}
 
-# The window is the one 341 x 341 pixels big. A first start shows the Read Me dialogs before
-# it; they are closed as a reader would.
+stop_orvane() {
+    kill "$orvane_pid" 2>/dev/null || true
+    wait "$orvane_pid" 2>/dev/null || true
+}
+
+find_window() {
 window=""
 for _ in $(seq 60); do
     for id in $(xdotool search --onlyvisible --name 'Orvane XE|Information' 2>/dev/null); do
@@ -47,6 +60,7 @@ for _ in $(seq 60); do
     sleep 0.5
 done
 [ -n "$window" ] || { echo "Orvane's window did not appear; see $work/orvane.log" >&2; exit 1; }
+}
 
 # Window-relative places from the window's fixed layout.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
@@ -74,6 +88,28 @@ shoot() {
     echo "$out/$file"
 }
 
+# The Main page and the O-Settings page (its tab at x, y in the window), in the reading order
+# of the window's language.
+shoot_language() {
+    local locale="$1" language="$2" order="$3" file="$4" tab_x="$5" tab_y="$6"
+    start_orvane LC_ALL="$locale" LANGUAGE="$language"
+    sleep 1
+    capture "$work/main.png"
+    click "$tab_x" "$tab_y"
+    capture "$work/settings.png"
+    if [ "$order" = rtl ]; then
+        convert "$work/settings.png" "$work/main.png" +append +repage "$out/$file"
+    else
+        convert "$work/main.png" "$work/settings.png" +append +repage "$out/$file"
+    fi
+    echo "$out/$file"
+    stop_orvane
+}
+
+start_orvane LC_ALL=en_US.UTF-8 LANGUAGE=en
 shoot "Light" "screenshot-light.png"
 shoot "Windows10 Dark" "screenshot-windows10-dark.png"
 shoot "Amethyst Kamri" "screenshot-amethyst-kamri.png"
+stop_orvane
+shoot_language fa_IR.UTF-8 fa rtl "screenshot-persian.png" 258 87
+shoot_language zh_CN.UTF-8 zh_CN ltr "screenshot-chinese.png" 70 87

@@ -28,33 +28,33 @@ void print(std::FILE* stream, const QString& text) {
 CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Folders& folders) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Runs four Psiphon console clients side by side and relays two local "
-                       "ports, 1997 and 1998, to their HTTP proxies.\n"
-                       "\n"
-                       "The base directory holds Resources/Psiphon1..4 with the clients. "
-                       "Without --base-dir it is the current directory when that holds "
-                       "Resources/, else the program's folder when that does, else the "
-                       "per-user data folder:\n  %1")
+        tr("Runs four Psiphon console clients side by side and relays two local "
+           "ports, 1997 and 1998, to their HTTP proxies.\n"
+           "\n"
+           "The base directory holds Resources/Psiphon1..4 with the clients. "
+           "Without --base-dir it is the current directory when that holds "
+           "Resources/, else the program's folder when that does, else the "
+           "per-user data folder:\n  %1")
             .arg(QDir::toNativeSeparators(folders.userDataDir)));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption baseDirOption(
         QStringLiteral("base-dir"),
-        QStringLiteral("Use <dir> as the base directory (the folder that holds Resources/)."),
+        tr("Use <dir> as the base directory (the folder that holds Resources/)."),
         QStringLiteral("dir"));
     parser.addOption(baseDirOption);
     const QCommandLineOption minimizedOption(
         QStringLiteral("minimized"),
-        QStringLiteral("Start with the window hidden in the notification area, as after Hide "
-                       "(minimized when the desktop has no notification area). The login "
-                       "entry starts Orvane so."));
+        tr("Start with the window hidden in the notification area, as after Hide "
+           "(minimized when the desktop has no notification area). The login "
+           "entry starts Orvane so."));
     parser.addOption(minimizedOption);
 
     Outcome outcome;
     if (!parser.parse(arguments)) {
         outcome.exitCode = kUsageError;
-        outcome.error = parser.errorText() + QLatin1Char('\n') +
-                        QStringLiteral("Try \"--help\" for the options.\n");
+        outcome.error =
+            parser.errorText() + QLatin1Char('\n') + tr("Try \"--help\" for the options.\n");
         return outcome;
     }
     if (parser.isSet(helpOption)) {
@@ -68,9 +68,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     }
     if (!parser.positionalArguments().isEmpty()) {
         outcome.exitCode = kUsageError;
-        outcome.error =
-            QStringLiteral("Unexpected argument \"%1\".\nTry \"--help\" for the options.\n")
-                .arg(parser.positionalArguments().constFirst());
+        outcome.error = tr("Unexpected argument \"%1\".\nTry \"--help\" for the options.\n")
+                            .arg(parser.positionalArguments().constFirst());
         return outcome;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@ namespace app {
 
 // Orvane's command line: --help, --version, --base-dir DIR and --minimized.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
   public:
     // Where the base directory may be: the process's current directory, the program's own
     // folder and the per-user data folder.

@@ -1,12 +1,18 @@
 #include "app/ErrorReport.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 QString ErrorReport::reportText(const QString& message) {
-    if (message.endsWith(QLatin1Char('.'))) {
+    // The full stop of the user's language ("。" in Chinese); a message that ends with it, or
+    // with a point, has one.
+    //: The full stop that ends a sentence.
+    const QString fullStop = QCoreApplication::translate("app::ErrorReport", ".");
+    if (message.endsWith(QLatin1Char('.')) || message.endsWith(fullStop)) {
         return message;
     }
-    return message + QLatin1Char('.');
+    return message + fullStop;
 }
 
 bool ErrorReport::report(const QString& message) {

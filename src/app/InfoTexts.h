@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace core {
@@ -10,6 +11,7 @@ namespace app {
 
 // The three fixed texts of the About page and the two dialogs that show them.
 class InfoTexts {
+    Q_DECLARE_TR_FUNCTIONS(InfoTexts)
   public:
     // A heading line, a rule of 45 hyphens, then the version sections newest first.
     static QString whatsNew();

@@ -1,5 +1,7 @@
 #include "app/LocalIp.h"
 
+#include <QCoreApplication>
+
 #include <QDeadlineTimer>
 #include <QNetworkInterface>
 
@@ -34,7 +36,8 @@ LocalIp::Snapshot LocalIp::systemSnapshot() {
     // Every system has at least its loopback adapter; an empty list means the query failed.
     if (interfaces.isEmpty()) {
         snapshot.ok = false;
-        snapshot.error = QStringLiteral("The list of network adapters could not be read.");
+        snapshot.error = QCoreApplication::translate(
+            "app::LocalIp", "The list of network adapters could not be read.");
         return snapshot;
     }
     for (const QNetworkInterface& interface : interfaces) {

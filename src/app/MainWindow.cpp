@@ -5,14 +5,15 @@
 #include <QFontMetrics>
 #include <QPixmap>
 
+#include "app/Captions.h"
 #include "app/ErrorReport.h"
+#include "app/MirroredPlaces.h"
 #include "app/MoreSettingsDialog.h"
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
 #include "settings/FirstRunCheck.h"
 #include "settings/RegionTable.h"
-#include "switching/TrafficFormat.h"
 
 // The pictures are compiled into this static library; they must be registered by name from
 // outside any namespace.
@@ -41,38 +42,13 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+// A label with the room up to the control beside it, `width` wide: a translation may be
+// longer than the English caption, and a mirrored window places the label by its width.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
+    label->setGeometry(x, y, width, label->sizeHint().height());
     return label;
-}
-
-// The status caption that takes the most room in `font`.
-QString widestStatusCaption(const QFont& font) {
-    QString widest;
-    const QFontMetrics metrics(font);
-    for (const auto status :
-         {core::InstanceStatus::Disconnected, core::InstanceStatus::Connecting,
-          core::InstanceStatus::Connected, core::InstanceStatus::NotResponding}) {
-        const QString caption = core::statusCaption(status);
-        if (metrics.horizontalAdvance(caption) > metrics.horizontalAdvance(widest)) {
-            widest = caption;
-        }
-    }
-    return widest;
-}
-
-// Makes `label`'s font small enough for the widest text it will show to fit its fixed width,
-// for systems whose fallback font is wider than the one the window was drawn for.
-void shrinkToFit(QLabel* label, const QString& widestText) {
-    QFont font = label->font();
-    while (font.pixelSize() > 9 &&
-           QFontMetrics(font).horizontalAdvance(widestText) > label->width()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    label->setFont(font);
 }
 
 template <typename Widget>
@@ -116,8 +92,8 @@ void MainWindow::buildControls() {
     Image1 = place(new QLabel(this), "Image1", 72, 8, 89, 62);
     Image1->setPixmap(QPixmap(QStringLiteral(":/orvane/logo.png")));
     Image1->setScaledContents(true);
-    startBtn = place(new QPushButton(QStringLiteral("Start"), this), "startBtn", 249, 8, 75, 30);
-    hideBtn = place(new QPushButton(QStringLiteral("Hide"), this), "hideBtn", 249, 44, 75, 30);
+    startBtn = place(new QPushButton(tr("Start"), this), "startBtn", 249, 8, 75, 30);
+    hideBtn = place(new QPushButton(tr("Hide"), this), "hideBtn", 249, 44, 75, 30);
 
     PageControl1 = place(new QTabWidget(this), "PageControl1", 2, 76, 329, 241);
     PageControl1->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
@@ -135,7 +111,7 @@ void MainWindow::buildControls() {
 
     StatusBar1 = new StatusBar(this);
     StatusBar1->setGeometry(0, 322, 341, 19);
-    StatusBar1->setPanelText(2, m_state.totalText());
+    StatusBar1->setPanelText(2, Captions::total(m_state.totalMB()));
     StatusBar1->setPanelText(3, QStringLiteral("Orvane"));
 
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -144,12 +120,19 @@ void MainWindow::buildControls() {
             control->setFont(font());
         }
     }
+
+    // Persian and Arabic read from the right: the whole window is mirrored, as its users
+    // expect. The pages' own widths are known once the tabs are laid out, so they follow.
+    if (layoutDirection() == Qt::RightToLeft) {
+        MirroredPlaces::mirror({this, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5,
+                                GroupBox1, GroupBox2, GroupBox3, StatusBar1});
+    }
 }
 
 void MainWindow::buildMainPage() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
+    PageControl1->addTab(TabSheet1, tr("Main"));
     constexpr std::array<int, core::kInstanceCount> labelRows{16, 47, 77, 110};
     constexpr std::array<int, core::kInstanceCount> buttonRows{15, 46, 77, 108};
     for (int i = 0; i < core::kInstanceCount; ++i) {
@@ -157,16 +140,14 @@ void MainWindow::buildMainPage() {
         const QByteArray labelName = "Label" + QByteArray::number(i + 1);
         const QByteArray statusName = "lblPp" + QByteArray::number(i + 1);
         const QByteArray buttonName = "btnKs" + QByteArray::number(i + 1);
-        Label1to4[at] = place(new QLabel(QStringLiteral("Psiphon %1 is").arg(i + 1), TabSheet1),
-                              labelName.constData(), 35, labelRows[at], 84, 21);
+        Label1to4[at] = place(new QLabel(tr("Psiphon %1 is").arg(i + 1), TabSheet1),
+                              labelName.constData(), 35, labelRows[at], 90, 21);
         Label1to4[at]->setFont(pixelFont(QStringLiteral("Segoe UI"), 16));
         lblPp[at] =
             place(new QLabel(TabSheet1), statusName.constData(), 125, labelRows[at], 124, 21);
         lblPp[at]->setFont(pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true));
-        shrinkToFit(Label1to4[at], Label1to4[at]->text());
-        shrinkToFit(lblPp[at], widestStatusCaption(lblPp[at]->font()));
-        btnKs[at] = place(new QPushButton(QStringLiteral("KickStart"), TabSheet1),
-                          buttonName.constData(), 252, buttonRows[at], 66, 25);
+        btnKs[at] = place(new QPushButton(tr("KickStart"), TabSheet1), buttonName.constData(), 252,
+                          buttonRows[at], 66, 25);
         btnKs[at]->setVisible(false);
     }
     lblCon1 = place(new QLabel(TabSheet1), "lblCon1", 0, 155, 318, 21);
@@ -174,69 +155,64 @@ void MainWindow::buildMainPage() {
     for (QLabel* label : {lblCon1, lblCon2}) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
-        // Room for four-digit megabytes each way.
-        shrinkToFit(label,
-                    switching::TrafficFormat::lineText(2, QStringLiteral("P4"), 9999.99, 9999.99));
     }
 }
 
 void MainWindow::buildSettingsPage() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("O-Settings"));
+    PageControl1->addTab(TabSheet2, tr("O-Settings"));
 
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Psiphon Settings"), TabSheet2), "GroupBox1", 3,
-                      -4, 315, 78);
-    lblppst = makeLabel(GroupBox1, "lblppst", QStringLiteral("Server Region"), 8, 20);
+    GroupBox1 =
+        place(new QGroupBox(tr("Psiphon Settings"), TabSheet2), "GroupBox1", 3, -4, 315, 78);
+    lblppst = makeLabel(GroupBox1, "lblppst", tr("Server Region"), 8, 20, 115);
     wrkSvr = place(new QComboBox(GroupBox1), "wrkSvr", 127, 16, 185, 24);
     wrkSvr->addItems(settings::RegionTable::items());
     wrkSvr->setCurrentIndex(0);
-    CheckBox1 = place(new QCheckBox(QStringLiteral("Upstream Proxy"), GroupBox1), "CheckBox1", 8,
-                      46, 113, 17);
+    CheckBox1 = place(new QCheckBox(tr("Upstream Proxy"), GroupBox1), "CheckBox1", 8, 46, 113, 17);
     prxHost = place(new QLineEdit(GroupBox1), "prxHost", 127, 46, 98, 24);
     prxPort = place(new QLineEdit(GroupBox1), "prxPort", 231, 46, 42, 24);
-    Button1 = place(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1", 279, 46, 33, 25);
+    Button1 = place(new QPushButton(tr("OK"), GroupBox1), "Button1", 279, 46, 33, 25);
 
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Orvane Settings"), TabSheet2), "GroupBox2", 3,
-                      80, 315, 132);
-    chkLimit = place(new QCheckBox(QStringLiteral("Auto Reset Limit Every"), GroupBox2), "chkLimit",
-                     8, 19, 229, 17);
+    GroupBox2 =
+        place(new QGroupBox(tr("Orvane Settings"), TabSheet2), "GroupBox2", 3, 80, 315, 132);
+    chkLimit =
+        place(new QCheckBox(tr("Auto Reset Limit Every"), GroupBox2), "chkLimit", 8, 19, 229, 17);
     chkLimit->setChecked(true);
     // The fields start with the settings' defaults; window creation then shows what is stored.
     const core::UserSettings defaults;
-    lmz = place(new QLineEdit(defaults.limit, GroupBox2), "lmz", 243, 15, 41, 24);
-    Label7 = makeLabel(GroupBox2, "Label7", QStringLiteral("MiB"), 290, 20);
-    chkKckSt = place(new QCheckBox(QStringLiteral("Auto Kickstart Psiphon Every"), GroupBox2),
-                     "chkKckSt", 8, 42, 229, 18);
+    lmz = place(new QLineEdit(defaults.limit, GroupBox2), "lmz", 240, 15, 41, 24);
+    Label7 = makeLabel(GroupBox2, "Label7", tr("MiB"), 285, 20, 28);
+    chkKckSt = place(new QCheckBox(tr("Auto Kickstart Psiphon Every"), GroupBox2), "chkKckSt", 8,
+                     42, 229, 18);
     chkKckSt->setChecked(true);
-    lmt = place(new QLineEdit(defaults.timeout, GroupBox2), "lmt", 243, 39, 41, 24);
-    Label8 = makeLabel(GroupBox2, "Label8", QStringLiteral("Sec"), 290, 44);
-    Label12 = makeLabel(GroupBox2, "Label12", QStringLiteral("Working Mode"), 8, 67);
+    lmt = place(new QLineEdit(defaults.timeout, GroupBox2), "lmt", 240, 39, 41, 24);
+    Label8 = makeLabel(GroupBox2, "Label8", tr("Sec"), 285, 44, 28);
+    Label12 = makeLabel(GroupBox2, "Label12", tr("Working Mode"), 8, 67, 101);
     tunMode = place(new QComboBox(GroupBox2), "tunMode", 113, 63, 199, 24);
     tunMode->addItems(core::workingModeCaptions());
     tunMode->setCurrentIndex(0);
-    Label6 = makeLabel(GroupBox2, "Label6", QStringLiteral("Skin"), 8, 91);
+    Label6 = makeLabel(GroupBox2, "Label6", tr("Skin"), 8, 91, 101);
     skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 87, 199, 24);
-    chkLan = place(new QCheckBox(QStringLiteral("Share lines on the local network"), GroupBox2),
-                   "chkLan", 8, 113, 229, 17);
-    moreBtn =
-        place(new QPushButton(QStringLiteral("More..."), GroupBox2), "moreBtn", 243, 105, 69, 23);
-    moreBtn->setToolTip(QStringLiteral("More settings: the check of each tunnel"));
-    chkLan->setToolTip(QStringLiteral(
-        "Both lines listen on every network of this computer, so that a phone or another "
-        "computer can use them: set its HTTP proxy to the address in the status bar and "
-        "port 1997 or 1998. Anyone on those networks can then use the lines."));
+    chkLan = place(new QCheckBox(tr("Share lines on the local network"), GroupBox2), "chkLan", 8,
+                   113, 229, 17);
+    moreBtn = place(new QPushButton(tr("More..."), GroupBox2), "moreBtn", 243, 105, 69, 23);
+    moreBtn->setToolTip(tr("More settings: the check of each tunnel"));
+    chkLan->setToolTip(
+        tr("Both lines listen on every network of this computer, so that a phone or another "
+           "computer can use them: set its HTTP proxy to the address in the status bar and "
+           "port 1997 or 1998. Anyone on those networks can then use the lines."));
 }
 
 void MainWindow::buildTunnelPage() {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("O-Tunnel"));
-    GroupBox3 = place(new QGroupBox(QStringLiteral("Secure Shell Settings"), TabSheet3),
-                      "GroupBox3", 3, 0, 315, 121);
-    Label9 = makeLabel(GroupBox3, "Label9", QStringLiteral("Host"), 11, 26);
-    Label10 = makeLabel(GroupBox3, "Label10", QStringLiteral("Username"), 11, 56);
-    Label11 = makeLabel(GroupBox3, "Label11", QStringLiteral("Password"), 11, 85);
+    PageControl1->addTab(TabSheet3, tr("O-Tunnel"));
+    GroupBox3 =
+        place(new QGroupBox(tr("Secure Shell Settings"), TabSheet3), "GroupBox3", 3, 0, 315, 121);
+    Label9 = makeLabel(GroupBox3, "Label9", tr("Host"), 11, 26, 81);
+    Label10 = makeLabel(GroupBox3, "Label10", tr("Username"), 11, 56, 81);
+    Label11 = makeLabel(GroupBox3, "Label11", tr("Password"), 11, 85, 81);
     host = place(new QLineEdit(GroupBox3), "host", 96, 24, 209, 24);
     uname = place(new QLineEdit(GroupBox3), "uname", 96, 54, 209, 24);
     pass = place(new QLineEdit(GroupBox3), "pass", 96, 84, 209, 24);
@@ -246,7 +222,7 @@ void MainWindow::buildTunnelPage() {
 void MainWindow::buildLogPage() {
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("O-Log"));
+    PageControl1->addTab(TabSheet4, tr("O-Log"));
     klog = place(new LogView(TabSheet4), "klog", 8, 3, 310, 204);
     klog->setReadOnly(true);
     klog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -256,62 +232,61 @@ void MainWindow::buildLogPage() {
 void MainWindow::buildAboutPage() {
     TabSheet5 = new QWidget;
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    PageControl1->addTab(TabSheet5, QStringLiteral("About"));
-    Label5 = place(new QLabel(QStringLiteral("Orvane XE Beyond Limits"), TabSheet5), "Label5", 3, 0,
-                   315, 21);
+    PageControl1->addTab(TabSheet5, tr("About"));
+    Label5 = place(new QLabel(tr("Orvane XE Beyond Limits"), TabSheet5), "Label5", 3, 0, 315, 21);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(pixelFont(QStringLiteral("Segoe UI Semibold"), 16, true));
-    const QString about = QStringLiteral(
-        "Multi Psiphon Manager with Auto Reset Limit\n"
-        "Version 1.2 XE\n"
-        "\n"
-        "LinkHop\u2122 Algorithm Version 1.1\n"
-        "\n"
-        "Made by the Orvane team\n"
-        "for everyone who needs an open line\n"
-        "\n"
-        "Manual Listen Port : 1997 & 1998");
+    const QString about =
+        tr("Multi Psiphon Manager with Auto Reset Limit\n"
+           "Version 1.2 XE\n"
+           "\n"
+           "LinkHop\u2122 Algorithm Version 1.1\n"
+           "\n"
+           "Made by the Orvane team\n"
+           "for everyone who needs an open line\n"
+           "\n"
+           "Manual Listen Port : 1997 & 1998");
     lblAbout = place(new QLabel(about, TabSheet5), "lblAbout", 3, 27, 315, 134);
     lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAbout->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
-    Label13 = place(new QLabel(QStringLiteral("Orvane Official Website"), TabSheet5), "Label13", 3,
-                    158, 318, 16);
+    Label13 =
+        place(new QLabel(tr("Orvane Official Website"), TabSheet5), "Label13", 3, 158, 318, 16);
     Label13->setAlignment(Qt::AlignCenter);
     QFont linkFont = pixelFont(QStringLiteral("Tahoma"), 13, true);
     linkFont.setUnderline(true);
     Label13->setFont(linkFont);
     Label13->setCursor(Qt::PointingHandCursor);
-    Button2 =
-        place(new QPushButton(QStringLiteral("Read Me"), TabSheet5), "Button2", 3, 180, 152, 25);
-    Button3 = place(new QPushButton(QStringLiteral("Help and Features"), TabSheet5), "Button3", 161,
-                    180, 152, 25);
+    Button2 = place(new QPushButton(tr("Read Me"), TabSheet5), "Button2", 3, 180, 152, 25);
+    Button3 =
+        place(new QPushButton(tr("Help and Features"), TabSheet5), "Button3", 161, 180, 152, 25);
 }
 
 void MainWindow::mirrorState() {
-    auto showRunning = [this] { startBtn->setText(m_state.startButtonCaption()); };
+    auto showRunning = [this] { startBtn->setText(Captions::startButton(m_state.isRunning())); };
     showRunning();
     connect(&m_state, &core::RuntimeState::runningChanged, this, showRunning);
 
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);
-        lblPp[at]->setText(core::statusCaption(m_state.instanceStatus(n)));
+        lblPp[at]->setText(Captions::status(m_state.instanceStatus(n)));
         btnKs[at]->setVisible(m_state.isKickStartShown(n));
     }
     connect(&m_state, &core::RuntimeState::instanceStatusChanged, this,
             [this](int n, core::InstanceStatus status) {
-                lblPp[static_cast<std::size_t>(n - 1)]->setText(core::statusCaption(status));
+                lblPp[static_cast<std::size_t>(n - 1)]->setText(Captions::status(status));
             });
     connect(&m_state, &core::RuntimeState::kickStartShownChanged, this, [this](int n, bool shown) {
         btnKs[static_cast<std::size_t>(n - 1)]->setVisible(shown);
     });
 
-    lblCon1->setText(m_state.lineText(1));
-    lblCon2->setText(m_state.lineText(2));
-    connect(
-        &m_state, &core::RuntimeState::lineTextChanged, this,
-        [this](int line, const QString& text) { (line == 1 ? lblCon1 : lblCon2)->setText(text); });
-    connect(&m_state, &core::RuntimeState::totalTextChanged, this,
-            [this](const QString& text) { StatusBar1->setPanelText(2, text); });
+    lblCon1->setText(Captions::line(1, m_state.lineView(1)));
+    lblCon2->setText(Captions::line(2, m_state.lineView(2)));
+    connect(&m_state, &core::RuntimeState::lineViewChanged, this,
+            [this](int line, const core::LineView& view) {
+                (line == 1 ? lblCon1 : lblCon2)->setText(Captions::line(line, view));
+            });
+    connect(&m_state, &core::RuntimeState::totalChanged, this,
+            [this](double megabytes) { StatusBar1->setPanelText(2, Captions::total(megabytes)); });
     connect(&m_state, &core::RuntimeState::settingsLockedChanged, this,
             [this](bool locked) { enDis(locked ? 3 : 4); });
     connect(&m_state, &core::RuntimeState::logAppended, klog, &LogView::appendLine);
@@ -355,9 +330,9 @@ void MainWindow::chkLanClick() {
         return;
     }
     // Turning sharing on opens the lines to other machines: the user confirms it once, here.
-    if (!m_services.messages.askYesNo(QStringLiteral(
-            "Sharing the lines lets anyone on the networks this computer is connected to use "
-            "them, through your Psiphon connection. Share the lines on the local network?"))) {
+    if (!m_services.messages.askYesNo(
+            tr("Sharing the lines lets anyone on the networks this computer is connected to use "
+               "them, through your Psiphon connection. Share the lines on the local network?"))) {
         chkLan->setChecked(false);
     }
 }
@@ -383,10 +358,9 @@ void MainWindow::FormCreate() {
         if (!getPpSt()) {
             // A first start, before the user has put the clients in place: Start names what
             // goes where.
-            m_state.appendLog(
-                QStringLiteral("No client configuration yet at %1; the Psiphon settings are "
-                               "read from it once it is there")
-                    .arg(m_engine.clientConfig().configPath(1)));
+            m_state.appendLog(tr("No client configuration yet at %1; the Psiphon settings are "
+                                 "read from it once it is there")
+                                  .arg(m_engine.clientConfig().configPath(1)));
         }
     });
     step([this] { applyStartSkin(); });
@@ -400,7 +374,7 @@ bool MainWindow::FormClose() {
         if (!m_state.isRunning()) {
             return false;
         }
-        m_services.messages.showPlain(QStringLiteral("Orvane must be stopped first!"));
+        m_services.messages.showPlain(tr("Orvane must be stopped first!"));
         return true;
     };
     if (refuseWhileRunning()) {
@@ -409,9 +383,8 @@ bool MainWindow::FormClose() {
     if (const core::Outcome saved = confSaver(); saved.failed()) {
         // Settings that cannot be written must not hold the user in a window that can never
         // close: the user decides whether to leave without them.
-        return m_services.messages.askYesNo(
-            ErrorReport::reportText(saved.message()) +
-            QStringLiteral("\n\nClose Orvane without saving the settings?"));
+        return m_services.messages.askYesNo(ErrorReport::reportText(saved.message()) +
+                                            tr("\n\nClose Orvane without saving the settings?"));
     }
     // The window stays responsive while the credential store answers; a Start pressed
     // meanwhile keeps it open like any close while running.

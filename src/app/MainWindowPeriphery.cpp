@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include "app/Captions.h"
 #include "app/ClickFilter.h"
 #include "app/ErrorReport.h"
 #include "app/InfoTexts.h"
@@ -28,7 +29,7 @@ void MainWindow::connectPeriphery() {
     connect(&ipWatcher, &QTimer::timeout, this, [this] { ipWatcherTimer(); });
 
     auto showLinesInTip = [this] { m_tray->setDetailLines(trayDetailLines()); };
-    connect(&m_state, &core::RuntimeState::lineTextChanged, this, showLinesInTip);
+    connect(&m_state, &core::RuntimeState::lineViewChanged, this, showLinesInTip);
     connect(&m_state, &core::RuntimeState::runningChanged, this, showLinesInTip);
 }
 
@@ -90,7 +91,7 @@ QStringList MainWindow::trayDetailLines() const {
     }
     QStringList lines;
     for (int line = 1; line <= core::kLineCount; ++line) {
-        lines << QStringLiteral("Line %1: %2").arg(line).arg(m_state.lineText(line));
+        lines << tr("Line %1: %2").arg(line).arg(Captions::line(line, m_state.lineView(line)));
     }
     return lines;
 }

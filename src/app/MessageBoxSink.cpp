@@ -1,6 +1,7 @@
 #include "app/MessageBoxSink.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace app {
@@ -15,8 +16,9 @@ void MessageBoxSink::showPlain(const QString& text) {
 }
 
 void MessageBoxSink::showInformation(const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Yes,
-                    m_parent);
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("app::MessageBoxSink", "Information"), text,
+                    QMessageBox::Yes, m_parent);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "app/MoreSettingsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/Translations.h"
 #include "core/MessageSink.h"
 #include "core/UserSettings.h"
 #include "platform/LoginStart.h"
@@ -25,7 +28,7 @@ QSpinBox* secondsBox(const char* name, core::UserSettings::SecondsRange range) {
     auto* box = new QSpinBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(range.min, range.max);
-    box->setSuffix(QStringLiteral(" s"));
+    box->setSuffix(MoreSettingsDialog::tr(" s"));
     return box;
 }
 
@@ -45,34 +48,51 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
                                        core::MessageSink& messages, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_loginStart(loginStart), m_messages(messages) {
     setObjectName(QStringLiteral("MoreSettings"));
-    setWindowTitle(QStringLiteral("More settings"));
+    setWindowTitle(tr("More settings"));
 
-    auto* startGroup = new QGroupBox(QStringLiteral("Starting"));
+    auto* startGroup = new QGroupBox(tr("Starting"));
     startGroup->setObjectName(QStringLiteral("grpStart"));
-    chkLoginStart = new QCheckBox(QStringLiteral("Start Orvane when I log in"));
+    chkLoginStart = new QCheckBox(tr("Start Orvane when I log in"));
     chkLoginStart->setObjectName(QStringLiteral("chkLoginStart"));
     chkLoginStart->setToolTip(
-        QStringLiteral("Orvane starts hidden in the notification area when you log in to this "
-                       "computer. Entry: %1")
+        tr("Orvane starts hidden in the notification area when you log in to this "
+           "computer. Entry: %1")
             .arg(QString::fromStdString(m_loginStart.location())));
-    chkPressStart = new QCheckBox(QStringLiteral("Press Start when Orvane starts"));
+    chkPressStart = new QCheckBox(tr("Press Start when Orvane starts"));
     chkPressStart->setObjectName(QStringLiteral("chkPressStart"));
     chkPressStart->setToolTip(
-        QStringLiteral("Once its window is made, Orvane starts the instances and the lines by "
-                       "itself, as a click of Start does."));
+        tr("Once its window is made, Orvane starts the instances and the lines by "
+           "itself, as a click of Start does."));
     auto* startBox = new QVBoxLayout(startGroup);
     startBox->addWidget(chkLoginStart);
     startBox->addWidget(chkPressStart);
 
-    auto* checkGroup = new QGroupBox(QStringLiteral("Tunnel check"));
+    // A new language takes effect at the next start: every caption and the window's
+    // mirrored places are set once, when the window is made.
+    auto* languageGroup = new QGroupBox(tr("Language"));
+    languageGroup->setObjectName(QStringLiteral("grpLanguage"));
+    language = new QComboBox;
+    language->setObjectName(QStringLiteral("language"));
+    language->addItem(tr("System language"), QString());
+    for (const Translations::Language& entry : Translations::languages()) {
+        language->addItem(entry.name, entry.code);
+    }
+    auto* languageNote = new QLabel(tr("Orvane speaks the chosen language from its next start."));
+    languageNote->setObjectName(QStringLiteral("languageNote"));
+    languageNote->setWordWrap(true);
+    auto* languageBox = new QVBoxLayout(languageGroup);
+    languageBox->addWidget(language);
+    languageBox->addWidget(languageNote);
+
+    auto* checkGroup = new QGroupBox(tr("Tunnel check"));
     checkGroup->setObjectName(QStringLiteral("grpCheck"));
-    chkCheck = new QCheckBox(QStringLiteral("Check each tunnel through its proxy"));
+    chkCheck = new QCheckBox(tr("Check each tunnel through its proxy"));
     chkCheck->setObjectName(QStringLiteral("chkCheck"));
-    chkCheck->setToolTip(QStringLiteral(
-        "When a connection through a line fails, or a used tunnel has carried nothing for a "
-        "while, Orvane asks for the check address through that instance's proxy. An instance "
-        "that gets no answer reads \"Not responding\" and the lines leave it. Unticked, three "
-        "failed connections in a row mark it instead."));
+    chkCheck->setToolTip(
+        tr("When a connection through a line fails, or a used tunnel has carried nothing for a "
+           "while, Orvane asks for the check address through that instance's proxy. An instance "
+           "that gets no answer reads \"Not responding\" and the lines leave it. Unticked, three "
+           "failed connections in a row mark it instead."));
     checkUrl = new QLineEdit;
     checkUrl->setObjectName(QStringLiteral("checkUrl"));
     checkTimeout = secondsBox("checkTimeout", core::UserSettings::kCheckTimeoutRange);
@@ -80,9 +100,9 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
 
     auto* form = new QFormLayout(checkGroup);
     form->addRow(chkCheck);
-    form->addRow(fieldLabel(QStringLiteral("Check address"), checkUrl), checkUrl);
-    form->addRow(fieldLabel(QStringLiteral("Answer within"), checkTimeout), checkTimeout);
-    form->addRow(fieldLabel(QStringLiteral("Check an unused tunnel after"), checkIdle), checkIdle);
+    form->addRow(fieldLabel(tr("Check address"), checkUrl), checkUrl);
+    form->addRow(fieldLabel(tr("Answer within"), checkTimeout), checkTimeout);
+    form->addRow(fieldLabel(tr("Check an unused tunnel after"), checkIdle), checkIdle);
     checkUrl->setMinimumWidth(checkUrl->fontMetrics().horizontalAdvance(m_settings.checkUrl) + 16);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -93,6 +113,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(startGroup);
     layout->addWidget(checkGroup);
+    layout->addWidget(languageGroup);
     layout->addStretch();
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -107,6 +128,7 @@ void MoreSettingsDialog::showSettings() {
     checkUrl->setText(m_settings.checkUrl);
     checkTimeout->setValue(m_settings.checkTimeoutSec);
     checkIdle->setValue(m_settings.checkIdleSec);
+    language->setCurrentIndex(std::max(0, language->findData(m_settings.language)));
     enableCheckFields();
 }
 
@@ -118,9 +140,8 @@ void MoreSettingsDialog::enableCheckFields() {
 
 QString MoreSettingsDialog::checkUrlProblem(const QString& url) {
     if (switching::HttpProxyProbe::requestFor(QUrl(url.trimmed())).isEmpty()) {
-        return QStringLiteral(
-                   "The check address \"%1\" is not an http:// or https:// address. Use an address "
-                   "that answers quickly, such as %2")
+        return tr("The check address \"%1\" is not an http:// or https:// address. Use an address "
+                  "that answers quickly, such as %2")
             .arg(url, core::UserSettings().checkUrl);
     }
     return {};
@@ -143,7 +164,12 @@ void MoreSettingsDialog::accept() {
                       {"--minimized"})
                 : m_loginStart.disable();
         if (!problem.empty()) {
-            m_messages.showError(QString::fromStdString(problem));
+            // The system's own words (a path, an error of the file system or registry) follow
+            // the sentence in the user's language.
+            m_messages.showError((chkLoginStart->isChecked()
+                                      ? tr("Orvane could not add its login entry.")
+                                      : tr("Orvane could not remove its login entry.")) +
+                                 QStringLiteral("\n\n") + QString::fromStdString(problem));
             chkLoginStart->setChecked(m_loginStart.isEnabled());
             return;
         }
@@ -153,6 +179,7 @@ void MoreSettingsDialog::accept() {
     m_settings.checkUrl = url;
     m_settings.checkTimeoutSec = checkTimeout->value();
     m_settings.checkIdleSec = checkIdle->value();
+    m_settings.language = language->currentData().toString();
     QDialog::accept();
 }
 

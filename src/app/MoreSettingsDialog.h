@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -29,6 +30,10 @@ class MoreSettingsDialog : public QDialog {
     // How Orvane starts.
     QCheckBox* chkLoginStart;  // "Start Orvane when I log in"
     QCheckBox* chkPressStart;  // "Press Start when Orvane starts"
+
+    // The language Orvane speaks from its next start: the first entry follows the system, the
+    // others carry their language code as item data.
+    QComboBox* language;
 
     // The check of each tunnel through its proxy.
     QCheckBox* chkCheck;

@@ -24,7 +24,7 @@ bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         m_errorReport.report(QString::fromUtf8(error.what()));
     } catch (...) {
-        m_errorReport.report(QStringLiteral("An unexpected error occurred"));
+        m_errorReport.report(tr("An unexpected error occurred"));
     }
     return false;
 }

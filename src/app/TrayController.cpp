@@ -21,8 +21,8 @@ bool TrayController::systemTrayAvailable() {
 }
 
 QString TrayController::tipFor(Route route) {
-    return route == Route::HideButton ? QStringLiteral("Orvane, Smart Multi Psiphon Manager")
-                                      : QStringLiteral("Orvane XE, Smart Multi Psiphon Manager");
+    return route == Route::HideButton ? tr("Orvane, Smart Multi Psiphon Manager")
+                                      : tr("Orvane XE, Smart Multi Psiphon Manager");
 }
 
 void TrayController::hideToTray(Route route) {

@@ -8,6 +8,7 @@
 #include "app/OrvaneApplication.h"
 #include "app/Skins.h"
 #include "app/StartupRoutine.h"
+#include "app/Translations.h"
 #include "core/Sequencer.h"
 #include "engine/Engine.h"
 #include "platform/FirstRunMarker.h"
@@ -21,6 +22,9 @@
 int main(int argc, char** argv) {
     platform::limitAllocatorArenas();
     app::OrvaneApplication application(argc, argv);
+    // The language comes first: the help text and every later word are spoken in it.
+    app::Translations::install(app::Translations::resolve(
+        settings::SettingsFile::storedLanguage(settings::SettingsFile::defaultPath())));
     auto commandLine =
         app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
     if (const int status = app::CommandLine::carryOut(commandLine); status >= 0) {

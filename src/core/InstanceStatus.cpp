@@ -2,20 +2,6 @@
 
 namespace core {
 
-QString statusCaption(InstanceStatus status) {
-    switch (status) {
-        case InstanceStatus::Connecting:
-            return QStringLiteral("Connecting");
-        case InstanceStatus::Connected:
-            return QStringLiteral("Connected");
-        case InstanceStatus::NotResponding:
-            return QStringLiteral("Not responding");
-        case InstanceStatus::Disconnected:
-            break;
-    }
-    return QStringLiteral("Disconnected");
-}
-
 QString instanceTag(int instance) {
     return QStringLiteral("P%1").arg(instance);
 }

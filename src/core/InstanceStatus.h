@@ -16,8 +16,6 @@ inline bool isLost(InstanceStatus status) {
     return status == InstanceStatus::Connecting || status == InstanceStatus::NotResponding;
 }
 
-QString statusCaption(InstanceStatus status);
-
 // "P1" .. "P4".
 QString instanceTag(int instance);
 

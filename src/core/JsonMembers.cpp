@@ -1,5 +1,7 @@
 #include "core/JsonMembers.h"
 
+#include <QCoreApplication>
+
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -29,7 +31,9 @@ QString stringMember(const rapidjson::Value& object, const QString& name) {
         return {};
     }
     if (!value.IsString()) {
-        throw JsonReadError(QStringLiteral("The JSON member \"%1\" is not a string").arg(name));
+        throw JsonReadError(
+            QCoreApplication::translate("core", "The JSON member \"%1\" is not a string")
+                .arg(name));
     }
     return QString::fromUtf8(value.GetString(), static_cast<qsizetype>(value.GetStringLength()));
 }
@@ -46,11 +50,11 @@ JsonMembers::JsonMembers(const QString& text) : m_document(std::make_unique<Docu
         m_document->utf8.constData(), static_cast<std::size_t>(m_document->utf8.size()));
     if (json.HasParseError()) {
         m_document->error =
-            QStringLiteral("The text is not valid JSON (%1 at offset %2)")
+            QCoreApplication::translate("core", "The text is not valid JSON (%1 at offset %2)")
                 .arg(QString::fromUtf8(rapidjson::GetParseError_En(json.GetParseError())))
                 .arg(json.GetErrorOffset());
     } else if (!json.IsObject()) {
-        m_document->error = QStringLiteral("The JSON text is not an object");
+        m_document->error = QCoreApplication::translate("core", "The JSON text is not an object");
     }
 }
 
@@ -69,7 +73,8 @@ const rapidjson::Value& dataObject(const rapidjson::Value& root) {
     bool found = false;
     const rapidjson::Value& data = objectMember(root, QByteArrayLiteral("data"), found);
     if (!found || !data.IsObject()) {
-        throw JsonReadError(QStringLiteral("The JSON object has no object member \"data\""));
+        throw JsonReadError(
+            QCoreApplication::translate("core", "The JSON object has no object member \"data\""));
     }
     return data;
 }

@@ -6,9 +6,6 @@
 
 namespace core {
 
-// What a line's text reads while the line waits for a connected instance.
-inline constexpr auto kWaitingText = "Waiting Psiphon Ready...";
-
 // Where a line stands: closed (not listening), waiting for a connected instance, or
 // serving one. A waiting line still relays to the instance it served last, so connections
 // made meanwhile are not refused.

@@ -1,5 +1,7 @@
 #include "core/RelayLines.h"
 
+#include <QCoreApplication>
+
 #include <QHostAddress>
 #include <QNetworkInterface>
 
@@ -52,9 +54,10 @@ std::vector<relay::Subnet> RelayLines::interfaceSubnets() {
 
 void RelayLines::logRefusals(int line) {
     for (const std::string& address : lineAt(line).takeRefusals()) {
-        m_state.appendLog(QStringLiteral("Line %1: refused %2: not on the local network")
-                              .arg(line)
-                              .arg(QString::fromStdString(address)));
+        m_state.appendLog(
+            QCoreApplication::translate("core", "Line %1: refused %2: not on the local network")
+                .arg(line)
+                .arg(QString::fromStdString(address)));
     }
 }
 

@@ -4,10 +4,7 @@
 
 namespace core {
 
-RuntimeState::RuntimeState(QObject* parent) : QObject(parent) {
-    m_lineText.fill(statusCaption(InstanceStatus::Disconnected));
-    m_totalText = QStringLiteral("0,00 MB");
-}
+RuntimeState::RuntimeState(QObject* parent) : QObject(parent) {}
 
 std::size_t RuntimeState::instanceIndex(int instance) {
     Q_ASSERT(instance >= 1 && instance <= kInstanceCount);
@@ -33,10 +30,6 @@ void RuntimeState::setRunning(bool running) {
     }
     m_running = running;
     emit runningChanged(running);
-}
-
-QString RuntimeState::startButtonCaption() const {
-    return m_running ? QStringLiteral("Stop") : QStringLiteral("Start");
 }
 
 InstanceStatus RuntimeState::instanceStatus(int instance) const {
@@ -94,25 +87,25 @@ void RuntimeState::setLineState(int line, LineState state) {
     emit lineStateChanged(line, state);
 }
 
-const QString& RuntimeState::lineText(int line) const {
-    return m_lineText[lineIndex(line)];
+const LineView& RuntimeState::lineView(int line) const {
+    return m_lineView[lineIndex(line)];
 }
 
-void RuntimeState::setLineText(int line, const QString& text) {
-    auto& slot = m_lineText[lineIndex(line)];
-    if (slot == text) {
+void RuntimeState::setLineView(int line, const LineView& view) {
+    auto& slot = m_lineView[lineIndex(line)];
+    if (slot == view) {
         return;
     }
-    slot = text;
-    emit lineTextChanged(line, text);
+    slot = view;
+    emit lineViewChanged(line, view);
 }
 
-void RuntimeState::setTotalText(const QString& text) {
-    if (m_totalText == text) {
+void RuntimeState::setTotalMB(double megabytes) {
+    if (m_totalMB == megabytes) {
         return;
     }
-    m_totalText = text;
-    emit totalTextChanged(text);
+    m_totalMB = megabytes;
+    emit totalChanged(megabytes);
 }
 
 void RuntimeState::setSettingsLocked(bool locked) {

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "core/InstanceStatus.h"
 #include "core/LineState.h"
+#include "core/LineView.h"
 
 namespace core {
 
@@ -13,8 +15,9 @@ namespace core {
 // The traffic counters, which the relay threads add to, live apart in core::Traffic.
 //
 // What the window shows (running state, instance statuses, the KickStart buttons as watch
-// flags, line texts, the total) is held here and announced by signals; the window only
-// mirrors it, so what the user sees is exactly this state.
+// flags, what each line's caption stands for, the total) is held here as states and numbers
+// and announced by signals; the window words them in the user's language, so what the user
+// sees is exactly this state.
 class RuntimeState : public QObject {
     Q_OBJECT
   public:
@@ -25,10 +28,9 @@ class RuntimeState : public QObject {
     QString commandLine(int instance) const;
     void setCommandLine(int instance, const QString& commandLine);
 
-    // Running state: the caption of the Start button ("Start" idle, "Stop" running).
+    // Running state: the Start button reads "Start" idle, "Stop" running.
     bool isRunning() const { return m_running; }
     void setRunning(bool running);
-    QString startButtonCaption() const;
 
     // Instance status and KickStart watch flag (the button's visibility).
     InstanceStatus instanceStatus(int instance) const;
@@ -43,17 +45,18 @@ class RuntimeState : public QObject {
     void setKickTicks(int instance, int ticks);
 
     // Lines: where each stands, set by the relay lines only (so that the relay target and
-    // the "Pn" tag never disagree), and the line texts.
+    // the "Pn" tag never disagree), and what each line's caption shows.
     const LineState& lineState(int line) const;
     void setLineState(int line, LineState state);
     // `lineInstance1` / `lineInstance2`: "" or "P1".."P4".
     QString lineInstance(int line) const { return lineState(line).instanceTag(); }
-    const QString& lineText(int line) const;
-    void setLineText(int line, const QString& text);
+    const LineView& lineView(int line) const;
+    void setLineView(int line, const LineView& view);
 
-    // Status-bar panel 2: the total relayed traffic as text.
-    const QString& totalText() const { return m_totalText; }
-    void setTotalText(const QString& text);
+    // Status-bar panel 2: the total relayed traffic in megabytes, as last shown; empty until
+    // the traffic watcher first shows it.
+    std::optional<double> totalMB() const { return m_totalMB; }
+    void setTotalMB(double megabytes);
 
     bool toolsStarted() const { return m_toolsStarted; }
     void setToolsStarted(bool started) { m_toolsStarted = started; }
@@ -72,8 +75,8 @@ class RuntimeState : public QObject {
     void instanceStatusChanged(int instance, core::InstanceStatus status);
     void lineStateChanged(int line, core::LineState state);
     void kickStartShownChanged(int instance, bool shown);
-    void lineTextChanged(int line, const QString& text);
-    void totalTextChanged(const QString& text);
+    void lineViewChanged(int line, const core::LineView& view);
+    void totalChanged(double megabytes);
     void settingsLockedChanged(bool locked);
     void logAppended(const QString& line);
     void logCleared();
@@ -89,8 +92,8 @@ class RuntimeState : public QObject {
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};
     std::array<LineState, kLineCount> m_lineState;
-    std::array<QString, kLineCount> m_lineText;
-    QString m_totalText;
+    std::array<LineView, kLineCount> m_lineView;
+    std::optional<double> m_totalMB;
     bool m_toolsStarted = false;
     bool m_settingsLocked = false;
 };

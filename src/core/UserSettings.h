@@ -22,6 +22,8 @@ struct UserSettings {
     bool kickstart = true;    // `chkKckSt`
     bool shareOnLan = false;  // "Share lines on the local network": lines on every interface
     bool pressStart = false;  // "Press Start when Orvane starts" ("More settings")
+    // "Language" ("More settings"): "fa", "zh_CN" and so on; empty for the system's language.
+    QString language;
 
     // The check of a connected instance's tunnel through its proxy ("More settings").
     bool proxyCheck = true;  // off: three failed connections in a row mark an instance instead

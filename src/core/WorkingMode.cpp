@@ -1,5 +1,7 @@
 #include "core/WorkingMode.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -15,30 +17,42 @@ constexpr CompanionImage kBitviseImage = CompanionImage::Bitvise;
 // then every pick of line 1 brings up one more SSH client on line 1.
 const std::array<WorkingModeRules, kWorkingModeCount>& table() {
     static const std::array<WorkingModeRules, kWorkingModeCount> rules{{
-        {QStringLiteral("Listen Only 1997"), false, {}, false, {}, {}, {}},
-        {QStringLiteral("1 line + Proxifier"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("core", "Listen Only 1997")),
+         false,
+         {},
+         false,
+         {},
+         {},
+         {}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("core", "1 line + Proxifier")),
          false,
          {Proxifier},
          true,
          {},
          QStringLiteral("WD1997.ppx"),
          {kProxifierImage}},
-        {QStringLiteral("Single BV + Proxifier"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("core", "Single BV + Proxifier")),
          false,
          {SshLine1, Proxifier},
          true,
          {},
          QStringLiteral("Wendal.ppx"),
          {kProxifierImage, kBitviseImage}},
-        {QStringLiteral("Listen Only 1997 & 1998"), true, {}, false, {}, {}, {}},
-        {QStringLiteral("2 line + Proxifier"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("core", "Listen Only 1997 & 1998")),
+         true,
+         {},
+         false,
+         {},
+         {},
+         {}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("core", "2 line + Proxifier")),
          true,
          {Proxifier},
          true,
          {},
          QStringLiteral("WD9798.ppx"),
          {kProxifierImage}},
-        {QStringLiteral("Double BV + Proxifier"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("core", "Double BV + Proxifier")),
          true,
          {SshLine1},
          false,
@@ -75,7 +89,7 @@ int indexOf(WorkingMode mode) {
 QStringList workingModeCaptions() {
     QStringList captions;
     for (const WorkingModeRules& rules : table()) {
-        captions << rules.caption;
+        captions << QCoreApplication::translate("core", rules.caption.toUtf8().constData());
     }
     return captions;
 }

@@ -1,5 +1,7 @@
 #include "settings/BaseDirectory.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,11 +32,17 @@ BaseDirectory::Choice BaseDirectory::choose(const QString& currentDir, const QSt
         const QString shown = QDir::toNativeSeparators(*given);
         Choice refused{{}, Source::CommandLine, {}};
         if (given->isEmpty() || !info.exists()) {
-            refused.error = QStringLiteral("The base directory \"%1\" does not exist.").arg(shown);
+            refused.error =
+                QCoreApplication::translate("settings", "The base directory \"%1\" does not exist.")
+                    .arg(shown);
         } else if (!info.isDir()) {
-            refused.error = QStringLiteral("The base directory \"%1\" is not a folder.").arg(shown);
+            refused.error = QCoreApplication::translate(
+                                "settings", "The base directory \"%1\" is not a folder.")
+                                .arg(shown);
         } else if (!info.isReadable() || !info.isExecutable()) {
-            refused.error = QStringLiteral("The base directory \"%1\" cannot be read.").arg(shown);
+            refused.error =
+                QCoreApplication::translate("settings", "The base directory \"%1\" cannot be read.")
+                    .arg(shown);
         } else {
             return {info.absoluteFilePath(), Source::CommandLine, {}};
         }
@@ -70,13 +78,13 @@ QString BaseDirectory::createLayout(const QString& dir) {
             continue;
         }
         if (!base.mkpath(folder)) {
-            return QStringLiteral("Cannot create the folder \"%1\".")
+            return QCoreApplication::translate("settings", "Cannot create the folder \"%1\".")
                 .arg(QDir::toNativeSeparators(base.filePath(folder)));
         }
         QFile note(base.filePath(folder + QLatin1Char('/') + QLatin1String(kNoteFileName)));
         if (!note.open(QIODevice::WriteOnly | QIODevice::Text) ||
             note.write(noteText(instance).toUtf8()) < 0) {
-            return QStringLiteral("Cannot write \"%1\".")
+            return QCoreApplication::translate("settings", "Cannot write \"%1\".")
                 .arg(QDir::toNativeSeparators(note.fileName()));
         }
     }

@@ -1,5 +1,7 @@
 #include "settings/ClientConfigFiles.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -124,8 +126,10 @@ core::Outcome ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
         }
         if (!file1Present()) {
             throw core::OrvaneError(
-                QStringLiteral("The Psiphon settings cannot be saved: \"%1\" is not there yet. "
-                               "Put the client's configuration file there first")
+                QCoreApplication::translate(
+                    "settings",
+                    "The Psiphon settings cannot be saved: \"%1\" is not there yet. "
+                    "Put the client's configuration file there first")
                     .arg(configPath(1)));
         }
         // The edits replace what file 1 holds now.

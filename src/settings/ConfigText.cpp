@@ -1,5 +1,7 @@
 #include "settings/ConfigText.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -95,10 +97,12 @@ ConfigText ConfigText::readFile(const QString& path) {
     switch (content.failure) {
         case RegularFile::Failure::Open:
             throw core::OrvaneError(
-                QStringLiteral("Cannot open file \"%1\": %2").arg(shown(path), content.reason));
+                QCoreApplication::translate("settings", "Cannot open file \"%1\": %2")
+                    .arg(shown(path), content.reason));
         case RegularFile::Failure::Read:
             throw core::OrvaneError(
-                QStringLiteral("Cannot read file \"%1\": %2").arg(shown(path), content.reason));
+                QCoreApplication::translate("settings", "Cannot read file \"%1\": %2")
+                    .arg(shown(path), content.reason));
         case RegularFile::Failure::None:
             break;
     }
@@ -112,7 +116,8 @@ void ConfigText::writeFile(const QString& path) const {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw core::OrvaneError(
-            QStringLiteral("Unable to write to \"%1\": %2").arg(shown(path), reason));
+            QCoreApplication::translate("settings", "Unable to write to \"%1\": %2")
+                .arg(shown(path), reason));
     };
     if (!file.open(QIODevice::WriteOnly)) {
         fail();
@@ -122,7 +127,8 @@ void ConfigText::writeFile(const QString& path) const {
     }
     if (!file.commit()) {
         throw core::OrvaneError(
-            QStringLiteral("Unable to write to \"%1\": %2").arg(shown(path), file.errorString()));
+            QCoreApplication::translate("settings", "Unable to write to \"%1\": %2")
+                .arg(shown(path), file.errorString()));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "settings/KeychainCredentialStore.h"
 
+#include <QCoreApplication>
+
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
@@ -100,7 +102,8 @@ std::optional<Answer> KeychainCredentialStore::ask(Operation operation, const QS
     pending->loop = nullptr;
     if (!pending->answer) {
         m_available = false;
-        m_lastError = QStringLiteral("the credential store did not answer within %1 ms")
+        m_lastError = QCoreApplication::translate(
+                          "settings", "the credential store did not answer within %1 ms")
                           .arg(m_timeout.count());
     }
     return pending->answer;

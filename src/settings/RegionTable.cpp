@@ -1,5 +1,7 @@
 #include "settings/RegionTable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace settings {
@@ -11,26 +13,23 @@ struct Region {
 };
 
 constexpr std::array<Region, 8> kRegions{{
-    {"Best Performance", ""},
-    {"Canada", "CA"},
-    {"Germany", "DE"},
-    {"United Kingdom", "GB"},
-    {"Japan", "JP"},
-    {"Netherlands", "NL"},
-    {"Singapore", "SG"},
-    {"United States", "US"},
+    {QT_TRANSLATE_NOOP("settings", "Best Performance"), ""},
+    {QT_TRANSLATE_NOOP("settings", "Canada"), "CA"},
+    {QT_TRANSLATE_NOOP("settings", "Germany"), "DE"},
+    {QT_TRANSLATE_NOOP("settings", "United Kingdom"), "GB"},
+    {QT_TRANSLATE_NOOP("settings", "Japan"), "JP"},
+    {QT_TRANSLATE_NOOP("settings", "Netherlands"), "NL"},
+    {QT_TRANSLATE_NOOP("settings", "Singapore"), "SG"},
+    {QT_TRANSLATE_NOOP("settings", "United States"), "US"},
 }};
 
 }  // namespace
 
-const QStringList& RegionTable::items() {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const Region& region : kRegions) {
-            list << QString::fromLatin1(region.item);
-        }
-        return list;
-    }();
+QStringList RegionTable::items() {
+    QStringList names;
+    for (const Region& region : kRegions) {
+        names << QCoreApplication::translate("settings", region.item);
+    }
     return names;
 }
 

@@ -9,7 +9,7 @@ namespace settings {
 // writes into `EgressRegion` ("Best Performance" writes the empty code).
 class RegionTable {
   public:
-    static const QStringList& items();
+    static QStringList items();
     // The code of list item `index`; empty for "Best Performance" and for an index that
     // names no item.
     static QString codeAt(int index);

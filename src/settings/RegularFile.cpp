@@ -1,5 +1,7 @@
 #include "settings/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,17 +18,20 @@ RegularFile::Content RegularFile::read(const QString& path, qint64 maxBytes) {
     // The type is looked at before opening: opening is what would block on a FIFO.
     const QFileInfo info(path);
     if (info.isDir()) {
-        return fail(Failure::Open, QStringLiteral("It is a folder, not a file"));
+        return fail(Failure::Open,
+                    QCoreApplication::translate("settings", "It is a folder, not a file"));
     }
     if (info.exists() && !info.isFile()) {
-        return fail(Failure::Open, QStringLiteral("It is not a regular file"));
+        return fail(Failure::Open,
+                    QCoreApplication::translate("settings", "It is not a regular file"));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(Failure::Open, file.errorString());
     }
     const QString tooLarge =
-        QStringLiteral("The file is larger than %1 MiB").arg(double(maxBytes) / 1048576.0);
+        QCoreApplication::translate("settings", "The file is larger than %1 MiB")
+            .arg(double(maxBytes) / 1048576.0);
     const qint64 size = file.size();
     if (size > maxBytes) {
         return fail(Failure::Read, tooLarge);

@@ -63,6 +63,10 @@ QString SettingsFile::locate(const QString& programDir, const QString& userConfi
     return canCreateFileIn(programDir) ? besideProgram : perUser;
 }
 
+QString SettingsFile::storedLanguage(const QString& path) {
+    return IniProfile::load(path).readString(kSectionName, QStringLiteral("language"), QString());
+}
+
 QString SettingsFile::defaultPath() {
     // The per-user folder keeps the name it has always had, whatever the application's
     // name for its data folder, so that stored settings are found after an update.
@@ -95,6 +99,7 @@ core::UserSettings SettingsFile::load() {
     values.pressStart = readFlag(ini, QStringLiteral("pressstart")).value_or(values.pressStart);
     values.proxyCheck = readFlag(ini, QStringLiteral("check")).value_or(values.proxyCheck);
     values.checkUrl = text("checkurl", values.checkUrl);
+    values.language = text("language", values.language);
     values.checkTimeoutSec =
         readSeconds(ini, QStringLiteral("checktimeout"), values.checkTimeoutSec,
                     core::UserSettings::kCheckTimeoutRange);
@@ -167,6 +172,7 @@ void SettingsFile::save(const core::UserSettings& values) {
     text("checkurl", values.checkUrl);
     ini.writeInteger(kSectionName, QStringLiteral("checktimeout"), values.checkTimeoutSec);
     ini.writeInteger(kSectionName, QStringLiteral("checkidle"), values.checkIdleSec);
+    text("language", values.language);
 
     // A password still pending was never read since the load: the store and any clear-text
     // entry keep what they hold.
@@ -177,7 +183,7 @@ void SettingsFile::save(const core::UserSettings& values) {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     if (!ini.save(m_path)) {
         throw core::OrvaneError(
-            QStringLiteral("Unable to write to %1")
+            QCoreApplication::translate("settings", "Unable to write to %1")
                 .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())));
     }
 }
@@ -190,19 +196,21 @@ void SettingsFile::savePassword(IniProfile& ini, const QString& password) {
     const QString legacyPassword = ini.readString(kSectionName, QStringLiteral("pass"), QString());
     m_keptLegacyPassword = !inStore && !legacyPassword.isEmpty() && !password.isEmpty();
     if (m_keptLegacyPassword) {
-        QString notice = QStringLiteral(
+        QString notice = QCoreApplication::translate(
+            "settings",
             "No credential store of the system is available, so the SSH password that an "
             "earlier version saved in config.kfg stays there in clear text. It moves into the "
             "system's credential store at a later close, once one is available.");
         if (password != legacyPassword) {
-            notice += QStringLiteral(
-                " The password typed in this session is kept for this session only.");
+            notice += QCoreApplication::translate(
+                "settings", " The password typed in this session is kept for this session only.");
         }
         tellOnce(notice);
     } else {
         ini.remove(kSectionName, QStringLiteral("pass"));
         if (!inStore && !password.isEmpty()) {
-            tellOnce(QStringLiteral(
+            tellOnce(QCoreApplication::translate(
+                "settings",
                 "No credential store of the system is available, so the SSH password is kept "
                 "for this session only and will be empty at the next start."));
         }

@@ -37,6 +37,10 @@ class SettingsFile {
 
     const QString& path() const { return m_path; }
 
+    // The "language" key of the settings file at `path`, read before anything else so that
+    // the program speaks it from its first word on; empty for the system's language.
+    static QString storedLanguage(const QString& path);
+
     // `confLoader`: the stored values, with the defaults of core::UserSettings for a missing
     // file or key ("auto" and "tos" other than 0 or 1 keep the default too). The password
     // is an older version's clear-text entry if there is one; otherwise it is left empty and

@@ -1,5 +1,7 @@
 #include "settings/UpstreamProxyCheck.h"
 
+#include <QCoreApplication>
+
 #include <QHostAddress>
 #include <QStringList>
 #include <algorithm>
@@ -54,18 +56,20 @@ bool UpstreamProxyCheck::isValidPort(const QString& port) {
 
 void UpstreamProxyCheck::check(const QString& host, const QString& port) {
     if (host.isEmpty()) {
-        throw core::OrvaneError(QStringLiteral(
+        throw core::OrvaneError(QCoreApplication::translate(
+            "settings",
             "The upstream proxy host is empty: type a host name or an IPv4 address, or untick "
             "Upstream Proxy."));
     }
     if (!isValidHost(host)) {
-        throw core::OrvaneError(QStringLiteral(
+        throw core::OrvaneError(QCoreApplication::translate(
+            "settings",
             "The upstream proxy host must be a host name or an IPv4 address, without quotes, "
             "backslashes, blanks or control characters."));
     }
     if (!isValidPort(port)) {
-        throw core::OrvaneError(
-            QStringLiteral("The upstream proxy port must be a number from 1 to 65535."));
+        throw core::OrvaneError(QCoreApplication::translate(
+            "settings", "The upstream proxy port must be a number from 1 to 65535."));
     }
 }
 

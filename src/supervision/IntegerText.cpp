@@ -1,5 +1,7 @@
 #include "supervision/IntegerText.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <limits>
 
@@ -9,7 +11,9 @@ namespace supervision {
 
 int toInteger(const QString& text) {
     const auto invalid = [&text] {
-        return core::OrvaneError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return core::OrvaneError(
+            QCoreApplication::translate("supervision", "'%1' is not a valid integer value")
+                .arg(text));
     };
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' ')) {

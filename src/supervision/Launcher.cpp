@@ -1,5 +1,7 @@
 #include "supervision/Launcher.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <chrono>
 
@@ -58,8 +60,10 @@ core::Outcome Launcher::launch(int instance) {
     m_programMissing[static_cast<std::size_t>(instance - 1)] =
         !QFileInfo(m_layout.executablePath(instance)).isFile();
     if (programMissing(instance)) {
-        const QString missing = QStringLiteral("%1: %2 is missing, so the client was not started")
-                                    .arg(core::instanceTag(instance), executable);
+        const QString missing =
+            QCoreApplication::translate("supervision",
+                                        "%1: %2 is missing, so the client was not started")
+                .arg(core::instanceTag(instance), executable);
         if (firstReport(instance, missing)) {
             m_state.appendLog(missing);
         }

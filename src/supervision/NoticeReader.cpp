@@ -1,5 +1,7 @@
 #include "supervision/NoticeReader.h"
 
+#include <QCoreApplication>
+
 #include "core/InstanceStatus.h"
 #include "core/JsonMembers.h"
 #include "core/RuntimeState.h"
@@ -24,7 +26,7 @@ void NoticeReader::clientEnded(int instance, const RunEnd& end) {
     if (!m_state.isRunning()) {
         return;
     }
-    m_state.appendLog(QStringLiteral("%1: the client ended (%2)")
+    m_state.appendLog(QCoreApplication::translate("supervision", "%1: the client ended (%2)")
                           .arg(core::instanceTag(instance), end.describe()));
     setConnecting(instance);
 }

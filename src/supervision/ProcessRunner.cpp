@@ -1,5 +1,7 @@
 #include "supervision/ProcessRunner.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -42,7 +44,8 @@ ProcessRunner::ProgramCall ProcessRunner::programCall(const QString& commandLine
                                                       const QString& workingDirectory) {
     const auto words = platform::splitWindowsCommandLine(commandLine.toStdString());
     if (words.empty()) {
-        throw core::OrvaneError(QStringLiteral("The command line of the client is empty"));
+        throw core::OrvaneError(
+            QCoreApplication::translate("supervision", "The command line of the client is empty"));
     }
     ProgramCall call;
     call.program = QDir(workingDirectory).absoluteFilePath(QString::fromStdString(words.front()));
@@ -55,7 +58,8 @@ ProcessRunner::ProgramCall ProcessRunner::programCall(const QString& commandLine
 void ProcessRunner::start(const QString& commandLine, const QString& workingDirectory) {
     if (m_holdsRun) {
         throw core::OrvaneError(
-            QStringLiteral("The process runner is still running \"%1\"").arg(commandLine));
+            QCoreApplication::translate("supervision", "The process runner is still running \"%1\"")
+                .arg(commandLine));
     }
     const ProgramCall call = programCall(commandLine, workingDirectory);
 
@@ -72,7 +76,8 @@ void ProcessRunner::start(const QString& commandLine, const QString& workingDire
     if (!result.started) {
         endReading();
         throw ProcessStartFailure(
-            QStringLiteral("Cannot run \"%1\": %2").arg(commandLine, result.reason));
+            QCoreApplication::translate("supervision", "Cannot run \"%1\": %2")
+                .arg(commandLine, result.reason));
     }
     m_pending.clear();
     m_runEnd.reset();

@@ -1,5 +1,7 @@
 #include "supervision/StartStop.h"
 
+#include <QCoreApplication>
+
 #include "core/LineState.h"
 #include "core/Sequencer.h"
 
@@ -55,10 +57,9 @@ core::Outcome StartStop::openLinesAndWatch() {
     if (const core::Outcome opened = m_.lines.open(1); opened.failed()) {
         return opened;
     }
-    const QString waiting = QString::fromLatin1(core::kWaitingText);
-    m_.state.setLineText(1, waiting);
+    m_.state.setLineView(1, core::LineView::waiting());
     if (m_.settings.picksLineTwo()) {
-        m_.state.setLineText(2, waiting);
+        m_.state.setLineView(2, core::LineView::waiting());
     }
     // Line 2 listens in every mode; in the one-line modes it relays to whatever target an
     // earlier run gave it.
@@ -84,10 +85,12 @@ void StartStop::reportMissingClients() {
     }
     // The other instances run all the same; one message says what to put where.
     m_.messages.showPlain(
-        QStringLiteral("No Psiphon client was found at:\n%1\n\nPut a copy of the Psiphon "
-                       "console client there under that name, with its configuration file "
-                       "(psiphon1.config for instance 1, and so on) beside it, then press Stop "
-                       "and Start.")
+        QCoreApplication::translate(
+            "supervision",
+            "No Psiphon client was found at:\n%1\n\nPut a copy of the Psiphon "
+            "console client there under that name, with its configuration file "
+            "(psiphon1.config for instance 1, and so on) beside it, then press Stop "
+            "and Start.")
             .arg(missing.join(u'\n')));
 }
 
@@ -114,9 +117,8 @@ void StartStop::stop() {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         m_.state.setInstanceStatus(n, core::InstanceStatus::Disconnected);
     }
-    const QString disconnected = core::statusCaption(core::InstanceStatus::Disconnected);
-    m_.state.setLineText(1, disconnected);
-    m_.state.setLineText(2, disconnected);
+    m_.state.setLineView(1, core::LineView::disconnected());
+    m_.state.setLineView(2, core::LineView::disconnected());
     m_.lineWatch.endWatching();
     m_.kickstart.setWatching(false);
     m_.state.clearLog();

@@ -1,5 +1,7 @@
 #include "switching/HealthWatcher.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "core/RelayLines.h"
@@ -17,11 +19,10 @@ namespace {
 
 using std::chrono::milliseconds;
 
-QString counted(std::uint64_t count, const char* what) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("connection") : QStringLiteral("connections"))
-        .arg(QString::fromLatin1(what));
+// "1 connection refused", "3 connections refused": `one` for a count of 1, `many` for any
+// other; each language words both so that no plural rule is needed.
+QString counted(std::uint64_t count, const char* one, const char* many) {
+    return QCoreApplication::translate("switching", count == 1 ? one : many).arg(count);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ HealthWatcher::HealthWatcher(core::RuntimeState& state, const core::RelayLines& 
       m_sequencer(sequencer),
       m_probe(probe),
       m_clock(std::move(clock)) {
-    core::makeWatcher(m_healthWatcher, "healthWatcher", 250, sequencer,
+    core::makeWatcher(m_healthWatcher, "healthWatcher", int(kTick.count()), sequencer,
                       [this] { healthWatcherTimer(); });
     QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_healthWatcher,
                      [this](bool running) { setWatching(running); });
@@ -85,6 +86,7 @@ void HealthWatcher::setWatching(bool running) {
     for (int line = 1; line <= core::kLineCount; ++line) {
         m_lineDownSeen[static_cast<std::size_t>(line - 1)] = m_traffic.read(line).downBytes;
     }
+    m_previousTick.reset();
     core::switchTimer(m_healthWatcher, running);
 }
 
@@ -107,8 +109,8 @@ void HealthWatcher::resetWatch(int instance, core::InstanceStatus status) {
     proven(watch);
 }
 
-void HealthWatcher::proven(Watch& watch) {
-    watch.lastProof = m_clock();
+void HealthWatcher::proven(Watch& watch, std::optional<milliseconds> at) {
+    watch.lastProof = at.value_or(m_clock());
     watch.awaitingSince.reset();
     watch.newRefused = 0;
     watch.newClosedUnanswered = 0;
@@ -165,6 +167,14 @@ void HealthWatcher::healthWatcherTimer() {
         const auto at = static_cast<std::size_t>(n - 1);
         watch(n, inUse[at], carried[at], usable);
     }
+    m_previousTick = m_clock();
+}
+
+bool HealthWatcher::idleCheckDue(const Watch& watch, milliseconds now) const {
+    // Sent at the last tick before the interval is over, not at the first one after it, so
+    // that a tunnel that died right after its last proof is found within the interval and
+    // the check's timeout.
+    return now + kTick > watch.lastProof + idleInterval();
 }
 
 void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsable) {
@@ -185,7 +195,10 @@ void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsa
     // come down the line too.
     const bool provenNow = news.answered > 0 || (carried && failures == 0);
     if (provenNow) {
-        proven(watch);
+        // What the relay counted happened after the previous tick: the idle time runs from
+        // there, never from later than the answer itself.
+        proven(watch,
+               m_previousTick ? std::optional(std::min(*m_previousTick, now)) : std::nullopt);
         // Failures after the last answer of this tick still count in a row.
         watch.failuresInARow = std::min(news.failureRun, failures);
     } else {
@@ -204,18 +217,18 @@ void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsa
         if (!watch.awaitingSince) {
             watch.awaitingSince = now;
         } else if (now - *watch.awaitingSince >= checkTimeout() && reason.isEmpty()) {
-            reason = QStringLiteral("a request had no answer for %1 s")
+            reason = QCoreApplication::translate("switching", "a request had no answer for %1 s")
                          .arg((now - *watch.awaitingSince).count() / 1000);
         }
     } else {
         watch.awaitingSince.reset();
     }
-    if (connected && inUse && now - watch.lastProof >= idleInterval() && reason.isEmpty()) {
-        reason =
-            QStringLiteral("nothing carried for %1 s").arg((now - watch.lastProof).count() / 1000);
+    if (connected && inUse && idleCheckDue(watch, now) && reason.isEmpty()) {
+        reason = QCoreApplication::translate("switching", "nothing carried for %1 s")
+                     .arg(idleInterval().count() / 1000);
     }
     if (!connected && (!watch.lastCheckStart || now - *watch.lastCheckStart >= idleInterval())) {
-        reason = QStringLiteral("checked again");
+        reason = QCoreApplication::translate("switching", "checked again");
     }
 
     if (!checksUsable) {
@@ -256,15 +269,15 @@ void HealthWatcher::checkDone(int instance, ProxyProbe::Outcome outcome) {
             m_state.setInstanceStatus(instance, core::InstanceStatus::Connected);
             m_state.setKickStartShown(instance, false);
             m_state.appendLog(
-                core::instanceTag(instance) +
-                QStringLiteral(": responding again: the check through its proxy passed"));
+                QCoreApplication::translate(
+                    "switching", "%1: responding again: the check through its proxy passed")
+                    .arg(core::instanceTag(instance)));
         }
         return;
     }
     if (status == core::InstanceStatus::Connected) {
-        markNotResponding(instance, watch.checkReason +
-                                        QStringLiteral("; the check through its proxy ") +
-                                        describeFailure(outcome));
+        markNotResponding(instance, QCoreApplication::translate("switching", "%1; %2")
+                                        .arg(watch.checkReason, describeFailure(outcome)));
     }
 }
 
@@ -273,22 +286,29 @@ void HealthWatcher::markNotResponding(int instance, const QString& reason) {
     m_state.setKickStartShown(instance, true);
     // The kickstart watcher's time runs from now, not from when the instance last connected.
     m_state.setKickTicks(instance, 0);
-    m_state.appendLog(core::instanceTag(instance) + QStringLiteral(": not responding: ") + reason);
+    m_state.appendLog(QCoreApplication::translate("switching", "%1: not responding: %2")
+                          .arg(core::instanceTag(instance), reason));
     resetWatch(instance, core::InstanceStatus::NotResponding);
 }
 
 QString HealthWatcher::passiveSummary(const Watch& watch) const {
     QStringList parts;
     if (watch.newRefused > 0) {
-        parts << counted(watch.newRefused, "refused");
+        parts << counted(watch.newRefused, QT_TRANSLATE_NOOP("switching", "%1 connection refused"),
+                         QT_TRANSLATE_NOOP("switching", "%1 connections refused"));
     }
     if (watch.newClosedUnanswered > 0) {
-        parts << counted(watch.newClosedUnanswered, "closed without an answer");
+        parts << counted(watch.newClosedUnanswered,
+                         QT_TRANSLATE_NOOP("switching", "%1 connection closed without an answer"),
+                         QT_TRANSLATE_NOOP("switching", "%1 connections closed without an answer"));
     }
     if (watch.newGatewayErrors > 0) {
-        parts << counted(watch.newGatewayErrors, "answered with a gateway error");
+        parts << counted(
+            watch.newGatewayErrors,
+            QT_TRANSLATE_NOOP("switching", "%1 connection answered with a gateway error"),
+            QT_TRANSLATE_NOOP("switching", "%1 connections answered with a gateway error"));
     }
-    return parts.join(QStringLiteral(", "));
+    return parts.join(QCoreApplication::translate("switching", ", "));
 }
 
 }  // namespace switching

@@ -40,8 +40,10 @@ class HealthWatcher {
                   const core::Traffic& traffic, const core::UserSettings& settings,
                   core::Sequencer& sequencer, ProxyProbe& probe, Clock clock = steadyClock());
 
-    // Tick of `healthWatcher` (250 ms), from Start to Stop.
+    // Tick of `healthWatcher` (every kTick), from Start to Stop.
     void healthWatcherTimer();
+
+    static constexpr std::chrono::milliseconds kTick{250};
 
     bool isWatching() const { return m_healthWatcher.isActive(); }
     bool isChecking(int instance) const { return watchOf(instance).checking; }
@@ -94,7 +96,9 @@ class HealthWatcher {
     void markNotResponding(int instance, const QString& reason);
     QString passiveSummary(const Watch& watch) const;
     void resetWatch(int instance, core::InstanceStatus status);
-    void proven(Watch& watch);
+    // The tunnel was seen at work at `at` (by default: now).
+    void proven(Watch& watch, std::optional<std::chrono::milliseconds> at = {});
+    bool idleCheckDue(const Watch& watch, std::chrono::milliseconds now) const;
     Watch& watchOf(int instance);
     const Watch& watchOf(int instance) const;
     std::chrono::milliseconds checkTimeout() const;
@@ -110,6 +114,8 @@ class HealthWatcher {
     std::array<Watch, core::kInstanceCount> m_watches;
     std::array<std::uint64_t, core::kLineCount> m_lineDownSeen{};
     int m_checksSent = 0;
+    // When the tick before this one ran: what the relay counted since then happened after it.
+    std::optional<std::chrono::milliseconds> m_previousTick;
     QTimer m_healthWatcher;
 };
 

@@ -1,5 +1,7 @@
 #include "switching/HttpProxyProbe.h"
 
+#include <QCoreApplication>
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -17,17 +19,21 @@ constexpr qsizetype kStatusLineLimit = 64;
 QString describeFailure(ProxyProbe::Outcome outcome) {
     switch (outcome) {
         case ProxyProbe::Outcome::TimedOut:
-            return QStringLiteral("timed out");
+            return QCoreApplication::translate("switching",
+                                               "the check through its proxy timed out");
         case ProxyProbe::Outcome::Refused:
-            return QStringLiteral("was refused");
+            return QCoreApplication::translate("switching",
+                                               "the check through its proxy was refused");
         case ProxyProbe::Outcome::ClosedUnanswered:
-            return QStringLiteral("was closed without an answer");
+            return QCoreApplication::translate(
+                "switching", "the check through its proxy was closed without an answer");
         case ProxyProbe::Outcome::GatewayError:
-            return QStringLiteral("got a gateway error");
+            return QCoreApplication::translate("switching",
+                                               "the check through its proxy got a gateway error");
         case ProxyProbe::Outcome::Passed:
             break;
     }
-    return QStringLiteral("passed");
+    return QCoreApplication::translate("switching", "the check through its proxy passed");
 }
 
 struct HttpProxyProbe::Check {
@@ -100,6 +106,9 @@ void HttpProxyProbe::start(int instance, std::uint16_t port, const QString& url,
     QTcpSocket& socket = *check.socket;
 
     check.timer.setSingleShot(true);
+    // A coarse timer may end a 5 s wait a quarter of a second late: the wait is the check's
+    // promise of when a dead tunnel is found.
+    check.timer.setTimerType(Qt::PreciseTimer);
     connect(&check.timer, &QTimer::timeout, this,
             [this, instance] { finish(instance, Outcome::TimedOut); });
     connect(&socket, &QTcpSocket::connected, this,

@@ -1,5 +1,7 @@
 #include "switching/LimitWatcher.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 #include <cmath>
 
@@ -64,7 +66,8 @@ core::Outcome LimitWatcher::limitWatcherTimer() {
         }
         m_reportedBadText = text;
         return core::Outcome::failure(
-            QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            QCoreApplication::translate("switching", "'%1' is not a valid floating point value")
+                .arg(text));
     }
     m_reportedBadText.reset();
     for (int line = 1; line <= core::kLineCount; ++line) {

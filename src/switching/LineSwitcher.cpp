@@ -11,7 +11,6 @@
 #include "core/UserSettings.h"
 #include "switching/Companions.h"
 #include "switching/LimitWatcher.h"
-#include "switching/TrafficFormat.h"
 
 namespace switching {
 namespace {
@@ -126,9 +125,9 @@ void LineSwitcher::cntgWatcherTimer() {
     const double totalMB = m_traffic.totalMB();
 
     m_sequencer.step([this, line1, totalMB] {
-        m_state.setLineText(
-            1, TrafficFormat::lineText(1, m_state.lineInstance(1), line1.upMB(), line1.downMB()));
-        m_state.setTotalText(TrafficFormat::totalText(totalMB));
+        m_state.setLineView(
+            1, core::LineView::traffic(m_state.lineInstance(1), line1.upMB(), line1.downMB()));
+        m_state.setTotalMB(totalMB);
         releaseIfLost(1);
     });
     m_sequencer.step([this, line2] {
@@ -137,10 +136,10 @@ void LineSwitcher::cntgWatcherTimer() {
         }
         if (!m_state.lineState(2).isServing()) {
             core::switchTimer(m_cntdWatcher, true);
-            m_state.setLineText(2, QString::fromLatin1(core::kWaitingText));
+            m_state.setLineView(2, core::LineView::waiting());
         } else {
-            m_state.setLineText(2, TrafficFormat::lineText(2, m_state.lineInstance(2), line2.upMB(),
-                                                           line2.downMB()));
+            m_state.setLineView(
+                2, core::LineView::traffic(m_state.lineInstance(2), line2.upMB(), line2.downMB()));
         }
         releaseIfLost(2);
     });

@@ -32,7 +32,7 @@ class ProxyProbe {
     virtual void cancel(int instance) = 0;
 };
 
-// How a failed check reads in the log, after "the check through its proxy ".
+// How a check reads in the log: "the check through its proxy timed out", and so on.
 QString describeFailure(ProxyProbe::Outcome outcome);
 
 }  // namespace switching

@@ -95,7 +95,8 @@ void MainWindowTest::controlTable_data() {
     const int labelRows[] = {16, 47, 77, 110};
     const int buttonRows[] = {15, 46, 77, 108};
     for (int n = 1; n <= 4; ++n) {
-        row(qPrintable(QStringLiteral("Label%1").arg(n)), "QLabel", {35, labelRows[n - 1], 84, 21},
+        // Wider than the design's 84 pixels: at its design size the caption needs 87 here.
+        row(qPrintable(QStringLiteral("Label%1").arg(n)), "QLabel", {35, labelRows[n - 1], 90, 21},
             QStringLiteral("Psiphon %1 is").arg(n));
         // Wider than the window's design, for "Not responding"; it still ends before the
         // KickStart button.
@@ -116,11 +117,13 @@ void MainWindowTest::controlTable_data() {
     row("Button1", "QPushButton", {279, 46, 33, 25}, "OK");
     row("GroupBox2", "QGroupBox", {3, 80, 315, 132}, "Orvane Settings");
     row("chkLimit", "QCheckBox", {8, 19, 229, 17}, "Auto Reset Limit Every", true, true, 1);
-    row("lmz", "QLineEdit", {243, 15, 41, 24}, "10");  // the settings' default replaces "12"
-    row("Label7", "QLabel", {290, 20, 0, 0}, "MiB");
+    // The two number fields stand 3 pixels left of the design's place, their units 5: the
+    // units get room for a translation ("ثانیه") with a tenth to spare.
+    row("lmz", "QLineEdit", {240, 15, 41, 24}, "10");  // the settings' default replaces "12"
+    row("Label7", "QLabel", {285, 20, 0, 0}, "MiB");
     row("chkKckSt", "QCheckBox", {8, 42, 229, 18}, "Auto Kickstart Psiphon Every", true, true, 1);
-    row("lmt", "QLineEdit", {243, 39, 41, 24}, "20");
-    row("Label8", "QLabel", {290, 44, 0, 0}, "Sec");
+    row("lmt", "QLineEdit", {240, 39, 41, 24}, "20");
+    row("Label8", "QLabel", {285, 44, 0, 0}, "Sec");
     row("Label12", "QLabel", {8, 67, 0, 0}, "Working Mode");
     row("tunMode", "QComboBox", {113, 63, 199, 24}, "Listen Only 1997");
     row("Label6", "QLabel", {8, 91, 0, 0}, "Skin");
@@ -702,12 +705,14 @@ void MainWindowTest::stateIsMirrored() {
     auto& s = w.engine().state();
     s.setInstanceStatus(3, core::InstanceStatus::Connected);
     s.setKickStartShown(2, true);
-    s.setLineText(1, QStringLiteral("Waiting Psiphon Ready..."));
-    s.setTotalText(QStringLiteral("1.5 GB"));
+    s.setLineView(1, core::LineView::waiting());
+    s.setLineView(2, core::LineView::traffic(QStringLiteral("P4"), 0.25, 4.5));
+    s.setTotalMB(1536.0);
     s.appendLog(QStringLiteral("P1: starting"));
     QCOMPARE(w.lblPp[2]->text(), QStringLiteral("Connected"));
     QVERIFY(!w.btnKs[1]->isHidden());
     QCOMPARE(w.lblCon1->text(), QStringLiteral("Waiting Psiphon Ready..."));
+    QCOMPARE(w.lblCon2->text(), QStringLiteral("#2 via P4, U: 0.25MB, D: 4.5MB T: 4.75MB"));
     QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("1.5 GB"));
     QTRY_VERIFY(w.klog->toPlainText().contains(QStringLiteral("P1: starting")));
     s.setSettingsLocked(true);

@@ -194,9 +194,11 @@ void WindowPeripheryTest::tipShowsLinesWhileRunning() {
     WindowFixture f;
     QCOMPARE(f.window->tray().toolTip(), QStringLiteral("Orvane, Smart Multi Psiphon Manager"));
     f.window->engine().state().setRunning(true);
-    f.window->engine().state().setLineText(1, QStringLiteral("P2 : 1,50 MB"));
+    f.window->engine().state().setLineView(1,
+                                           core::LineView::traffic(QStringLiteral("P2"), 1.5, 0));
     const QString tip = f.window->tray().toolTip();
-    QVERIFY2(tip.contains(QStringLiteral("Line 1: P2 : 1,50 MB")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Line 1: #1 via P2, U: 1.5MB, D: 0MB T: 1.5MB")),
+             qPrintable(tip));
     QVERIFY(tip.contains(QStringLiteral("Line 2: ")));
     f.window->engine().state().setRunning(false);
     QCOMPARE(f.window->tray().toolTip(), QStringLiteral("Orvane, Smart Multi Psiphon Manager"));

@@ -65,6 +65,8 @@ QString field(const SettingsValues& values, const QString& name) {
         return QString::number(values.checkTimeoutSec);
     if (name == "checkidle")
         return QString::number(values.checkIdleSec);
+    if (name == "language")
+        return values.language;
     return QStringLiteral("?") + name;
 }
 
@@ -133,6 +135,7 @@ class SettingsFileTest : public QObject {
         unusual.checkUrl = QStringLiteral("https://check.example:8443/");
         unusual.checkTimeoutSec = 60;
         unusual.checkIdleSec = 1;
+        unusual.language = QStringLiteral("zh_CN");
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -303,6 +306,12 @@ class SettingsFileTest : public QObject {
         QTest::newRow("pressstart 2 waits") << s + "pressstart=2\n"
                                             << "pressstart"
                                             << "0";
+        // A file of an older version has no language: Orvane follows the system's.
+        QTest::newRow("language missing follows the system") << s << "language"
+                                                             << "";
+        QTest::newRow("language kept as stored") << s + "language=fa\n"
+                                                 << "language"
+                                                 << "fa";
         QTest::newRow("UTF-8 signature") << "\xEF\xBB\xBF" + s + "user=J\xC3\xBCrgen\n"
                                          << "user" << QStringLiteral("Jürgen");
         QTest::newRow("legacy code page") << s + "user=J\xFCrgen\n"
@@ -319,6 +328,13 @@ class SettingsFileTest : public QObject {
         MemoryCredentialStore store;
         fakes::RecordingMessageSink sink;
         QCOMPARE(field(loadWithPassword(SettingsFile(path(), store, sink)), name), expected);
+    }
+
+    // The language is read before anything else, straight from the file.
+    void storedLanguageIsReadAlone() {
+        QCOMPARE(SettingsFile::storedLanguage(path()), QString());
+        writeAll(path(), "[Orvane]\nhost=h\nlanguage=ar\n");
+        QCOMPARE(SettingsFile::storedLanguage(path()), QStringLiteral("ar"));
     }
 
     void saveKeepsOtherContent() {

@@ -7,10 +7,26 @@
 
 using core::InstanceStatus;
 
+Q_DECLARE_METATYPE(core::LineView)
+
 namespace {
 
-const QString kWaiting = QStringLiteral("Waiting Psiphon Ready...");
-const QString kDisconnected = QStringLiteral("Disconnected");
+const core::LineView kWaiting = core::LineView::waiting();
+const core::LineView kDisconnected = core::LineView::disconnected();
+
+const char* statusName(InstanceStatus status) {
+    switch (status) {
+        case InstanceStatus::Connecting:
+            return "Connecting";
+        case InstanceStatus::Connected:
+            return "Connected";
+        case InstanceStatus::NotResponding:
+            return "Not responding";
+        case InstanceStatus::Disconnected:
+            break;
+    }
+    return "Disconnected";
+}
 
 QStringList launchJournal() {
     QStringList entries;
@@ -41,7 +57,7 @@ class StartStopTest : public QObject {
 void StartStopTest::startAndStopPerWorkingMode_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("kickstartTicked");
-    QTest::addColumn<QString>("line2Text");
+    QTest::addColumn<core::LineView>("line2Text");
     QTest::addColumn<QStringList>("companionsEnded");
 
     QTest::newRow("0 Listen Only 1997") << 0 << true << kDisconnected << QStringList{};
@@ -59,7 +75,7 @@ void StartStopTest::startAndStopPerWorkingMode_data() {
 void StartStopTest::startAndStopPerWorkingMode() {
     QFETCH(int, mode);
     QFETCH(bool, kickstartTicked);
-    QFETCH(QString, line2Text);
+    QFETCH(core::LineView, line2Text);
     QFETCH(QStringList, companionsEnded);
 
     EngineRig rig;
@@ -75,8 +91,8 @@ void StartStopTest::startAndStopPerWorkingMode() {
     }
     QVERIFY(rig.lines.isOpen(1));
     QVERIFY(rig.lines.isOpen(2));  // in every mode
-    QCOMPARE(rig.state.lineText(1), kWaiting);
-    QCOMPARE(rig.state.lineText(2), line2Text);
+    QCOMPARE(rig.state.lineView(1), kWaiting);
+    QCOMPARE(rig.state.lineView(2), line2Text);
     QVERIFY(rig.engine.lineSwitcher().isPicking());
     QCOMPARE(rig.engine.kickstart().isWatching(), kickstartTicked);
     QVERIFY(!rig.engine.lineSwitcher().isServing());
@@ -93,7 +109,7 @@ void StartStopTest::startAndStopPerWorkingMode() {
     }
     rig.lines.serve(1, 1);
     rig.lines.serve(2, 2);
-    rig.state.setLineText(1, QStringLiteral("P1 | 1,00 MB"));
+    rig.state.setLineView(1, core::LineView::traffic(QStringLiteral("P1"), 1.0, 0.0));
     rig.engine.traffic().lineCounters(1).upBytes = 1000;
     rig.engine.traffic().lineCounters(2).downBytes = 2000;
     rig.engine.traffic().totalCounter() = 3000;
@@ -114,7 +130,7 @@ void StartStopTest::startAndStopPerWorkingMode() {
     }
     for (int line = 1; line <= 2; ++line) {
         QCOMPARE(rig.state.lineInstance(line), QString());
-        QCOMPARE(rig.state.lineText(line), kDisconnected);
+        QCOMPARE(rig.state.lineView(line), kDisconnected);
         QCOMPARE(rig.engine.traffic().lineCounters(line).upBytes.load(), 0u);
         QCOMPARE(rig.engine.traffic().lineCounters(line).downBytes.load(), 0u);
         QVERIFY(!rig.lines.isOpen(line));
@@ -162,14 +178,14 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
     QVERIFY(rig.state.isKickStartShown(1));
     QCOMPARE(rig.lines.isOpen(1), busyLine == 2);
     QVERIFY(!rig.lines.isOpen(2));
-    QCOMPARE(rig.state.lineText(1), busyLine == 2 ? kWaiting : kDisconnected);
+    QCOMPARE(rig.state.lineView(1), busyLine == 2 ? kWaiting : kDisconnected);
     QVERIFY(!rig.engine.lineSwitcher().isPicking());
     QVERIFY(!rig.state.settingsLocked());
 
     rig.click();
     QVERIFY(!rig.state.isRunning());
     QVERIFY(!rig.lines.isOpen(1) && !rig.lines.isOpen(2));
-    QCOMPARE(rig.state.lineText(1), kDisconnected);
+    QCOMPARE(rig.state.lineView(1), kDisconnected);
     QVERIFY(!rig.state.isKickStartShown(1));
 }
 
@@ -263,10 +279,10 @@ void StartStopTest::eventsDuringStartWaitForItsLastStep() {
     QStringList seen;
     QObject::connect(&rig.state, &core::RuntimeState::runningChanged,
                      [&](bool running) { seen << (running ? "running" : "idle"); });
-    QObject::connect(&rig.state, &core::RuntimeState::instanceStatusChanged,
-                     [&](int n, InstanceStatus status) {
-                         seen << QStringLiteral("P%1 %2").arg(n).arg(core::statusCaption(status));
-                     });
+    QObject::connect(
+        &rig.state, &core::RuntimeState::instanceStatusChanged, [&](int n, InstanceStatus status) {
+            seen << QStringLiteral("P%1 %2").arg(n).arg(QLatin1String(statusName(status)));
+        });
 
     rig.click();  // Start: the first launch, then its wait
     QVERIFY(rig.engine.isBusy());

@@ -85,6 +85,7 @@ class HealthWatcherTest : public QObject {
     void trafficThatSucceedsSendsNoCheck();
     void errorAnswersDownTheLineAreNoProof();
     void idleInstancesInUseAreCheckedAfterTheInterval();
+    void idleCheckGoesOutWithinTheIntervalAfterTheLastAnswer();
     void unansweredRequestAsksForCheckAfterTheTimeout();
     void checksAreNeverCloserThanTheTimeout();
     void aReconnectedTunnelIsCheckedAtOnce();
@@ -213,6 +214,25 @@ void HealthWatcherTest::idleInstancesInUseAreCheckedAfterTheInterval() {
     QVERIFY(!rig.probe.running(3));
     rig.runFor(milliseconds(500));
     QVERIFY(rig.probe.running(3));
+}
+
+void HealthWatcherTest::idleCheckGoesOutWithinTheIntervalAfterTheLastAnswer() {
+    HealthRig rig;
+    rig.settings.checkIdleSec = 10;
+    rig.serve(1, 1);
+    rig.setStatuses("CDDD");
+    rig.tick();
+    // The last answer comes a moment after this tick; the watcher reads it at the next one.
+    const milliseconds answeredAt = rig.now + milliseconds(10);
+    rig.health(1).answered += 1;
+    while (!rig.probe.running(1) && rig.now < answeredAt + milliseconds(11000)) {
+        rig.tick();
+    }
+    // A tunnel that died right after that answer is checked within the interval, so that it
+    // is found within the interval and the check's timeout; and not much earlier.
+    QVERIFY(rig.probe.running(1));
+    QVERIFY(rig.now <= answeredAt + milliseconds(10000));
+    QVERIFY(rig.now > answeredAt + milliseconds(10000) - 2 * switching::HealthWatcher::kTick);
 }
 
 void HealthWatcherTest::unansweredRequestAsksForCheckAfterTheTimeout() {

@@ -1,6 +1,5 @@
 // The two line watchers, driven tick by tick: which instance each line picks, when it lets
 // go, which timers run afterwards, and what the line texts and the total read.
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,12 +36,12 @@ QString proxifier(const QString& profile) {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Expected>)
+Q_DECLARE_METATYPE(core::LineView)
 
 class LineSwitcherTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void picks_data();
     void picks();
@@ -268,72 +267,39 @@ void LineSwitcherTest::releases() {
 }
 
 void LineSwitcherTest::texts_data() {
-    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("held2");
     QTest::addColumn<qulonglong>("up1");
     QTest::addColumn<qulonglong>("down1");
     QTest::addColumn<qulonglong>("down2");
     QTest::addColumn<qulonglong>("total");
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("totalText");
+    QTest::addColumn<core::LineView>("view2");
 
-    const QString idle = QStringLiteral("Disconnected");
-    QTest::newRow("quarter and a half")
-        << "C" << 0 << "" << qulonglong(kMB / 4) << qulonglong(4 * kMB + kMB / 2) << qulonglong(0)
-        << qulonglong(0) << "#1 via P2, U: 0.25MB, D: 4.5MB T: 4.75MB" << idle << "0 MB";
-    QTest::newRow("nothing yet") << "C" << 0 << "" << qulonglong(0) << qulonglong(0)
-                                 << qulonglong(0) << qulonglong(0)
-                                 << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "0 MB";
-    // 0.004 MB each way rounds to 0, the sum 0.008 to 0.01: the sum is not of rounded parts.
-    QTest::newRow("sum before rounding")
-        << "C" << 0 << "" << qulonglong(4194) << qulonglong(4194) << qulonglong(0)
-        << qulonglong(3294157) << "#1 via P2, U: 0MB, D: 0MB T: 0.01MB" << idle << "3.14 MB";
-    QTest::newRow("comma as decimal separator")
-        << "de_DE" << 0 << "" << qulonglong(kMB + kMB / 2) << qulonglong(0) << qulonglong(0)
-        << qulonglong(1536 * kMB) << "#1 via P2, U: 1,5MB, D: 0MB T: 1,5MB" << idle << "1,5 GB";
-    QTest::newRow("just below a gigabyte")
-        << "C" << 0 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0)
-        << qulonglong(1073731010) << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "1023.99 MB";
-    QTest::newRow("one gigabyte") << "C" << 0 << "" << qulonglong(0) << qulonglong(0)
-                                  << qulonglong(0) << qulonglong(1024 * kMB)
-                                  << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "1 GB";
-    QTest::newRow("one and a half gigabytes")
-        << "C" << 0 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0)
-        << qulonglong(1536 * kMB) << "#1 via P2, U: 0MB, D: 0MB T: 0MB" << idle << "1.5 GB";
-    QTest::newRow("no thousands separator")
-        << "en_US" << 0 << "" << qulonglong(2000 * kMB) << qulonglong(0) << qulonglong(0)
-        << qulonglong(1234567 * kMB) << "#1 via P2, U: 2000MB, D: 0MB T: 2000MB" << idle
-        << "1205.63 GB";
+    // The window words and formats these (tests/app/tst_Captions.cpp); here the numbers and
+    // states behind each caption are checked.
+    QTest::newRow("one-line mode: line 2 shows nothing")
+        << 0 << "" << qulonglong(kMB / 4) << qulonglong(4 * kMB + kMB / 2) << qulonglong(kMB)
+        << qulonglong(1536 * kMB) << core::LineView::disconnected();
     QTest::newRow("two-line mode, line 2 waits")
-        << "C" << 3 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0) << qulonglong(0)
-        << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
-        << "Waiting Psiphon Ready..."
-        << "0 MB";
+        << 3 << "" << qulonglong(0) << qulonglong(0) << qulonglong(0) << qulonglong(0)
+        << core::LineView::waiting();
     QTest::newRow("two-line mode, line 2 served")
-        << "C" << 4 << "P4" << qulonglong(0) << qulonglong(0) << qulonglong(2 * kMB)
-        << qulonglong(2 * kMB) << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
-        << "#2 via P4, U: 0MB, D: 2MB T: 2MB"
-        << "2 MB";
+        << 4 << "P4" << qulonglong(0) << qulonglong(0) << qulonglong(2 * kMB) << qulonglong(2 * kMB)
+        << core::LineView::traffic(QStringLiteral("P4"), 0.0, 2.0);
 }
 
 void LineSwitcherTest::texts() {
-    QFETCH(QString, locale);
     QFETCH(int, mode);
     QFETCH(QString, held2);
     QFETCH(qulonglong, up1);
     QFETCH(qulonglong, down1);
     QFETCH(qulonglong, down2);
     QFETCH(qulonglong, total);
-    QFETCH(QString, text1);
-    QFETCH(QString, text2);
-    QFETCH(QString, totalText);
+    QFETCH(core::LineView, view2);
 
-    QLocale::setDefault(QLocale(locale));
     SwitchingRig rig;
     rig.settings.tun = mode;
-    QCOMPARE(rig.state.totalText(), QStringLiteral("0,00 MB"));
+    QVERIFY(!rig.state.totalMB().has_value());  // "0,00 MB" until the first tick
     rig.setStatuses(QStringLiteral("CCCC"));
     rig.serve(1, QStringLiteral("P2"));
     rig.serve(2, held2);
@@ -344,9 +310,10 @@ void LineSwitcherTest::texts() {
 
     rig.switcher.cntgWatcherTimer();
 
-    QCOMPARE(rig.state.lineText(1), text1);
-    QCOMPARE(rig.state.lineText(2), text2);
-    QCOMPARE(rig.state.totalText(), totalText);
+    QCOMPARE(rig.state.lineView(1),
+             core::LineView::traffic(QStringLiteral("P2"), double(up1) / kMB, double(down1) / kMB));
+    QCOMPARE(rig.state.lineView(2), view2);
+    QCOMPARE(rig.state.totalMB(), std::optional<double>(double(total) / kMB));
 }
 
 void LineSwitcherTest::limitWatcherFollowsItsCheckBox() {
@@ -374,7 +341,7 @@ void LineSwitcherTest::lineTwoWaitsInTheTwoLineModes() {
     QVERIFY(!rig.switcher.isPicking());
 
     rig.switcher.cntgWatcherTimer();
-    QCOMPARE(rig.state.lineText(2), QStringLiteral("Waiting Psiphon Ready..."));
+    QCOMPARE(rig.state.lineView(2), core::LineView::waiting());
     QVERIFY(rig.switcher.isPicking());
     QVERIFY(rig.switcher.isServing());
 
@@ -389,7 +356,7 @@ void LineSwitcherTest::lineTwoWaitsInTheTwoLineModes() {
 
     rig.count(2, 0, kMB);
     rig.switcher.cntgWatcherTimer();
-    QCOMPARE(rig.state.lineText(2), QStringLiteral("#2 via P4, U: 0MB, D: 1MB T: 1MB"));
+    QCOMPARE(rig.state.lineView(2), core::LineView::traffic(QStringLiteral("P4"), 0.0, 1.0));
     QVERIFY(!rig.switcher.isPicking());
 }
 
@@ -411,7 +378,7 @@ void LineSwitcherTest::fallbackMovesLineOneToTheNextFreeInstance() {
     QVERIFY(rig.state.lineInstance(1).isEmpty());
     QCOMPARE(rig.lineBytes(1), 0ull);
     // The text keeps naming the instance that went, with its figures from before the release.
-    QCOMPARE(rig.state.lineText(1), QStringLiteral("#1 via P3, U: 0.5MB, D: 1MB T: 1.5MB"));
+    QCOMPARE(rig.state.lineView(1), core::LineView::traffic(QStringLiteral("P3"), 0.5, 1.0));
     QVERIFY(!rig.switcher.isServing());
 
     rig.switcher.cntdWatcherTimer();
@@ -420,7 +387,7 @@ void LineSwitcherTest::fallbackMovesLineOneToTheNextFreeInstance() {
     QCOMPARE(rig.state.lineInstance(2), QStringLiteral("P1"));
 
     rig.switcher.cntgWatcherTimer();
-    QCOMPARE(rig.state.lineText(1), QStringLiteral("#1 via P2, U: 0MB, D: 0MB T: 0MB"));
+    QCOMPARE(rig.state.lineView(1), core::LineView::traffic(QStringLiteral("P2"), 0.0, 0.0));
 }
 
 void LineSwitcherTest::companionStartsPerMode_data() {

@@ -54,10 +54,12 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     BulkOrigin origin(512 * 1024);
     const QByteArray url = "http://127.0.0.1:" + QByteArray::number(origin.port()) + "/";
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.state.lineText(1),
-                              QStringLiteral("#1 via %1, U: 0MB, D: 0.5MB T: 0.5MB").arg(first),
-                              5000);
-    QCOMPARE(rig.state.totalText(), QStringLiteral("0.5 MB"));
+    // The request went up too: a few hundred bytes, 0 in the caption's two decimals.
+    const auto shownAs = [](double megabytes) { return qRound(megabytes * 100); };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rig.state.lineView(1).tag == first && shownAs(rig.state.lineView(1).downMB) == 50, 5000);
+    QCOMPARE(shownAs(rig.state.lineView(1).upMB), 0);
+    QCOMPARE(shownAs(rig.state.totalMB().value_or(-1)), 50);
 
     // Line 1's instance falls back to connecting: the line moves to another connected one.
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -1,0 +1,106 @@
+#include <QGuiApplication>
+#include <QLocale>
+#include <QtTest>
+
+#include "app/Captions.h"
+
+using app::Captions;
+using core::LineView;
+
+// The captions the window makes from the engine's numbers: the Main page's line texts and the
+// status bar's total, in the user's number format with Latin digits, and as left-to-right
+// islands when the layout runs right to left.
+class CaptionsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() {
+        QLocale::setDefault(QLocale::c());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    void figures_data();
+    void figures();
+    void statesOfALine();
+    void rightToLeftKeepsFiguresLeftToRight();
+};
+
+namespace {
+constexpr double kQuarter = 0.25;
+}  // namespace
+
+void CaptionsTest::figures_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("upMB");
+    QTest::addColumn<double>("downMB");
+    QTest::addColumn<double>("totalMB");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("quarter and a half")
+        << "C" << kQuarter << 4.5 << 0.0 << "#1 via P2, U: 0.25MB, D: 4.5MB T: 4.75MB"
+        << "0 MB";
+    // 0.004 MB each way rounds to 0, the sum 0.008 to 0.01: the sum is not of rounded parts.
+    QTest::newRow("sum before rounding")
+        << "C" << 4194 / 1048576.0 << 4194 / 1048576.0 << 3294157 / 1048576.0
+        << "#1 via P2, U: 0MB, D: 0MB T: 0.01MB"
+        << "3.14 MB";
+    QTest::newRow("comma as decimal separator")
+        << "de_DE" << 1.5 << 0.0 << 1536.0 << "#1 via P2, U: 1,5MB, D: 0MB T: 1,5MB"
+        << "1,5 GB";
+    QTest::newRow("just below a gigabyte")
+        << "C" << 0.0 << 0.0 << 1073731010 / 1048576.0 << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
+        << "1023.99 MB";
+    QTest::newRow("one gigabyte") << "C" << 0.0 << 0.0 << 1024.0
+                                  << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
+                                  << "1 GB";
+    QTest::newRow("no thousands separator")
+        << "en_US" << 2000.0 << 0.0 << 1234567.0 << "#1 via P2, U: 2000MB, D: 0MB T: 2000MB"
+        << "1205.63 GB";
+    // Locales that write other digits keep Latin ones, and the point between them.
+    QTest::newRow("Persian locale")
+        << "fa_IR" << 1.5 << 12.25 << 1536.0 << "#1 via P2, U: 1.5MB, D: 12.25MB T: 13.75MB"
+        << "1.5 GB";
+    QTest::newRow("Arabic locale (Egypt)")
+        << "ar_EG" << 0.5 << 0.0 << 3.5 << "#1 via P2, U: 0.5MB, D: 0MB T: 0.5MB"
+        << "3.5 MB";
+}
+
+void CaptionsTest::figures() {
+    QFETCH(QString, locale);
+    QFETCH(double, upMB);
+    QFETCH(double, downMB);
+    QFETCH(double, totalMB);
+    QFETCH(QString, line);
+    QFETCH(QString, total);
+
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(Captions::line(1, LineView::traffic(QStringLiteral("P2"), upMB, downMB)), line);
+    QCOMPARE(Captions::total(totalMB), total);
+}
+
+void CaptionsTest::statesOfALine() {
+    QCOMPARE(Captions::line(2, LineView::waiting()), QStringLiteral("Waiting Psiphon Ready..."));
+    QCOMPARE(Captions::line(2, LineView::disconnected()), QStringLiteral("Disconnected"));
+    // A released line 1 keeps its text with no tag, as the figures are shown.
+    QCOMPARE(Captions::line(1, LineView::traffic(QString(), 0, 0)),
+             QStringLiteral("#1 via , U: 0MB, D: 0MB T: 0MB"));
+    QCOMPARE(Captions::total(std::nullopt), QStringLiteral("0,00 MB"));
+    QCOMPARE(Captions::startButton(false), QStringLiteral("Start"));
+    QCOMPARE(Captions::startButton(true), QStringLiteral("Stop"));
+    QCOMPARE(Captions::status(core::InstanceStatus::NotResponding),
+             QStringLiteral("Not responding"));
+}
+
+void CaptionsTest::rightToLeftKeepsFiguresLeftToRight() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    const auto island = [&](const char* text) { return lri + QLatin1String(text) + pdi; };
+    QCOMPARE(Captions::line(1, LineView::traffic(QStringLiteral("P3"), 0.5, 1)),
+             island("#1") + QStringLiteral(" via ") + island("P3") + QStringLiteral(", U: ") +
+                 island("0.5MB") + QStringLiteral(", D: ") + island("1MB") +
+                 QStringLiteral(" T: ") + island("1.5MB"));
+    QCOMPARE(Captions::total(2048.0), lri + QStringLiteral("2 GB") + pdi);
+}
+
+QTEST_MAIN(CaptionsTest)
+#include "tst_Captions.moc"

@@ -1,0 +1,764 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Stop</source>
+        <translation>توقف</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>شروع</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>در حال اتصال</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Not responding</source>
+        <translation>بی‌پاسخ</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>قطع</translation>
+    </message>
+    <message>
+        <source>Waiting Psiphon Ready...</source>
+        <translation>در انتظار آماده شدن Psiphon...</translation>
+    </message>
+    <message>
+        <source>%1 via %2, U: %3, D: %4 T: %5</source>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <translation>%1 با %2 ↑%3 ↓%4 کل %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Runs four Psiphon console clients side by side and relays two local ports, 1997 and 1998, to their HTTP proxies.
+
+The base directory holds Resources/Psiphon1..4 with the clients. Without --base-dir it is the current directory when that holds Resources/, else the program&apos;s folder when that does, else the per-user data folder:
+  %1</source>
+        <translation>چهار کلاینت خط فرمان Psiphon را کنار هم اجرا می‌کند و دو درگاه محلی، 1997 و 1998، را به پراکسی‌های HTTP آن‌ها می‌رساند.
+
+پوشهٔ پایه Resources/Psiphon1..4 را با کلاینت‌ها در خود دارد. بدون --base-dir، اگر پوشهٔ جاری Resources/ داشته باشد همان است، وگرنه پوشهٔ برنامه اگر داشته باشد، وگرنه پوشهٔ دادهٔ کاربر:
+  %1</translation>
+    </message>
+    <message>
+        <source>Use &lt;dir&gt; as the base directory (the folder that holds Resources/).</source>
+        <translation>&lt;dir&gt; را پوشهٔ پایه بگیر (پوشه‌ای که Resources/ را دارد).</translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the notification area, as after Hide (minimized when the desktop has no notification area). The login entry starts Orvane so.</source>
+        <translation>با پنجرهٔ پنهان در ناحیهٔ اعلان شروع کن، مانند پس از «پنهان» (اگر میزکار ناحیهٔ اعلان ندارد، کوچک‌شده). ورودی ورود به سیستم Orvane را این‌گونه اجرا می‌کند.</translation>
+    </message>
+    <message>
+        <source>Try &quot;--help&quot; for the options.
+</source>
+        <translation>برای گزینه‌ها &quot;--help&quot; را امتحان کنید.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.
+Try &quot;--help&quot; for the options.
+</source>
+        <translation>آرگومان نامنتظر &quot;%1&quot;.
+برای گزینه‌ها &quot;--help&quot; را امتحان کنید.
+</translation>
+    </message>
+</context>
+<context>
+    <name>InfoTexts</name>
+    <message>
+        <source>What&apos;s New in this Version - Apa yang Baru</source>
+        <translation>تازه‌های این نسخه</translation>
+    </message>
+    <message>
+        <source>Versi 1.2 XE
+1. Perbaikan kecil di beberapa bagian (minor fixes).
+2. Dibangun ulang dengan development tools versi yang lebih baru.
+
+Versi 1.1 XE
+1. Banyak skin baru ditambahkan, pilih di halaman O-Settings.
+2. Minor fault dari versi 1.0 XE sudah diperbaiki.
+
+Versi 1.0 XE
+1. Sama dengan rilis 1.4 sebelumnya, tetapi tanpa IP checker,
+    tanpa dukungan Plink dan tanpa multi-skin.
+2. Bitvise SSH Client dipakai sebagai pengganti Plink.
+3. Jauh lebih stabil daripada versi 1.4 (much more stable).
+4. Dibangun dengan development tools versi yang lebih lama.
+
+Selamat mencoba - enjoy the ride!</source>
+        <translation>نسخهٔ 1.2 XE
+1. رفع چند ایراد کوچک.
+2. ساخته‌شده با نسخهٔ تازه‌تری از ابزارهای توسعه.
+
+نسخهٔ 1.1 XE
+1. پوسته‌های تازهٔ فراوان؛ در صفحهٔ «تنظیمات» انتخاب کنید.
+2. ایراد کوچک نسخهٔ 1.0 XE برطرف شد.
+
+نسخهٔ 1.0 XE
+1. همان انتشار 1.4 پیشین، ولی بدون بررسی‌کنندهٔ IP،
+    بدون پشتیبانی Plink و بدون چند پوسته.
+2. Bitvise SSH Client جای Plink را گرفت.
+3. بسیار پایدارتر از نسخهٔ 1.4.
+4. ساخته‌شده با نسخهٔ قدیمی‌تری از ابزارهای توسعه.
+
+از کار با آن لذت ببرید!</translation>
+    </message>
+    <message>
+        <source>Orvane Notices - Baca Saya - Read Me</source>
+        <translation>نکته‌های Orvane - مرا بخوان</translation>
+    </message>
+    <message>
+        <source>
+1. Jangan pernah mengedit file konfigurasi Psiphon (psiphon1.config,
+    psiphon2.config, psiphon3.config) secara manual, or Orvane may
+    fail to work.
+2. Tim Orvane tidak menjamin salinan yang didapat lewat link
+    shortener berbayar (pay-per-click), karena Orvane tidak pernah
+    dibagikan dengan cara itu.
+3. Silakan bagikan Orvane ke siapa saja, but never through such
+    pay-per-click links.
+4. Ingin mendukung tim Orvane (donasi dan lain-lain)? Hubungi kami di
+    halaman media sosial: klik status bar di bagian bawah.
+5. Mohon maaf atas kekurangan dan kesalahan yang masih ada.
+6. Pertanyaan lain? Tanyakan di halaman media sosial kami (klik status bar).
+
+    Bebas dibagikan, asal tidak lewat link berbayar - share freely, not via paid links.
+Terima kasih - thank you for using Orvane!</source>
+        <translation>
+1. هرگز فایل‌های پیکربندی Psiphon (psiphon1.config،
+    psiphon2.config، psiphon3.config) را دستی ویرایش نکنید،
+    وگرنه ممکن است Orvane درست کار نکند.
+2. تیم Orvane نسخه‌هایی را که از راه لینک‌های کوتاه‌کنندهٔ
+    پولی (پرداخت به ازای کلیک) به دست آمده‌اند تضمین نمی‌کند،
+    چون Orvane هرگز این‌گونه پخش نمی‌شود.
+3. Orvane را با هر کسی به اشتراک بگذارید، ولی هرگز
+    از راه چنین لینک‌هایی.
+4. می‌خواهید از تیم Orvane حمایت کنید (کمک مالی و مانند آن)؟
+    در صفحهٔ شبکهٔ اجتماعی ما پیام دهید: روی نوار وضعیت کلیک کنید.
+5. بابت کاستی‌ها و اشکال‌هایی که هنوز مانده پوزش می‌خواهیم.
+6. پرسش دیگری دارید؟ در صفحهٔ شبکهٔ اجتماعی ما بپرسید (روی نوار وضعیت کلیک کنید).
+
+    آزادانه هم‌رسانی کنید، فقط نه از راه لینک‌های پولی.
+سپاس که از Orvane استفاده می‌کنید!</translation>
+    </message>
+    <message>
+        <source>Kamus Orvane</source>
+        <translation>واژه‌نامهٔ Orvane</translation>
+    </message>
+    <message>
+        <source>- KickStart	Memaksa restart client Psiphon yang terus-menerus
+		connecting dan tidak kunjung tersambung.
+- AutoResetLimit	Memaksa restart client Psiphon setelah
+		transfer data mencapai batas MB yang diatur.
+- UpStreamProxy	Pengaturan proxy untuk client Psiphon;
+		biarkan tidak dicentang kecuali memang diperlukan.
+- Server Region	Region server Psiphon yang dipakai.
+- Working Mode	Cara kerja Orvane; pilih yang sesuai kebutuhan.
+- O-Tunnel	Akun SSH tunnel yang dipakai; Orvane memakai
+		port 443 secara default.</source>
+        <translation>- احیا	کلاینت Psiphon را که پیوسته در حال اتصال است
+		و وصل نمی‌شود، به‌زور دوباره راه‌اندازی می‌کند.
+- ریست خودکار	کلاینت Psiphon را پس از رسیدن انتقال داده
+		به حد تعیین‌شده (MB) به‌زور دوباره راه‌اندازی می‌کند.
+- پراکسی بالادستی	تنظیم پراکسی برای کلاینت‌های Psiphon؛
+		جز در صورت نیاز تیک نزنید.
+- منطقهٔ سرور	منطقهٔ سرورهای Psiphon که به کار می‌رود.
+- حالت کار	شیوهٔ کار Orvane؛ هرکدام را که نیاز دارید برگزینید.
+- تونل	حساب تونل SSH مورد استفاده؛ Orvane به‌طور پیش‌فرض
+		درگاه 443 را به کار می‌برد.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ErrorReport</name>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that ends a sentence.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalIp</name>
+    <message>
+        <source>The list of network adapters could not be read.</source>
+        <translation>فهرست کارت‌های شبکه خوانده نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>app::MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>شروع</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>پنهان</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>اصلی</translation>
+    </message>
+    <message>
+        <source>Psiphon %1 is</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>KickStart</source>
+        <translation>احیا</translation>
+    </message>
+    <message>
+        <source>O-Settings</source>
+        <translation>تنظیمات</translation>
+    </message>
+    <message>
+        <source>Psiphon Settings</source>
+        <translation>تنظیمات Psiphon</translation>
+    </message>
+    <message>
+        <source>Server Region</source>
+        <translation>منطقهٔ سرور</translation>
+    </message>
+    <message>
+        <source>Upstream Proxy</source>
+        <translation>پراکسی</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Orvane Settings</source>
+        <translation>تنظیمات Orvane</translation>
+    </message>
+    <message>
+        <source>Auto Reset Limit Every</source>
+        <translation>ریست خودکار پس از هر</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>Auto Kickstart Psiphon Every</source>
+        <translation>احیای خودکار Psiphon پس از</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>ثانیه</translation>
+    </message>
+    <message>
+        <source>Working Mode</source>
+        <translation>حالت کار</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>پوسته</translation>
+    </message>
+    <message>
+        <source>Share lines on the local network</source>
+        <translation>اشتراک خط‌ها در شبکهٔ محلی</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>بیشتر...</translation>
+    </message>
+    <message>
+        <source>More settings: the check of each tunnel</source>
+        <translation>تنظیمات بیشتر: بررسی هر تونل</translation>
+    </message>
+    <message>
+        <source>Both lines listen on every network of this computer, so that a phone or another computer can use them: set its HTTP proxy to the address in the status bar and port 1997 or 1998. Anyone on those networks can then use the lines.</source>
+        <translation>هر دو خط روی همهٔ شبکه‌های این رایانه گوش می‌دهند تا گوشی یا رایانهٔ دیگری از آن‌ها استفاده کند: پراکسی HTTP آن را روی نشانی نوار وضعیت و درگاه 1997 یا 1998 بگذارید. آن‌گاه هر کسی در آن شبکه‌ها می‌تواند از خط‌ها استفاده کند.</translation>
+    </message>
+    <message>
+        <source>O-Tunnel</source>
+        <translation>تونل</translation>
+    </message>
+    <message>
+        <source>Secure Shell Settings</source>
+        <translation>تنظیمات SSH</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>میزبان</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>نام کاربری</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>گذرواژه</translation>
+    </message>
+    <message>
+        <source>O-Log</source>
+        <translation>گزارش</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>Orvane XE Beyond Limits</source>
+        <translation>Orvane XE فراتر از محدودیت‌ها</translation>
+    </message>
+    <message>
+        <source>Multi Psiphon Manager with Auto Reset Limit
+Version 1.2 XE
+
+LinkHop™ Algorithm Version 1.1
+
+Made by the Orvane team
+for everyone who needs an open line
+
+Manual Listen Port : 1997 &amp; 1998</source>
+        <translation>مدیر چند Psiphon با ریست خودکار
+نسخهٔ 1.2 XE
+
+الگوریتم LinkHop™ نسخهٔ 1.1
+
+ساختهٔ تیم Orvane
+برای همهٔ کسانی که به خطی آزاد نیاز دارند
+
+درگاه‌های شنود دستی: 1997 و 1998</translation>
+    </message>
+    <message>
+        <source>Orvane Official Website</source>
+        <translation>وب‌سایت رسمی Orvane</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>مرا بخوان</translation>
+    </message>
+    <message>
+        <source>Help and Features</source>
+        <translation>راهنما و امکانات</translation>
+    </message>
+    <message>
+        <source>Sharing the lines lets anyone on the networks this computer is connected to use them, through your Psiphon connection. Share the lines on the local network?</source>
+        <translation>با اشتراک خط‌ها، هر کسی در شبکه‌هایی که این رایانه به آن‌ها وصل است می‌تواند از راه اتصال Psiphon شما از آن‌ها استفاده کند. خط‌ها در شبکهٔ محلی به اشتراک گذاشته شوند؟</translation>
+    </message>
+    <message>
+        <source>No client configuration yet at %1; the Psiphon settings are read from it once it is there</source>
+        <translation>هنوز پیکربندی کلاینتی در %1 نیست؛ تنظیمات Psiphon همین که آنجا باشد از آن خوانده می‌شود</translation>
+    </message>
+    <message>
+        <source>Orvane must be stopped first!</source>
+        <translation>اول باید Orvane را متوقف کنید!</translation>
+    </message>
+    <message>
+        <source>
+
+Close Orvane without saving the settings?</source>
+        <translation>
+
+Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>خط %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>app::MessageBoxSink</name>
+    <message>
+        <source>Information</source>
+        <translation>اطلاعات</translation>
+    </message>
+</context>
+<context>
+    <name>app::MoreSettingsDialog</name>
+    <message>
+        <source> s</source>
+        <translation> ثانیه</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>تنظیمات بیشتر</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>شروع به کار</translation>
+    </message>
+    <message>
+        <source>Start Orvane when I log in</source>
+        <translation>اجرای Orvane هنگام ورود به سیستم</translation>
+    </message>
+    <message>
+        <source>Orvane starts hidden in the notification area when you log in to this computer. Entry: %1</source>
+        <translation>Orvane هنگام ورود شما به این رایانه، پنهان در ناحیهٔ اعلان اجرا می‌شود. ورودی: %1</translation>
+    </message>
+    <message>
+        <source>Press Start when Orvane starts</source>
+        <translation>زدن «شروع» هنگام اجرای Orvane</translation>
+    </message>
+    <message>
+        <source>Once its window is made, Orvane starts the instances and the lines by itself, as a click of Start does.</source>
+        <translation>Orvane پس از ساخته شدن پنجره‌اش، نمونه‌ها و خط‌ها را خودش شروع می‌کند، همان‌طور که زدن «شروع» می‌کند.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>زبان سیستم</translation>
+    </message>
+    <message>
+        <source>Orvane speaks the chosen language from its next start.</source>
+        <translation>زبان انتخاب‌شده از اجرای بعدی Orvane به کار می‌رود.</translation>
+    </message>
+    <message>
+        <source>Tunnel check</source>
+        <translation>بررسی تونل</translation>
+    </message>
+    <message>
+        <source>Check each tunnel through its proxy</source>
+        <translation>بررسی هر تونل از راه پراکسی آن</translation>
+    </message>
+    <message>
+        <source>When a connection through a line fails, or a used tunnel has carried nothing for a while, Orvane asks for the check address through that instance&apos;s proxy. An instance that gets no answer reads &quot;Not responding&quot; and the lines leave it. Unticked, three failed connections in a row mark it instead.</source>
+        <translation>وقتی اتصالی از راه یک خط شکست بخورد، یا تونلی در حال استفاده مدتی چیزی جابه‌جا نکند، Orvane نشانی بررسی را از راه پراکسی همان نمونه درخواست می‌کند. نمونه‌ای که پاسخی نگیرد «بی‌پاسخ» نشان داده می‌شود و خط‌ها آن را رها می‌کنند. اگر تیک نخورده باشد، سه اتصال ناموفق پشت سر هم آن را علامت می‌زند.</translation>
+    </message>
+    <message>
+        <source>Check address</source>
+        <translation>نشانی بررسی</translation>
+    </message>
+    <message>
+        <source>Answer within</source>
+        <translation>مهلت پاسخ</translation>
+    </message>
+    <message>
+        <source>Check an unused tunnel after</source>
+        <translation>بررسی تونل بی‌کار پس از</translation>
+    </message>
+    <message>
+        <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
+        <translation>نشانی بررسی &quot;%1&quot; یک نشانی http:// یا https:// نیست. نشانی‌ای به کار ببرید که زود پاسخ می‌دهد، مانند %2</translation>
+    </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane نتوانست ورودی اجرا هنگام ورود به سیستم را بیفزاید.</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane نتوانست ورودی اجرا هنگام ورود به سیستم را بردارد.</translation>
+    </message>
+</context>
+<context>
+    <name>app::OrvaneApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>خطای پیش‌بینی‌نشده‌ای رخ داد</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrayController</name>
+    <message>
+        <source>Orvane, Smart Multi Psiphon Manager</source>
+        <translation>Orvane، مدیر هوشمند چند Psiphon</translation>
+    </message>
+    <message>
+        <source>Orvane XE, Smart Multi Psiphon Manager</source>
+        <translation>Orvane XE، مدیر هوشمند چند Psiphon</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>The JSON member &quot;%1&quot; is not a string</source>
+        <translation>عضو JSON &quot;%1&quot; رشته نیست</translation>
+    </message>
+    <message>
+        <source>The text is not valid JSON (%1 at offset %2)</source>
+        <translation>متن، JSON معتبر نیست (%1 در موقعیت %2)</translation>
+    </message>
+    <message>
+        <source>The JSON text is not an object</source>
+        <translation>متن JSON یک شیء نیست</translation>
+    </message>
+    <message>
+        <source>The JSON object has no object member &quot;data&quot;</source>
+        <translation>شیء JSON عضو شیئی &quot;data&quot; ندارد</translation>
+    </message>
+    <message>
+        <source>Line %1: refused %2: not on the local network</source>
+        <translation>خط %1: %2 رد شد: در شبکهٔ محلی نیست</translation>
+    </message>
+    <message>
+        <source>Listen Only 1997</source>
+        <translation>فقط شنود 1997</translation>
+    </message>
+    <message>
+        <source>1 line + Proxifier</source>
+        <translation>۱ خط + Proxifier</translation>
+    </message>
+    <message>
+        <source>Single BV + Proxifier</source>
+        <translation>یک BV + Proxifier</translation>
+    </message>
+    <message>
+        <source>Listen Only 1997 &amp; 1998</source>
+        <translation>فقط شنود 1997 و 1998</translation>
+    </message>
+    <message>
+        <source>2 line + Proxifier</source>
+        <translation>۲ خط + Proxifier</translation>
+    </message>
+    <message>
+        <source>Double BV + Proxifier</source>
+        <translation>دو BV + Proxifier</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>The base directory &quot;%1&quot; does not exist.</source>
+        <translation>پوشهٔ پایه &quot;%1&quot; وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The base directory &quot;%1&quot; is not a folder.</source>
+        <translation>پوشهٔ پایه &quot;%1&quot; پوشه نیست.</translation>
+    </message>
+    <message>
+        <source>The base directory &quot;%1&quot; cannot be read.</source>
+        <translation>پوشهٔ پایه &quot;%1&quot; خواندنی نیست.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>پوشهٔ &quot;%1&quot; ساخته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; نوشته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The Psiphon settings cannot be saved: &quot;%1&quot; is not there yet. Put the client&apos;s configuration file there first</source>
+        <translation>تنظیمات Psiphon ذخیره نمی‌شود: &quot;%1&quot; هنوز آنجا نیست. اول فایل پیکربندی کلاینت را آنجا بگذارید</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>فایل &quot;%1&quot; باز نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>فایل &quot;%1&quot; خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to &quot;%1&quot;: %2</source>
+        <translation>نوشتن در &quot;%1&quot; ممکن نیست: %2</translation>
+    </message>
+    <message>
+        <source>the credential store did not answer within %1 ms</source>
+        <translation>انبار گذرواژه در %1 میلی‌ثانیه پاسخ نداد</translation>
+    </message>
+    <message>
+        <source>Best Performance</source>
+        <translation>بهترین کارایی</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>کانادا</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>آلمان</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>بریتانیا</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>ژاپن</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>هلند</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>سنگاپور</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>ایالات متحده</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>این یک پوشه است، نه فایل</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>این یک فایل معمولی نیست</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB</source>
+        <translation>فایل بزرگ‌تر از %1 MiB است</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>نوشتن در %1 ممکن نیست</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the SSH password that an earlier version saved in config.kfg stays there in clear text. It moves into the system&apos;s credential store at a later close, once one is available.</source>
+        <translation>هیچ انبار گذرواژهٔ سیستمی در دسترس نیست، پس گذرواژهٔ SSH که نسخهٔ قبلی در config.kfg ذخیره کرده، به‌صورت متن آشکار همانجا می‌ماند. در یکی از بستن‌های بعدی، همین که انباری در دسترس باشد، به انبار گذرواژهٔ سیستم منتقل می‌شود.</translation>
+    </message>
+    <message>
+        <source> The password typed in this session is kept for this session only.</source>
+        <translation> گذرواژه‌ای که در این نشست وارد شده فقط برای همین نشست نگه داشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the SSH password is kept for this session only and will be empty at the next start.</source>
+        <translation>هیچ انبار گذرواژهٔ سیستمی در دسترس نیست، پس گذرواژهٔ SSH فقط برای همین نشست نگه داشته می‌شود و در اجرای بعدی خالی خواهد بود.</translation>
+    </message>
+    <message>
+        <source>The upstream proxy host is empty: type a host name or an IPv4 address, or untick Upstream Proxy.</source>
+        <translation>میزبان پراکسی واسط خالی است: نام میزبان یا نشانی IPv4 را بنویسید، یا تیک «پراکسی» را بردارید.</translation>
+    </message>
+    <message>
+        <source>The upstream proxy host must be a host name or an IPv4 address, without quotes, backslashes, blanks or control characters.</source>
+        <translation>میزبان پراکسی واسط باید نام میزبان یا نشانی IPv4 باشد، بدون گیومه، بک‌اسلش، فاصله یا نویسه‌های کنترلی.</translation>
+    </message>
+    <message>
+        <source>The upstream proxy port must be a number from 1 to 65535.</source>
+        <translation>درگاه پراکسی واسط باید عددی از 1 تا 65535 باشد.</translation>
+    </message>
+</context>
+<context>
+    <name>supervision</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; عدد صحیح معتبری نیست</translation>
+    </message>
+    <message>
+        <source>%1: %2 is missing, so the client was not started</source>
+        <translation>%1: %2 پیدا نشد، پس کلاینت اجرا نشد</translation>
+    </message>
+    <message>
+        <source>%1: the client ended (%2)</source>
+        <translation>%1: کلاینت پایان یافت (%2)</translation>
+    </message>
+    <message>
+        <source>The command line of the client is empty</source>
+        <translation>خط فرمان کلاینت خالی است</translation>
+    </message>
+    <message>
+        <source>The process runner is still running &quot;%1&quot;</source>
+        <translation>اجراکنندهٔ فرایند هنوز &quot;%1&quot; را اجرا می‌کند</translation>
+    </message>
+    <message>
+        <source>Cannot run &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; اجرا نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>کد خروج %1</translation>
+    </message>
+    <message>
+        <source>crashed with code 0x%1</source>
+        <translation>با کد 0x%1 از کار افتاد</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>با سیگنال %1 کشته شد</translation>
+    </message>
+    <message>
+        <source>No Psiphon client was found at:
+%1
+
+Put a copy of the Psiphon console client there under that name, with its configuration file (psiphon1.config for instance 1, and so on) beside it, then press Stop and Start.</source>
+        <translation>هیچ کلاینت Psiphon در این‌جاها پیدا نشد:
+%1
+
+یک نسخه از کلاینت خط فرمان Psiphon را با همان نام آنجا بگذارید و فایل پیکربندی‌اش (psiphon1.config برای نمونهٔ ۱ و همین‌طور بقیه) را کنارش، سپس «توقف» و «شروع» را بزنید.</translation>
+    </message>
+</context>
+<context>
+    <name>switching</name>
+    <message>
+        <source>a request had no answer for %1 s</source>
+        <translation>یک درخواست %1 ثانیه بی‌پاسخ ماند</translation>
+    </message>
+    <message>
+        <source>nothing carried for %1 s</source>
+        <translation>%1 ثانیه چیزی جابه‌جا نشد</translation>
+    </message>
+    <message>
+        <source>checked again</source>
+        <translation>دوباره بررسی شد</translation>
+    </message>
+    <message>
+        <source>%1: responding again: the check through its proxy passed</source>
+        <translation>%1: دوباره پاسخ می‌دهد: بررسی از راه پراکسی آن موفق بود</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>%1: not responding: %2</source>
+        <translation>%1: بی‌پاسخ: %2</translation>
+    </message>
+    <message>
+        <source>%1 connection refused</source>
+        <translation>%1 اتصال رد شد</translation>
+    </message>
+    <message>
+        <source>%1 connections refused</source>
+        <translation>%1 اتصال رد شد</translation>
+    </message>
+    <message>
+        <source>%1 connection closed without an answer</source>
+        <translation>%1 اتصال بی‌پاسخ بسته شد</translation>
+    </message>
+    <message>
+        <source>%1 connections closed without an answer</source>
+        <translation>%1 اتصال بی‌پاسخ بسته شد</translation>
+    </message>
+    <message>
+        <source>%1 connection answered with a gateway error</source>
+        <translation>%1 اتصال با خطای دروازه پاسخ گرفت</translation>
+    </message>
+    <message>
+        <source>%1 connections answered with a gateway error</source>
+        <translation>%1 اتصال با خطای دروازه پاسخ گرفت</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>the check through its proxy timed out</source>
+        <translation>بررسی از راه پراکسی آن به مهلت نرسید</translation>
+    </message>
+    <message>
+        <source>the check through its proxy was refused</source>
+        <translation>بررسی از راه پراکسی آن رد شد</translation>
+    </message>
+    <message>
+        <source>the check through its proxy was closed without an answer</source>
+        <translation>بررسی از راه پراکسی آن بی‌پاسخ بسته شد</translation>
+    </message>
+    <message>
+        <source>the check through its proxy got a gateway error</source>
+        <translation>بررسی از راه پراکسی آن خطای دروازه گرفت</translation>
+    </message>
+    <message>
+        <source>the check through its proxy passed</source>
+        <translation>بررسی از راه پراکسی آن موفق بود</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; عدد اعشاری معتبری نیست</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,764 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Not responding</source>
+        <translation>无响应</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Waiting Psiphon Ready...</source>
+        <translation>等待 Psiphon 就绪...</translation>
+    </message>
+    <message>
+        <source>%1 via %2, U: %3, D: %4 T: %5</source>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <translation>%1 经 %2 ↑%3 ↓%4 共%5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Runs four Psiphon console clients side by side and relays two local ports, 1997 and 1998, to their HTTP proxies.
+
+The base directory holds Resources/Psiphon1..4 with the clients. Without --base-dir it is the current directory when that holds Resources/, else the program&apos;s folder when that does, else the per-user data folder:
+  %1</source>
+        <translation>并排运行四个 Psiphon 命令行客户端，并将两个本地端口 1997 和 1998 转发到它们的 HTTP 代理。
+
+基础目录中存放带有客户端的 Resources/Psiphon1..4。未指定 --base-dir 时，若当前目录含有 Resources/ 则使用当前目录，否则若程序所在目录含有则使用该目录，否则使用用户数据目录：
+  %1</translation>
+    </message>
+    <message>
+        <source>Use &lt;dir&gt; as the base directory (the folder that holds Resources/).</source>
+        <translation>使用 &lt;dir&gt; 作为基础目录（含有 Resources/ 的文件夹）。</translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the notification area, as after Hide (minimized when the desktop has no notification area). The login entry starts Orvane so.</source>
+        <translation>启动时将窗口隐藏到通知区域，如同点击“隐藏”之后（桌面没有通知区域时则最小化）。登录启动项即以此方式启动 Orvane。</translation>
+    </message>
+    <message>
+        <source>Try &quot;--help&quot; for the options.
+</source>
+        <translation>使用 &quot;--help&quot; 查看选项。
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.
+Try &quot;--help&quot; for the options.
+</source>
+        <translation>意外的参数 &quot;%1&quot;。
+使用 &quot;--help&quot; 查看选项。
+</translation>
+    </message>
+</context>
+<context>
+    <name>InfoTexts</name>
+    <message>
+        <source>What&apos;s New in this Version - Apa yang Baru</source>
+        <translation>本版本新功能</translation>
+    </message>
+    <message>
+        <source>Versi 1.2 XE
+1. Perbaikan kecil di beberapa bagian (minor fixes).
+2. Dibangun ulang dengan development tools versi yang lebih baru.
+
+Versi 1.1 XE
+1. Banyak skin baru ditambahkan, pilih di halaman O-Settings.
+2. Minor fault dari versi 1.0 XE sudah diperbaiki.
+
+Versi 1.0 XE
+1. Sama dengan rilis 1.4 sebelumnya, tetapi tanpa IP checker,
+    tanpa dukungan Plink dan tanpa multi-skin.
+2. Bitvise SSH Client dipakai sebagai pengganti Plink.
+3. Jauh lebih stabil daripada versi 1.4 (much more stable).
+4. Dibangun dengan development tools versi yang lebih lama.
+
+Selamat mencoba - enjoy the ride!</source>
+        <translation>版本 1.2 XE
+1. 若干处细小修正。
+2. 使用较新版本的开发工具重新构建。
+
+版本 1.1 XE
+1. 新增大量皮肤，可在“设置”页选择。
+2. 修正了 1.0 XE 版的一个小问题。
+
+版本 1.0 XE
+1. 与之前的 1.4 版相同，但没有 IP 检查器、
+    没有 Plink 支持，也没有多皮肤功能。
+2. 改用 Bitvise SSH Client 代替 Plink。
+3. 比 1.4 版稳定得多。
+4. 使用较旧版本的开发工具构建。
+
+祝您使用愉快！</translation>
+    </message>
+    <message>
+        <source>Orvane Notices - Baca Saya - Read Me</source>
+        <translation>Orvane 须知 - 自述</translation>
+    </message>
+    <message>
+        <source>
+1. Jangan pernah mengedit file konfigurasi Psiphon (psiphon1.config,
+    psiphon2.config, psiphon3.config) secara manual, or Orvane may
+    fail to work.
+2. Tim Orvane tidak menjamin salinan yang didapat lewat link
+    shortener berbayar (pay-per-click), karena Orvane tidak pernah
+    dibagikan dengan cara itu.
+3. Silakan bagikan Orvane ke siapa saja, but never through such
+    pay-per-click links.
+4. Ingin mendukung tim Orvane (donasi dan lain-lain)? Hubungi kami di
+    halaman media sosial: klik status bar di bagian bawah.
+5. Mohon maaf atas kekurangan dan kesalahan yang masih ada.
+6. Pertanyaan lain? Tanyakan di halaman media sosial kami (klik status bar).
+
+    Bebas dibagikan, asal tidak lewat link berbayar - share freely, not via paid links.
+Terima kasih - thank you for using Orvane!</source>
+        <translation>
+1. 切勿手动编辑 Psiphon 配置文件（psiphon1.config、
+    psiphon2.config、psiphon3.config），否则 Orvane
+    可能无法正常工作。
+2. 对于通过付费短链接（按点击付费）获得的副本，
+    Orvane 团队不作任何保证，因为 Orvane 从不
+    以这种方式分发。
+3. 欢迎将 Orvane 分享给任何人，但切勿通过
+    此类链接分享。
+4. 想支持 Orvane 团队（捐助等）？请在我们的
+    社交媒体主页联系我们：点击底部的状态栏。
+5. 对仍存在的不足和错误，我们深表歉意。
+6. 还有其他问题？请到我们的社交媒体主页提问（点击状态栏）。
+
+    欢迎自由分享，但请勿通过付费链接。
+感谢您使用 Orvane！</translation>
+    </message>
+    <message>
+        <source>Kamus Orvane</source>
+        <translation>Orvane 术语表</translation>
+    </message>
+    <message>
+        <source>- KickStart	Memaksa restart client Psiphon yang terus-menerus
+		connecting dan tidak kunjung tersambung.
+- AutoResetLimit	Memaksa restart client Psiphon setelah
+		transfer data mencapai batas MB yang diatur.
+- UpStreamProxy	Pengaturan proxy untuk client Psiphon;
+		biarkan tidak dicentang kecuali memang diperlukan.
+- Server Region	Region server Psiphon yang dipakai.
+- Working Mode	Cara kerja Orvane; pilih yang sesuai kebutuhan.
+- O-Tunnel	Akun SSH tunnel yang dipakai; Orvane memakai
+		port 443 secara default.</source>
+        <translation>- 重启	强制重启一直在连接却始终连不上的
+		Psiphon 客户端。
+- 自动重置	在数据传输达到设定的 MB 上限后
+		强制重启 Psiphon 客户端。
+- 上游代理	Psiphon 客户端的代理设置；
+		除非确有需要，请勿勾选。
+- 服务器区域	所用 Psiphon 服务器的区域。
+- 工作模式	Orvane 的工作方式；按需选择。
+- 隧道	所用的 SSH 隧道账户；Orvane 默认
+		使用 443 端口。</translation>
+    </message>
+</context>
+<context>
+    <name>app::ErrorReport</name>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that ends a sentence.</extracomment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalIp</name>
+    <message>
+        <source>The list of network adapters could not be read.</source>
+        <translation>无法读取网络适配器列表。</translation>
+    </message>
+</context>
+<context>
+    <name>app::MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Psiphon %1 is</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>KickStart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>O-Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Psiphon Settings</source>
+        <translation>Psiphon 设置</translation>
+    </message>
+    <message>
+        <source>Server Region</source>
+        <translation>服务器区域</translation>
+    </message>
+    <message>
+        <source>Upstream Proxy</source>
+        <translation>上游代理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Orvane Settings</source>
+        <translation>Orvane 设置</translation>
+    </message>
+    <message>
+        <source>Auto Reset Limit Every</source>
+        <translation>自动重置，每传输</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>Auto Kickstart Psiphon Every</source>
+        <translation>自动重启 Psiphon，超过</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Working Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>皮肤</translation>
+    </message>
+    <message>
+        <source>Share lines on the local network</source>
+        <translation>在局域网共享线路</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <source>More settings: the check of each tunnel</source>
+        <translation>更多设置：检测每条隧道</translation>
+    </message>
+    <message>
+        <source>Both lines listen on every network of this computer, so that a phone or another computer can use them: set its HTTP proxy to the address in the status bar and port 1997 or 1998. Anyone on those networks can then use the lines.</source>
+        <translation>两条线路在本机的所有网络上监听，以便手机或其他电脑使用：将其 HTTP 代理设为状态栏中的地址和端口 1997 或 1998。这些网络上的任何人都可以使用这些线路。</translation>
+    </message>
+    <message>
+        <source>O-Tunnel</source>
+        <translation>隧道</translation>
+    </message>
+    <message>
+        <source>Secure Shell Settings</source>
+        <translation>SSH 设置</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>O-Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Orvane XE Beyond Limits</source>
+        <translation>Orvane XE 超越极限</translation>
+    </message>
+    <message>
+        <source>Multi Psiphon Manager with Auto Reset Limit
+Version 1.2 XE
+
+LinkHop™ Algorithm Version 1.1
+
+Made by the Orvane team
+for everyone who needs an open line
+
+Manual Listen Port : 1997 &amp; 1998</source>
+        <translation>带自动重置的多 Psiphon 管理器
+版本 1.2 XE
+
+LinkHop™ 算法版本 1.1
+
+Orvane 团队出品
+献给每一位需要畅通线路的人
+
+手动监听端口：1997 和 1998</translation>
+    </message>
+    <message>
+        <source>Orvane Official Website</source>
+        <translation>Orvane 官方网站</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>自述</translation>
+    </message>
+    <message>
+        <source>Help and Features</source>
+        <translation>帮助与功能</translation>
+    </message>
+    <message>
+        <source>Sharing the lines lets anyone on the networks this computer is connected to use them, through your Psiphon connection. Share the lines on the local network?</source>
+        <translation>共享线路后，本机所连接网络上的任何人都可以通过您的 Psiphon 连接使用这些线路。要在局域网共享线路吗？</translation>
+    </message>
+    <message>
+        <source>No client configuration yet at %1; the Psiphon settings are read from it once it is there</source>
+        <translation>%1 处尚无客户端配置；配置就位后即从中读取 Psiphon 设置</translation>
+    </message>
+    <message>
+        <source>Orvane must be stopped first!</source>
+        <translation>必须先停止 Orvane！</translation>
+    </message>
+    <message>
+        <source>
+
+Close Orvane without saving the settings?</source>
+        <translation>
+
+不保存设置就关闭 Orvane 吗？</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>线路 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>app::MessageBoxSink</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>app::MoreSettingsDialog</name>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>More settings</source>
+        <translation>更多设置</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Start Orvane when I log in</source>
+        <translation>登录时启动 Orvane</translation>
+    </message>
+    <message>
+        <source>Orvane starts hidden in the notification area when you log in to this computer. Entry: %1</source>
+        <translation>登录本机时，Orvane 将隐藏在通知区域中启动。启动项：%1</translation>
+    </message>
+    <message>
+        <source>Press Start when Orvane starts</source>
+        <translation>Orvane 启动时自动按“启动”</translation>
+    </message>
+    <message>
+        <source>Once its window is made, Orvane starts the instances and the lines by itself, as a click of Start does.</source>
+        <translation>窗口创建后，Orvane 会自行启动各实例和线路，与点击“启动”相同。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Orvane speaks the chosen language from its next start.</source>
+        <translation>所选语言将在 Orvane 下次启动时生效。</translation>
+    </message>
+    <message>
+        <source>Tunnel check</source>
+        <translation>隧道检测</translation>
+    </message>
+    <message>
+        <source>Check each tunnel through its proxy</source>
+        <translation>通过各自的代理检测每条隧道</translation>
+    </message>
+    <message>
+        <source>When a connection through a line fails, or a used tunnel has carried nothing for a while, Orvane asks for the check address through that instance&apos;s proxy. An instance that gets no answer reads &quot;Not responding&quot; and the lines leave it. Unticked, three failed connections in a row mark it instead.</source>
+        <translation>当经由线路的连接失败，或正在使用的隧道一段时间没有传输任何数据时，Orvane 会通过该实例的代理请求检测地址。没有得到应答的实例显示为“无响应”，线路随即离开它。未勾选时，改为在连续三次连接失败后标记它。</translation>
+    </message>
+    <message>
+        <source>Check address</source>
+        <translation>检测地址</translation>
+    </message>
+    <message>
+        <source>Answer within</source>
+        <translation>应答时限</translation>
+    </message>
+    <message>
+        <source>Check an unused tunnel after</source>
+        <translation>隧道空闲多久后检测</translation>
+    </message>
+    <message>
+        <source>The check address &quot;%1&quot; is not an http:// or https:// address. Use an address that answers quickly, such as %2</source>
+        <translation>检测地址 &quot;%1&quot; 不是 http:// 或 https:// 地址。请使用应答迅速的地址，例如 %2</translation>
+    </message>
+    <message>
+        <source>Orvane could not add its login entry.</source>
+        <translation>Orvane 无法添加登录启动项。</translation>
+    </message>
+    <message>
+        <source>Orvane could not remove its login entry.</source>
+        <translation>Orvane 无法移除登录启动项。</translation>
+    </message>
+</context>
+<context>
+    <name>app::OrvaneApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>发生意外错误</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrayController</name>
+    <message>
+        <source>Orvane, Smart Multi Psiphon Manager</source>
+        <translation>Orvane，智能多 Psiphon 管理器</translation>
+    </message>
+    <message>
+        <source>Orvane XE, Smart Multi Psiphon Manager</source>
+        <translation>Orvane XE，智能多 Psiphon 管理器</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>The JSON member &quot;%1&quot; is not a string</source>
+        <translation>JSON 成员 &quot;%1&quot; 不是字符串</translation>
+    </message>
+    <message>
+        <source>The text is not valid JSON (%1 at offset %2)</source>
+        <translation>文本不是有效的 JSON（%1，位于偏移量 %2）</translation>
+    </message>
+    <message>
+        <source>The JSON text is not an object</source>
+        <translation>JSON 文本不是对象</translation>
+    </message>
+    <message>
+        <source>The JSON object has no object member &quot;data&quot;</source>
+        <translation>JSON 对象没有对象成员 &quot;data&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: refused %2: not on the local network</source>
+        <translation>线路 %1：已拒绝 %2：不在局域网内</translation>
+    </message>
+    <message>
+        <source>Listen Only 1997</source>
+        <translation>仅监听 1997</translation>
+    </message>
+    <message>
+        <source>1 line + Proxifier</source>
+        <translation>1 条线路 + Proxifier</translation>
+    </message>
+    <message>
+        <source>Single BV + Proxifier</source>
+        <translation>单 BV + Proxifier</translation>
+    </message>
+    <message>
+        <source>Listen Only 1997 &amp; 1998</source>
+        <translation>仅监听 1997 和 1998</translation>
+    </message>
+    <message>
+        <source>2 line + Proxifier</source>
+        <translation>2 条线路 + Proxifier</translation>
+    </message>
+    <message>
+        <source>Double BV + Proxifier</source>
+        <translation>双 BV + Proxifier</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>The base directory &quot;%1&quot; does not exist.</source>
+        <translation>基础目录 &quot;%1&quot; 不存在。</translation>
+    </message>
+    <message>
+        <source>The base directory &quot;%1&quot; is not a folder.</source>
+        <translation>基础目录 &quot;%1&quot; 不是文件夹。</translation>
+    </message>
+    <message>
+        <source>The base directory &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取基础目录 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>无法创建文件夹 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation>无法写入 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>The Psiphon settings cannot be saved: &quot;%1&quot; is not there yet. Put the client&apos;s configuration file there first</source>
+        <translation>无法保存 Psiphon 设置：&quot;%1&quot; 尚不存在。请先将客户端的配置文件放到那里</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>无法打开文件 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>无法读取文件 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Unable to write to &quot;%1&quot;: %2</source>
+        <translation>无法写入 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>the credential store did not answer within %1 ms</source>
+        <translation>凭据存储未在 %1 毫秒内应答</translation>
+    </message>
+    <message>
+        <source>Best Performance</source>
+        <translation>最佳性能</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>加拿大</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>德国</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>英国</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>荷兰</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>新加坡</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>美国</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB</source>
+        <translation>文件大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the SSH password that an earlier version saved in config.kfg stays there in clear text. It moves into the system&apos;s credential store at a later close, once one is available.</source>
+        <translation>系统没有可用的凭据存储，因此早期版本保存在 config.kfg 中的 SSH 密码仍以明文留在那里。待有可用的凭据存储后，它会在之后某次关闭时移入系统的凭据存储。</translation>
+    </message>
+    <message>
+        <source> The password typed in this session is kept for this session only.</source>
+        <translation> 本次会话中输入的密码仅在本次会话中保留。</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the SSH password is kept for this session only and will be empty at the next start.</source>
+        <translation>系统没有可用的凭据存储，因此 SSH 密码仅在本次会话中保留，下次启动时将为空。</translation>
+    </message>
+    <message>
+        <source>The upstream proxy host is empty: type a host name or an IPv4 address, or untick Upstream Proxy.</source>
+        <translation>上游代理主机为空：请输入主机名或 IPv4 地址，或取消勾选“上游代理”。</translation>
+    </message>
+    <message>
+        <source>The upstream proxy host must be a host name or an IPv4 address, without quotes, backslashes, blanks or control characters.</source>
+        <translation>上游代理主机必须是主机名或 IPv4 地址，不得含有引号、反斜杠、空格或控制字符。</translation>
+    </message>
+    <message>
+        <source>The upstream proxy port must be a number from 1 to 65535.</source>
+        <translation>上游代理端口必须是 1 到 65535 之间的数字。</translation>
+    </message>
+</context>
+<context>
+    <name>supervision</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; 不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>%1: %2 is missing, so the client was not started</source>
+        <translation>%1：缺少 %2，因此未启动客户端</translation>
+    </message>
+    <message>
+        <source>%1: the client ended (%2)</source>
+        <translation>%1：客户端已结束（%2）</translation>
+    </message>
+    <message>
+        <source>The command line of the client is empty</source>
+        <translation>客户端的命令行为空</translation>
+    </message>
+    <message>
+        <source>The process runner is still running &quot;%1&quot;</source>
+        <translation>进程运行器仍在运行 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot run &quot;%1&quot;: %2</source>
+        <translation>无法运行 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>退出码 %1</translation>
+    </message>
+    <message>
+        <source>crashed with code 0x%1</source>
+        <translation>已崩溃，代码 0x%1</translation>
+    </message>
+    <message>
+        <source>killed by signal %1</source>
+        <translation>被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>No Psiphon client was found at:
+%1
+
+Put a copy of the Psiphon console client there under that name, with its configuration file (psiphon1.config for instance 1, and so on) beside it, then press Stop and Start.</source>
+        <translation>在以下位置未找到 Psiphon 客户端：
+%1
+
+请将 Psiphon 命令行客户端以该名称放到那里，并在旁边放上它的配置文件（实例 1 为 psiphon1.config，依此类推），然后按“停止”再按“启动”。</translation>
+    </message>
+</context>
+<context>
+    <name>switching</name>
+    <message>
+        <source>a request had no answer for %1 s</source>
+        <translation>有请求 %1 秒无应答</translation>
+    </message>
+    <message>
+        <source>nothing carried for %1 s</source>
+        <translation>%1 秒未传输任何数据</translation>
+    </message>
+    <message>
+        <source>checked again</source>
+        <translation>再次检测</translation>
+    </message>
+    <message>
+        <source>%1: responding again: the check through its proxy passed</source>
+        <translation>%1：已恢复响应：经其代理的检测已通过</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1: not responding: %2</source>
+        <translation>%1：无响应：%2</translation>
+    </message>
+    <message>
+        <source>%1 connection refused</source>
+        <translation>%1 个连接被拒绝</translation>
+    </message>
+    <message>
+        <source>%1 connections refused</source>
+        <translation>%1 个连接被拒绝</translation>
+    </message>
+    <message>
+        <source>%1 connection closed without an answer</source>
+        <translation>%1 个连接未应答即关闭</translation>
+    </message>
+    <message>
+        <source>%1 connections closed without an answer</source>
+        <translation>%1 个连接未应答即关闭</translation>
+    </message>
+    <message>
+        <source>%1 connection answered with a gateway error</source>
+        <translation>%1 个连接返回网关错误</translation>
+    </message>
+    <message>
+        <source>%1 connections answered with a gateway error</source>
+        <translation>%1 个连接返回网关错误</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>the check through its proxy timed out</source>
+        <translation>经其代理的检测超时</translation>
+    </message>
+    <message>
+        <source>the check through its proxy was refused</source>
+        <translation>经其代理的检测被拒绝</translation>
+    </message>
+    <message>
+        <source>the check through its proxy was closed without an answer</source>
+        <translation>经其代理的检测未应答即关闭</translation>
+    </message>
+    <message>
+        <source>the check through its proxy got a gateway error</source>
+        <translation>经其代理的检测收到网关错误</translation>
+    </message>
+    <message>
+        <source>the check through its proxy passed</source>
+        <translation>经其代理的检测已通过</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; 不是有效的浮点数值</translation>
+    </message>
+</context>
+</TS>
