@@ -7,6 +7,16 @@ namespace soak {
 
 namespace {
 
+int pipesAmong(const QString& descriptorFolder) {
+    int pipes = 0;
+    const QDir folder(descriptorFolder);
+    for (const QString& entry :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        pipes += QFile::symLinkTarget(folder.filePath(entry)).contains(QStringLiteral("pipe:"));
+    }
+    return pipes;
+}
+
 int entriesIn(const QString& path) {
     return int(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
@@ -50,15 +60,17 @@ ProcessFigures ProcessFigures::of(pid_t pid) {
     ProcessFigures figures;
     figures.residentBytes = residentBytesOf(pid);
     figures.descriptors = entriesIn(QStringLiteral("/proc/%1/fd").arg(pid));
+    figures.pipes = pipesAmong(QStringLiteral("/proc/%1/fd").arg(pid));
     figures.threads = entriesIn(QStringLiteral("/proc/%1/task").arg(pid));
     figures.children = childrenOf(pid);
     return figures;
 }
 
 QString ProcessFigures::describe() const {
-    return QStringLiteral("resident %1 MB, %2 descriptors, %3 threads, %4 children")
+    return QStringLiteral("resident %1 MB, %2 descriptors (%3 pipes), %4 threads, %5 children")
         .arg(double(residentBytes) / 1e6, 0, 'f', 2)
         .arg(descriptors)
+        .arg(pipes)
         .arg(threads)
         .arg(children);
 }

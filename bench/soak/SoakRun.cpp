@@ -573,7 +573,7 @@ void SoakRun::report(const ProcessFigures& start, const ProcessFigures& warm,
                       .arg(double(warm.residentBytes) / 1e6, 0, 'f', 2)
                       .arg(double(end.residentBytes) / 1e6, 0, 'f', 2));
         }
-        if (!end.sameHoldings(warm)) {
+        if (!end.holdsAsAfterWarmup(warm)) {
             fault(QStringLiteral("the engine held %1 after the warm-up and %2 at the end")
                       .arg(warm.describe(), end.describe()));
         }
