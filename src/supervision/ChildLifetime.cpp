@@ -4,10 +4,13 @@
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
-#elif defined(Q_OS_LINUX)
+#else
+#include "platform/InheritedDescriptors.h"
+#if defined(Q_OS_LINUX)
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+#endif
 #endif
 
 namespace supervision::childLifetime {
@@ -65,17 +68,21 @@ void terminate(QProcess& process) {
 
 #else
 
-void prepare([[maybe_unused]] QProcess& process) {
+void prepare(QProcess& process) {
 #if defined(Q_OS_LINUX)
     const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
+#endif
+    process.setChildProcessModifier([=] {
+        // The client gets its standard streams from Orvane and nothing else of it.
+        platform::closeDescriptorsOnExec();
+#if defined(Q_OS_LINUX)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The parent may have died between fork and prctl; then no signal would come.
         if (getppid() != parent) {
             _exit(1);
         }
-    });
 #endif
+    });
 }
 
 void adopt(QProcess&) {}

@@ -3,16 +3,18 @@
 // computer name. Plain C++ so that it is built and run for Windows with the Qt-free targets.
 // Run as `platform_services_test CASE`; each case is one CTest test. The program is also its
 // own helper child: `sleep` waits, `record FILE ARGS...` writes its working folder and
-// arguments to FILE.
+// arguments to FILE, `descriptors FILE` the descriptors it holds.
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -228,6 +230,36 @@ void shellStartsProgramWithParameters() {
     check(!shell->openProgram((folder.path() / "missing.exe").string(), "", "", 0),
           "a missing program counted as started");
 }
+
+#ifndef _WIN32
+// A program the shell starts holds none of this program's descriptors but the standard
+// streams: the relay's sockets are opened without close-on-exec, as this descriptor is, and a
+// relay connection the program inherited would stay open after the relay closed it.
+void shellProgramHoldsNoneOfOurDescriptors() {
+    ScratchFolder folder("descriptors");
+    const fs::path program = copyOfSelf(folder.path(), "orvdescriptors.exe");
+    int ends[2];
+    check(pipe(ends) == 0, "no pipe to be had");
+    // Far above the few the started program opens itself (F_DUPFD sets no close-on-exec).
+    const int inheritable = fcntl(ends[0], F_DUPFD, 300);
+    check(inheritable >= 300, "no descriptor from 300 on to be had");
+    const auto shell = platform::makeShell();
+    const bool started =
+        shell->openProgram(program.string(), "descriptors held.txt", folder.path().string(), 0);
+    const std::vector<std::string> held =
+        started ? waitForRecord(folder.path() / "held.txt") : std::vector<std::string>{};
+    close(ends[0]);
+    close(ends[1]);
+    close(inheritable);
+    check(started, "the shell could not start " + program.string());
+    const auto holds = [&](const std::string& name) {
+        return std::find(held.begin(), held.end(), name) != held.end();
+    };
+    check(holds("0") && holds("1") && holds("2"), "the program lacks a standard stream");
+    check(!holds(std::to_string(inheritable)),
+          "the program holds our descriptor " + std::to_string(inheritable));
+}
+#endif
 
 #ifdef _WIN32
 // Opening a document starts the program its file type is associated with; the type here is
@@ -465,6 +497,25 @@ int record(int argc, char** argv) {
     return 0;
 }
 
+#ifndef _WIN32
+// Writes the numbers of the descriptors it holds to FILE, one a line.
+int recordDescriptors(const fs::path& file) {
+    std::vector<std::string> held;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        held.push_back(entry.path().filename().string());
+    }
+    const fs::path partial = fs::path(file).concat(".part");
+    {
+        std::ofstream out(partial);
+        for (const std::string& name : held) {
+            out << name << '\n';
+        }
+    }
+    fs::rename(partial, file);
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -475,9 +526,17 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "record") {
         return record(argc, argv);
     }
+#ifndef _WIN32
+    if (argc == 3 && std::string(argv[1]) == "descriptors") {
+        return recordDescriptors(argv[2]);
+    }
+#endif
     const support::TestCases cases{
         {"process_table_ends_child_by_image_name", processTableEndsChildByImageName},
         {"shell_starts_program_with_parameters", shellStartsProgramWithParameters},
+#ifndef _WIN32
+        {"shell_program_holds_none_of_our_descriptors", shellProgramHoldsNoneOfOurDescriptors},
+#endif
 #ifdef _WIN32
         {"shell_opens_document", shellOpensDocument},
 #endif

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 
 #include <unistd.h>
@@ -88,6 +89,7 @@ class ProcessRunnerTest : public QObject {
     void reportsAProgramThatCannotStart();
     void runsTheProgramFromTheWorkingDirectory();
     void childDoesNotOutliveItsHost();
+    void childHoldsNoneOfTheHostsDescriptors();
     void readsOnAThreadOnlyWhileARunIsHeld();
 };
 
@@ -316,6 +318,31 @@ void ProcessRunnerTest::childDoesNotOutliveItsHost() {
     QVERIFY(child > 0);
     // The orphan is reaped by init once killed; until then it may linger as a zombie.
     QTRY_VERIFY_WITH_TIMEOUT(::kill(child, 0) == -1 || isZombie(child), kWaitMs);
+}
+
+// A client gets its standard streams and nothing else of the program's open descriptors. The
+// relay's sockets are opened as this pipe is, without close-on-exec: a client that inherited
+// a relay connection held it open after the relay had closed it, and the program on the line
+// waited for an end that came only when that client ended.
+void ProcessRunnerTest::childHoldsNoneOfTheHostsDescriptors() {
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    // Far above the few the shell opens itself (F_DUPFD sets no close-on-exec).
+    const int inheritable = ::fcntl(ends[0], F_DUPFD, 300);
+    QVERIFY(inheritable >= 300);
+    ProcessRunner runner;
+    LineLog log(runner);
+    runner.start(shell(QStringLiteral("ls /proc/$$/fd")), QDir::tempPath());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+    for (const int descriptor : {ends[0], ends[1], inheritable}) {
+        ::close(descriptor);
+    }
+
+    const QStringList held = log.whole();
+    for (const char* stream : {"0", "1", "2"}) {
+        QVERIFY2(held.contains(QLatin1String(stream)), qPrintable(held.join(u' ')));
+    }
+    QVERIFY2(!held.contains(QString::number(inheritable)), qPrintable(held.join(u' ')));
 }
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/CommandLineSplitter.h"
+#include "platform/InheritedDescriptors.h"
 #include "platform/Shell.h"
 
 namespace platform {
@@ -41,6 +42,9 @@ bool spawnDetached(const std::vector<std::string>& arguments, const std::string&
         if (grandchild != 0) {
             _exit(grandchild < 0 ? 1 : 0);
         }
+        // The program gets none of Orvane's sockets, pipes or files (the error pipe stays
+        // open until the exec).
+        closeDescriptorsOnExec();
         if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) {
             const int error = errno;
             (void)!write(errorPipe[1], &error, sizeof error);
