@@ -31,7 +31,7 @@
 #include <optional>
 #include <vector>
 
-#include "switching/SimLines.h"
+#include "engine/SimLines.h"
 
 namespace {
 

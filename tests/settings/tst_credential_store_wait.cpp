@@ -128,4 +128,4 @@ void CredentialStoreWaitTest::settingsSurviveAStoreThatNeverAnswers() {
 }
 
 QTEST_GUILESS_MAIN(CredentialStoreWaitTest)
-#include "tst_CredentialStoreWait.moc"
+#include "tst_credential_store_wait.moc"

@@ -743,4 +743,4 @@ void MainWindowTest::okWithoutClientConfigWritesNothing() {
 }
 
 QTEST_MAIN(MainWindowTest)
-#include "tst_MainWindow.moc"
+#include "tst_main_window.moc"

@@ -90,4 +90,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_DialogCaptions.moc"
+#include "tst_dialog_captions.moc"

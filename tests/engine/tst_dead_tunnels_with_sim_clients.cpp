@@ -248,4 +248,4 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
 }
 
 QTEST_GUILESS_MAIN(DeadTunnelsWithSimClientsTest)
-#include "DeadTunnelsWithSimClientsTest.moc"
+#include "tst_dead_tunnels_with_sim_clients.moc"

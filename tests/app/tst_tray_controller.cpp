@@ -175,4 +175,4 @@ void TrayControllerTest::tipCarriesDetailLines() {
 }
 
 QTEST_MAIN(TrayControllerTest)
-#include "tst_TrayController.moc"
+#include "tst_tray_controller.moc"

@@ -560,4 +560,4 @@ class ClientConfigFilesTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(ClientConfigFilesTest)
-#include "tst_ClientConfigFiles.moc"
+#include "tst_client_config_files.moc"

@@ -137,4 +137,4 @@ void LocalIpTest::reportThatBlocksIsNotRepeatedByNestedTicks() {
 }
 
 QTEST_GUILESS_MAIN(LocalIpTest)
-#include "tst_LocalIp.moc"
+#include "tst_local_ip.moc"

@@ -96,4 +96,4 @@ void FirstStartTest::clientsPutInPlaceLaterAreStarted() {
 }
 
 QTEST_MAIN(FirstStartTest)
-#include "tst_FirstStart.moc"
+#include "tst_first_start.moc"

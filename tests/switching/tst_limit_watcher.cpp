@@ -178,4 +178,4 @@ void LimitWatcherTest::badLimitIsReportedOncePerText() {
 }
 
 QTEST_GUILESS_MAIN(LimitWatcherTest)
-#include "LimitWatcherTest.moc"
+#include "tst_limit_watcher.moc"

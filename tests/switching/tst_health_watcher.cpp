@@ -383,4 +383,4 @@ void HealthWatcherTest::unusableAddressFallsBackToPassiveSignals() {
 }
 
 QTEST_GUILESS_MAIN(HealthWatcherTest)
-#include "HealthWatcherTest.moc"
+#include "tst_health_watcher.moc"

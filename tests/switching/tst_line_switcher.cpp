@@ -275,7 +275,7 @@ void LineSwitcherTest::texts_data() {
     QTest::addColumn<qulonglong>("total");
     QTest::addColumn<core::LineView>("view2");
 
-    // The window words and formats these (tests/app/tst_Captions.cpp); here the numbers and
+    // The window words and formats these (tests/app/tst_captions.cpp); here the numbers and
     // states behind each caption are checked.
     QTest::newRow("one-line mode: line 2 shows nothing")
         << 0 << "" << qulonglong(kMB / 4) << qulonglong(4 * kMB + kMB / 2) << qulonglong(kMB)
@@ -477,4 +477,4 @@ void LineSwitcherTest::modeFiveStartsLineTwoProgramsAfterItsPause() {
 }
 
 QTEST_GUILESS_MAIN(LineSwitcherTest)
-#include "LineSwitcherTest.moc"
+#include "tst_line_switcher.moc"

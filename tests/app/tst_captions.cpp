@@ -103,4 +103,4 @@ void CaptionsTest::rightToLeftKeepsFiguresLeftToRight() {
 }
 
 QTEST_MAIN(CaptionsTest)
-#include "tst_Captions.moc"
+#include "tst_captions.moc"

@@ -62,4 +62,4 @@ class KeychainStoreTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(KeychainStoreTest)
-#include "tst_KeychainStore.moc"
+#include "tst_keychain_store.moc"

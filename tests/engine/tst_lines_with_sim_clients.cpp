@@ -244,4 +244,4 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
 }
 
 QTEST_GUILESS_MAIN(LinesWithSimClientsTest)
-#include "LinesWithSimClientsTest.moc"
+#include "tst_lines_with_sim_clients.moc"

@@ -99,4 +99,4 @@ class FirstRunTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(FirstRunTest)
-#include "tst_FirstRun.moc"
+#include "tst_first_run.moc"

@@ -165,4 +165,4 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
 }
 
 QTEST_GUILESS_MAIN(LanSharingTest)
-#include "LanSharingTest.moc"
+#include "tst_lan_sharing.moc"

@@ -104,4 +104,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_ErrorReport.moc"
+#include "tst_error_report.moc"

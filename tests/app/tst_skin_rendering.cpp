@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/Contrast.h"
 #include "app/Skins.h"
 #include "app/WindowFixture.h"
-#include "periphery/Contrast.h"
 
 using app::Skins;
 using periphery::measureText;
@@ -155,4 +155,4 @@ void SkinRenderingTest::linkKeepsItsOwnColour() {
 }
 
 QTEST_MAIN(SkinRenderingTest)
-#include "tst_SkinRendering.moc"
+#include "tst_skin_rendering.moc"

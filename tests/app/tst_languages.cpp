@@ -195,4 +195,4 @@ void LanguagesTest::engineSpeaksTheLanguage() {
 }
 
 QTEST_MAIN(LanguagesTest)
-#include "tst_Languages.moc"
+#include "tst_languages.moc"

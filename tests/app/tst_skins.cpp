@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "app/Contrast.h"
 #include "app/Skins.h"
-#include "periphery/Contrast.h"
 
 using app::Skins;
 using periphery::contrastRatio;
@@ -187,4 +187,4 @@ void SkinsTest::unknownNameChangesNothing() {
 }
 
 QTEST_MAIN(SkinsTest)
-#include "tst_Skins.moc"
+#include "tst_skins.moc"

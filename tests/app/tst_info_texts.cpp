@@ -108,4 +108,4 @@ void InfoTextsTest::helpShowsTheGlossaryOnly() {
 }
 
 QTEST_GUILESS_MAIN(InfoTextsTest)
-#include "tst_InfoTexts.moc"
+#include "tst_info_texts.moc"

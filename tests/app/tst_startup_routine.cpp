@@ -163,4 +163,4 @@ void StartupRoutineTest::startIsPressedAsByAClick() {
 }
 
 QTEST_MAIN(StartupRoutineTest)
-#include "tst_StartupRoutine.moc"
+#include "tst_startup_routine.moc"

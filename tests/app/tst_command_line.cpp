@@ -163,4 +163,4 @@ void CommandLineTest::perUserFolderLaidOutBeforeTheWindow() {
 }
 
 QTEST_MAIN(CommandLineTest)
-#include "tst_CommandLine.moc"
+#include "tst_command_line.moc"

@@ -300,4 +300,4 @@ void CaptionsFitTest::passwordShowsStars() {
 }
 
 QTEST_MAIN(CaptionsFitTest)
-#include "tst_CaptionsFit.moc"
+#include "tst_captions_fit.moc"

@@ -166,4 +166,4 @@ void CompanionsTest::programsOpenWithTheMainWindowAsOwner() {
 }
 
 QTEST_GUILESS_MAIN(CompanionsTest)
-#include "CompanionsTest.moc"
+#include "tst_companions.moc"

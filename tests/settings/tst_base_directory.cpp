@@ -195,4 +195,4 @@ void BaseDirectoryTest::layoutCreatedOnceWithNotes() {
 }
 
 QTEST_GUILESS_MAIN(BaseDirectoryTest)
-#include "tst_BaseDirectory.moc"
+#include "tst_base_directory.moc"

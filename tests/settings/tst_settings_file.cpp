@@ -558,4 +558,4 @@ class SettingsFileTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(SettingsFileTest)
-#include "tst_SettingsFile.moc"
+#include "tst_settings_file.moc"

@@ -205,4 +205,4 @@ void WindowPeripheryTest::tipShowsLinesWhileRunning() {
 }
 
 QTEST_MAIN(WindowPeripheryTest)
-#include "tst_WindowPeriphery.moc"
+#include "tst_window_periphery.moc"

@@ -53,4 +53,4 @@ class CredentialManagerStoreTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(CredentialManagerStoreTest)
-#include "tst_CredentialManagerStore.moc"
+#include "tst_credential_manager_store.moc"
