@@ -156,6 +156,11 @@ void BaseDirectoryTest::unreadableFolderRefused() {
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
+        ::chmod(QFile::encodeName(locked).constData(), 0755);
+        if (WEXITSTATUS(status) == 3) {
+            // Root in a user namespace that maps no other user reads every folder.
+            QSKIP("root cannot become another user here, so no folder is unreadable to it");
+        }
         QCOMPARE(WEXITSTATUS(status), 0);
     }
     ::chmod(QFile::encodeName(locked).constData(), 0755);
