@@ -197,8 +197,7 @@ void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsa
     if (provenNow) {
         // What the relay counted happened after the previous tick: the idle time runs from
         // there, never from later than the answer itself.
-        proven(watch,
-               m_previousTick ? std::optional(std::min(*m_previousTick, now)) : std::nullopt);
+        proven(watch, m_previousTick);
         // Failures after the last answer of this tick still count in a row.
         watch.failuresInARow = std::min(news.failureRun, failures);
     } else {
