@@ -28,8 +28,13 @@ QString Captions::line(int line, const core::LineView& view) {
         case core::LineView::Shows::Waiting:
             return tr("Waiting Psiphon Ready...");
         case core::LineView::Shows::Traffic: {
+            // Megabytes up to a gigabyte, then gigabytes, as the total does: with four-digit
+            // megabytes each way the caption would not fit its place on the page.
             const auto megabytes = [](double value) {
-                return leftToRight(number(value) + QStringLiteral("MB"));
+                if (value < 1024.0) {
+                    return leftToRight(number(value) + QStringLiteral("MB"));
+                }
+                return leftToRight(number(value / 1024.0) + QStringLiteral("GB"));
             };
             //: A line's caption on the Main page: %1 the line ("#1"), %2 the instance behind
             //: it ("P2"), then its upload, download and total traffic ("0.25MB").

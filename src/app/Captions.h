@@ -19,7 +19,8 @@ class Captions {
   public:
     static QString startButton(bool running);
     static QString status(core::InstanceStatus status);
-    // "#1 via P2, U: 0.25MB, D: 4.5MB T: 4.75MB", "Waiting Psiphon Ready..." or "Disconnected".
+    // "#1 via P2, U: 0.25MB, D: 4.5MB T: 4.75MB", "Waiting Psiphon Ready..." or "Disconnected";
+    // from 1024 MB on, a figure is written in gigabytes ("D: 1.5GB").
     static QString line(int line, const core::LineView& view);
     // Status-bar panel 2: "0,00 MB" until the first figure, then "12.5 MB" or "1.5 GB".
     static QString total(std::optional<double> totalMB);

@@ -53,8 +53,16 @@ void CaptionsTest::figures_data() {
                                   << "#1 via P2, U: 0MB, D: 0MB T: 0MB"
                                   << "1 GB";
     QTest::newRow("no thousands separator")
-        << "en_US" << 2000.0 << 0.0 << 1234567.0 << "#1 via P2, U: 2000MB, D: 0MB T: 2000MB"
+        << "en_US" << 1000.5 << 0.0 << 1234567.0 << "#1 via P2, U: 1000.5MB, D: 0MB T: 1000.5MB"
         << "1205.63 GB";
+    // From a gigabyte on, each figure of a line in gigabytes, as the total: four-digit
+    // megabytes each way would not fit the caption's place on the page.
+    QTest::newRow("a line's gigabytes")
+        << "C" << 1023.99 << 1536.0 << 0.0 << "#1 via P2, U: 1023.99MB, D: 1.5GB T: 2.5GB"
+        << "0 MB";
+    QTest::newRow("a line's gigabytes, comma as decimal separator")
+        << "de_DE" << 1024.0 << 3000000.0 << 0.0 << "#1 via P2, U: 1GB, D: 2929,69GB T: 2930,69GB"
+        << "0 MB";
     // Locales that write other digits keep Latin ones, and the point between them.
     QTest::newRow("Persian locale")
         << "fa_IR" << 1.5 << 12.25 << 1536.0 << "#1 via P2, U: 1.5MB, D: 12.25MB T: 13.75MB"

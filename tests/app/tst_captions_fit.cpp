@@ -217,11 +217,12 @@ void CaptionsFitTest::everyCaptionFits() {
                         core::InstanceStatus::Connected, core::InstanceStatus::NotResponding}) {
         statuses << Captions::status(status);
     }
-    // Three-digit megabytes each way, a thousand and more in all: at the design size the
-    // design's own English wording has no room for four digits each way.
+    // The widest figures a line shows: three digits and two decimals each way with four in
+    // all, and four each way just below the gigabyte (the total then in gigabytes).
     const QStringList lineTexts{
         Captions::line(2, core::LineView::waiting()),
-        Captions::line(2, core::LineView::traffic(QStringLiteral("P4"), 999.99, 999.99))};
+        Captions::line(2, core::LineView::traffic(QStringLiteral("P4"), 999.99, 999.99)),
+        Captions::line(2, core::LineView::traffic(QStringLiteral("P4"), 1023.99, 1013.99))};
 
     // The "More settings" dialog lays itself out: its captions must fit as well.
     app::MoreSettingsDialog more(w.engine().settings(), *m_fixture->loginStart, m_fixture->messages,
