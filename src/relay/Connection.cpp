@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "relay/ChildProcesses.h"
 #include "relay/ConnectionSet.h"
 #include "relay/DirectConnect.h"
 
@@ -81,6 +82,7 @@ void Connection::connect(const Target& target) {
         // Non-blocking from the start: the connect then needs no further switch.
         m_target.open(endpoint.protocol(), ec);
         if (!ec) {
+            keepFromChildProcesses(m_target.native_handle());
             m_target.non_blocking(true, ec);
         }
         if (ec) {
@@ -107,6 +109,11 @@ void Connection::connect(const Target& target) {
             asio::async_connect(
                 self->m_target, results,
                 [self](const asio::error_code& connectError, const asio::ip::tcp::endpoint&) {
+                    // Asio opens the socket itself for each address it tries: it is kept
+                    // from children once one answers.
+                    if (!connectError) {
+                        keepFromChildProcesses(self->m_target.native_handle());
+                    }
                     self->onConnected(connectError);
                 });
         });

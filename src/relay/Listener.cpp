@@ -4,6 +4,7 @@
 #include <future>
 #include <utility>
 
+#include "relay/ChildProcesses.h"
 #include "relay/DirectConnect.h"
 #include "relay/ExclusivePort.h"
 #include "relay/LineError.h"
@@ -44,6 +45,9 @@ asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::e
                                       bool shared) {
     asio::error_code ec;
     acceptor.open(endpoint.protocol(), ec);
+    if (!ec) {
+        keepFromChildProcesses(acceptor.native_handle());
+    }
 #if !defined(_WIN32)
     if (!ec) {
         // Lets the line listen again at once after a close, while closed connections of the
@@ -240,6 +244,7 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
         client.close(ignored);
         return true;
     }
+    keepFromChildProcesses(client.native_handle());
     Target target = m_currentTarget();
     if (!target.isSet()) {
         // No target yet: the client is closed at once, and nothing is counted.
