@@ -55,6 +55,7 @@
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
 #include "settings/MemoryCredentialStore.h"
+#include "support/LoopbackOrigin.h"
 
 #if __has_include("engine/Engine.h")
 #include "core/Outcome.h"
@@ -133,59 +134,6 @@ class StallProbe {
     qint64 m_last = 0;
     QString m_phase;
     std::map<QString, qint64> m_longest;
-};
-
-// A web server on 127.0.0.1 answering every request with `size` bytes, one connection after
-// the other, on a thread of its own.
-class Origin {
-  public:
-    explicit Origin(qint64 size) : m_size(size) {
-        std::promise<quint16> listening;
-        auto port = listening.get_future();
-        m_thread = std::thread([this, &listening] { serve(listening); });
-        m_port = port.get();
-    }
-    ~Origin() {
-        m_stopping = true;
-        m_thread.join();
-    }
-    QByteArray url() const { return "http://127.0.0.1:" + QByteArray::number(m_port) + "/"; }
-
-  private:
-    void serve(std::promise<quint16>& listening) {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        listening.set_value(server.serverPort());
-        const QByteArray block(64 * 1024, 'x');
-        while (!m_stopping) {
-            if (!server.waitForNewConnection(50)) {
-                continue;
-            }
-            std::unique_ptr<QTcpSocket> client(server.nextPendingConnection());
-            QByteArray head;
-            while (!head.contains("\r\n\r\n") && client->waitForReadyRead(5000)) {
-                head += client->readAll();
-            }
-            client->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(m_size) +
-                          "\r\n\r\n");
-            for (qint64 sent = 0;
-                 sent < m_size && client->state() == QAbstractSocket::ConnectedState;) {
-                const qint64 part = std::min<qint64>(block.size(), m_size - sent);
-                client->write(block.constData(), part);
-                sent += part;
-                while (client->bytesToWrite() > (1 << 20) && client->waitForBytesWritten(5000)) {
-                }
-            }
-            while (client->bytesToWrite() > 0 && client->waitForBytesWritten(5000)) {
-            }
-            client->disconnectFromHost();
-        }
-    }
-
-    qint64 m_size;
-    quint16 m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_thread;
 };
 
 // One request through a line on a thread of its own; the bytes that came back.
@@ -383,7 +331,7 @@ int main(int argc, char** argv) {
     rig.engine.setDefaultCommandLines();
 #endif
     core::RuntimeState& state = rig.engine.state();
-    const Origin origin(3 << 20);
+    const testsupport::LoopbackOrigin origin(testsupport::LoopbackOrigin::answerBulk(3 << 20));
     StallProbe probe;
     const QStringList phases{QStringLiteral("Start"), QStringLiteral("release and pick"),
                              QStringLiteral("limit restart"), QStringLiteral("Stop")};
@@ -425,8 +373,8 @@ int main(int argc, char** argv) {
         if (!measure(
                 probe, phases[2],
                 [&] {
-                    download =
-                        std::make_unique<Download>(rig.engine.lines().localPort(1), origin.url());
+                    download = std::make_unique<Download>(rig.engine.lines().localPort(1),
+                                                          QByteArray::fromStdString(origin.url()));
                 },
                 [&] {
                     const qint64 pidNow = processIn(rig.layout.instanceFolder(limited));

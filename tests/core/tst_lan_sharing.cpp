@@ -132,7 +132,7 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
     QVERIFY(run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kOutside)));
 
     // The instance behind the line: an echo server on loopback, where instance 1 listens.
-    relaytest::TestServer instance(relaytest::TestServer::echo);
+    relaytest::LoopbackOrigin instance(relaytest::LoopbackOrigin::echo);
     const core::InstallationLayout layout(QDir::tempPath(),
                                           core::InstallationPorts{{0, 0}, instance.port() - 1});
     core::RuntimeState state;

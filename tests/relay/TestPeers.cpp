@@ -1,6 +1,5 @@
 #include "relay/TestPeers.h"
 
-#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <chrono>
@@ -40,66 +39,6 @@ std::vector<char> randomBytes(std::size_t size, std::uint32_t seed) {
         byte = static_cast<char>(generator() & 0xFF);
     }
     return bytes;
-}
-
-TestServer::TestServer(Serve serve)
-    : m_acceptor(m_context, {asio::ip::address_v4::loopback(), 0}),
-      m_port(m_acceptor.local_endpoint().port()),
-      m_serve(std::move(serve)) {
-    acceptNext();
-    m_acceptThread = std::thread([this] { m_context.run(); });
-}
-
-void TestServer::acceptNext() {
-    m_acceptor.async_accept([this](const asio::error_code& ec, tcp::socket socket) {
-        if (ec == asio::error::operation_aborted) {
-            return;
-        }
-        if (!ec) {
-            ++m_accepted;
-            std::lock_guard lock(m_mutex);
-            tcp::socket& held = m_sockets.emplace_back(std::move(socket));
-            m_threads.emplace_back([this, &held] {
-                try {
-                    m_serve(held);
-                } catch (const std::exception&) {
-                    // The relay or the test ended the connection; nothing left to serve.
-                }
-            });
-        }
-        acceptNext();
-    });
-}
-
-TestServer::~TestServer() {
-    asio::post(m_context, [this] { m_acceptor.close(); });
-    m_acceptThread.join();
-    std::lock_guard lock(m_mutex);
-    asio::error_code ignored;
-    for (tcp::socket& socket : m_sockets) {
-        // Unblocks a serving thread that still waits for its peer.
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-    }
-    for (std::thread& thread : m_threads) {
-        thread.join();
-    }
-}
-
-void TestServer::echo(tcp::socket& socket) {
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        asio::error_code ec;
-        const std::size_t received = socket.read_some(asio::buffer(buffer), ec);
-        if (ec) {
-            // The client has ended its sending: end ours too, as a server that is done would.
-            socket.shutdown(tcp::socket::shutdown_send, ec);
-            return;
-        }
-        asio::write(socket, asio::buffer(buffer.data(), received), ec);
-        if (ec) {
-            return;
-        }
-    }
 }
 
 tcp::socket connectTo(asio::io_context& context, std::uint16_t port) {

@@ -2,16 +2,15 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <list>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/LoopbackOrigin.h"
 
 // Fails the running test case with the place and the condition that did not hold.
 #define RELAY_CHECK(condition)                                                   \
@@ -47,34 +46,8 @@ class CheckFailure : public std::runtime_error {
 // Bytes from a seeded generator, so that a failure repeats.
 std::vector<char> randomBytes(std::size_t size, std::uint32_t seed);
 
-// A TCP server on a free loopback port. Each accepted connection is handed to `serve` on a
-// thread of its own; the server ends (and joins those threads) when destroyed.
-class TestServer {
-  public:
-    using Serve = std::function<void(tcp::socket&)>;
-
-    explicit TestServer(Serve serve);
-    ~TestServer();
-
-    std::uint16_t port() const { return m_port; }
-    int accepted() const { return m_accepted.load(); }
-
-    // Serving behaviours.
-    static void echo(tcp::socket& socket);
-
-  private:
-    void acceptNext();
-
-    asio::io_context m_context;
-    tcp::acceptor m_acceptor;
-    std::uint16_t m_port;
-    Serve m_serve;
-    std::atomic<int> m_accepted{0};
-    std::thread m_acceptThread;
-    std::mutex m_mutex;
-    std::list<tcp::socket> m_sockets;
-    std::list<std::thread> m_threads;
-};
+// The server behind the line in these tests.
+using testsupport::LoopbackOrigin;
 
 // A blocking client connection to 127.0.0.1:port.
 tcp::socket connectTo(asio::io_context& context, std::uint16_t port);

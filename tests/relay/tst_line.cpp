@@ -71,7 +71,7 @@ void bulkBothWays() {
         const std::vector<char> download = randomBytes(32 * kMiB, 2);
         std::vector<char> arrivedAtTarget;
         std::atomic<bool> targetDone{false};
-        TestServer target([&](tcp::socket& socket) {
+        LoopbackOrigin target([&](tcp::socket& socket) {
             std::thread writer([&] {
                 asio::write(socket, asio::buffer(download));
                 socket.shutdown(tcp::socket::shutdown_send);
@@ -119,7 +119,7 @@ void bulkBothWays() {
 // Every byte counts one whatever its value: 1 MiB of all 256 values adds exactly 1 MB in
 // each direction, and 300 bytes of 0xFF add 300 bytes more.
 void bytesOfEveryValue() {
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     LineFixture fixture;
     fixture.openTo(target.port());
     tcp::socket socket = fixture.connect();
@@ -147,7 +147,7 @@ void bytesOfEveryValue() {
 // is counted once.
 void exchangesOfEverySize() {
     for (const bool zeroCopy : {false, true}) {
-        TestServer target(TestServer::echo);
+        LoopbackOrigin target(LoopbackOrigin::echo);
         LineFixture fixture(options(zeroCopy));
         fixture.openTo(target.port());
         tcp::socket socket = fixture.connect();
@@ -214,7 +214,7 @@ void proxyHealth() {
         {"closed unanswered", ""},
     };
     for (const Case& testCase : cases) {
-        TestServer target([&](tcp::socket& socket) {
+        LoopbackOrigin target([&](tcp::socket& socket) {
             std::vector<char> head(request.size());
             asio::read(socket, asio::buffer(head));
             if (!testCase.answer.empty()) {
@@ -263,7 +263,7 @@ void proxyHealth() {
     // waiting for anything.
     {
         std::atomic<bool> release{false};
-        TestServer target([&](tcp::socket& socket) {
+        LoopbackOrigin target([&](tcp::socket& socket) {
             while (!release) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
@@ -289,7 +289,7 @@ void proxyHealth() {
     // the zero-copy pipe; an answer after a run of failures ends the run.
     {
         const std::vector<char> body = randomBytes(8 * kMiB, 9);
-        TestServer target([&](tcp::socket& socket) {
+        LoopbackOrigin target([&](tcp::socket& socket) {
             std::vector<char> head(request.size());
             asio::read(socket, asio::buffer(head));
             asio::write(socket, asio::buffer(std::string("HTTP/1.1 200 OK\r\n\r\n")));
@@ -329,7 +329,7 @@ void proxyHealth() {
 
 // A target given by name is resolved, and the connection relays and counts as with an address.
 void hostNameTarget() {
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     LineFixture fixture;
     fixture.line.setTarget("localhost", target.port());
     fixture.line.open(0);
@@ -344,7 +344,7 @@ void hostNameTarget() {
 // close() ends every open connection, frees the port, and a later open serves again with
 // the target the line had.
 void closeEndsConnections() {
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     LineFixture fixture;
     fixture.openTo(target.port());
     const std::uint16_t port = fixture.line.localPort();
@@ -378,10 +378,10 @@ void closeEndsConnections() {
 }
 
 // A server that first names itself with one byte, then echoes.
-TestServer::Serve namedEcho(char name) {
+LoopbackOrigin::Serve namedEcho(char name) {
     return [name](tcp::socket& socket) {
         asio::write(socket, asio::buffer(&name, 1));
-        TestServer::echo(socket);
+        LoopbackOrigin::echo(socket);
     };
 }
 
@@ -394,8 +394,8 @@ char readName(tcp::socket& socket) {
 // A connection opened before a new target keeps its old target and keeps counting into the
 // same line, whose counters were zeroed in between (as a release does).
 void retargetKeepsOpenConnections() {
-    TestServer first(namedEcho('A'));
-    TestServer second(namedEcho('B'));
+    LoopbackOrigin first(namedEcho('A'));
+    LoopbackOrigin second(namedEcho('B'));
     LineFixture fixture;
     fixture.openTo(first.port());
     tcp::socket early = fixture.connect();
@@ -423,7 +423,7 @@ void retargetKeepsOpenConnections() {
 void concurrentConnections() {
     constexpr int kConnections = 200;
     constexpr std::size_t kSize = 64 * 1024;
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     LineFixture fixture;
     fixture.openTo(target.port());
 
@@ -520,7 +520,7 @@ std::vector<std::string> relayThreads() {
 // The pool's threads run, each named, while some line is open, and end with the last line
 // closed; opening again brings them back.
 void threadsOnlyWhileOpen() {
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     const std::vector<char> data = randomBytes(10, 8);
     LineFixture fixture;
     relay::LineCounters counters;
@@ -553,7 +553,7 @@ void halfCloseDeliversResponse() {
         const std::vector<char> response = randomBytes(4 * kMiB, 5);
         std::string requestSeen;
         std::atomic<bool> targetDone{false};
-        TestServer target([&](tcp::socket& socket) {
+        LoopbackOrigin target([&](tcp::socket& socket) {
             asio::error_code ec;
             char chunk[256];
             while (!ec) {
@@ -582,7 +582,7 @@ void halfCloseDeliversResponse() {
 // With no descriptor left the line cannot accept; open connections go on being served, and
 // once descriptors are free again the waiting client is served too.
 void descriptorExhaustionRecovers() {
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     LineFixture fixture;
     fixture.openTo(target.port());
     const std::vector<char> data = randomBytes(200 * 1024, 6);
@@ -639,7 +639,7 @@ void descriptorExhaustionRecovers() {
 
 // Loopback by default: another local address is not served. Every IPv4 interface on request.
 void listenScope() {
-    TestServer target(TestServer::echo);
+    LoopbackOrigin target(LoopbackOrigin::echo);
     const std::vector<char> data = randomBytes(10, 7);
     const auto otherLocalAddress = asio::ip::make_address("127.0.0.2");
     for (const auto scope : {relay::ListenScope::Loopback, relay::ListenScope::AnyIPv4}) {

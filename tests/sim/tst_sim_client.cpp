@@ -3,7 +3,6 @@
 
 #include "BlockingSocket.h"
 #include "FallbackRequest.h"
-#include "LoopbackOrigin.h"
 #include "SimClientProcess.h"
 
 #include <QJsonArray>
@@ -11,8 +10,13 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
+#include <mutex>
+
+#include "support/LoopbackOrigin.h"
 
 namespace {
+
+using testsupport::LoopbackOrigin;
 
 const QString kActiveTunnel = QStringLiteral("ActiveTunnel");
 const QString kConnectingServer = QStringLiteral("ConnectingServer");
@@ -402,7 +406,7 @@ void SimClientTest::connectRelaysBothWaysWithHalfClose_data() {
 void SimClientTest::connectRelaysBothWaysWithHalfClose() {
     QFETCH(int, size);
     QFETCH(bool, sentWithHead);
-    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    LoopbackOrigin origin(LoopbackOrigin::echoAfterEnd);
     SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":1})", baseConfig());
     QVERIFY(client.start());
     QVERIFY(bringUp(client));
@@ -440,7 +444,14 @@ void SimClientTest::absoluteUriIsForwarded_data() {
 
 void SimClientTest::absoluteUriIsForwarded() {
     QFETCH(QByteArray, host);
-    LoopbackOrigin origin(LoopbackOrigin::Mode::HttpAnswer);
+    const QByteArray body = "hello through the line\n";
+    std::mutex headMutex;
+    QByteArray forwarded;
+    LoopbackOrigin origin(
+        LoopbackOrigin::answerHttp(body.toStdString(), [&](const std::string& head) {
+            std::lock_guard lock(headMutex);
+            forwarded = QByteArray::fromStdString(head);
+        }));
     SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":0})", baseConfig());
     QVERIFY(client.start());
     QVERIFY(bringUp(client));
@@ -455,8 +466,8 @@ void SimClientTest::absoluteUriIsForwarded() {
     const QByteArray answer = socket.readToEnd(&ended);
     QVERIFY(ended);
     QVERIFY2(answer.startsWith("HTTP/1.0 200 OK\r\n"), answer.constData());
-    QVERIFY(answer.endsWith("\r\n\r\n" + LoopbackOrigin::answerBody()));
-    const QByteArray forwarded = origin.lastRequestHead();
+    QVERIFY(answer.endsWith("\r\n\r\n" + body));
+    std::lock_guard lock(headMutex);
     QVERIFY2(forwarded.startsWith("GET /page?x=1 HTTP/1.1\r\n"), forwarded.constData());
     QVERIFY(forwarded.contains("\r\nHost: " + authority + "\r\n"));
     QVERIFY(forwarded.contains("\r\nUser-Agent: probe\r\n"));
@@ -588,7 +599,7 @@ void SimClientTest::connectedTunnelNotices() {
     const QString otherKey = generation == QLatin1String("legacy") ? QStringLiteral("diagnosticID")
                                                                    : QStringLiteral("ipAddress");
     const QString kBytes = QStringLiteral("TotalBytesTransferred");
-    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    LoopbackOrigin origin(LoopbackOrigin::echoAfterEnd);
     const QJsonObject settings{{QStringLiteral("linePacingMs"), 1},
                                {QStringLiteral("addressesBeforeTunnel"), 1},
                                {QStringLiteral("noticeGeneration"), generation},
@@ -661,7 +672,7 @@ void SimClientTest::deadTunnel() {
     QFETCH(QString, kind);
     QFETCH(bool, bySignal);
     const QString kBytes = QStringLiteral("TotalBytesTransferred");
-    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    LoopbackOrigin origin(LoopbackOrigin::echoAfterEnd);
     QJsonObject settings{{QStringLiteral("linePacingMs"), 1},
                          {QStringLiteral("addressesBeforeTunnel"), 1},
                          {QStringLiteral("bytesNoticeSeconds"), 0.05}};
@@ -778,7 +789,7 @@ void SimClientTest::fallbackStopsTheProxy_data() {
 
 void SimClientTest::fallbackStopsTheProxy() {
     QFETCH(bool, bySignal);
-    LoopbackOrigin origin(LoopbackOrigin::Mode::EchoAfterEnd);
+    LoopbackOrigin origin(LoopbackOrigin::echoAfterEnd);
     const QByteArray simJson =
         bySignal ? QByteArray(R"({"linePacingMs":1,"addressesBeforeTunnel":1})")
                  : QByteArray(R"({"linePacingMs":1,"addressesBeforeTunnel":1,)"

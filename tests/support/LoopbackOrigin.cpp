@@ -1,0 +1,152 @@
+#include "support/LoopbackOrigin.h"
+
+#include <algorithm>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+// The request head: everything up to and with the empty line; what came short of one if the
+// client ended before.
+std::string readHead(LoopbackOrigin::Socket& socket) {
+    std::string received;
+    char chunk[4096];
+    while (received.find("\r\n\r\n") == std::string::npos) {
+        asio::error_code ec;
+        const std::size_t count = socket.read_some(asio::buffer(chunk), ec);
+        if (ec) {
+            return received;
+        }
+        received.append(chunk, count);
+    }
+    return received.substr(0, received.find("\r\n\r\n") + 4);
+}
+
+void endConnection(LoopbackOrigin::Socket& socket) {
+    asio::error_code ignored;
+    socket.shutdown(LoopbackOrigin::Socket::shutdown_send, ignored);
+    socket.close(ignored);
+}
+
+}  // namespace
+
+LoopbackOrigin::LoopbackOrigin(Serve serve)
+    : m_acceptor(m_context, {asio::ip::address_v4::loopback(), 0}),
+      m_port(m_acceptor.local_endpoint().port()),
+      m_serve(std::move(serve)) {
+    acceptNext();
+    m_acceptThread = std::thread([this] { m_context.run(); });
+}
+
+std::string LoopbackOrigin::url() const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/";
+}
+
+void LoopbackOrigin::acceptNext() {
+    m_acceptor.async_accept([this](const asio::error_code& ec, Socket socket) {
+        if (ec == asio::error::operation_aborted) {
+            return;
+        }
+        if (!ec) {
+            ++m_accepted;
+            std::lock_guard lock(m_mutex);
+            Socket& held = m_sockets.emplace_back(std::move(socket));
+            m_threads.emplace_back([this, &held] {
+                try {
+                    m_serve(held);
+                } catch (const std::exception&) {
+                    // The relay or the test ended the connection; nothing left to serve.
+                }
+            });
+        }
+        acceptNext();
+    });
+}
+
+LoopbackOrigin::~LoopbackOrigin() {
+    asio::post(m_context, [this] { m_acceptor.close(); });
+    m_acceptThread.join();
+    std::lock_guard lock(m_mutex);
+    asio::error_code ignored;
+    for (Socket& socket : m_sockets) {
+        // Unblocks a serving thread that still waits for its peer.
+        socket.shutdown(Socket::shutdown_both, ignored);
+    }
+    for (std::thread& thread : m_threads) {
+        thread.join();
+    }
+}
+
+void LoopbackOrigin::echo(Socket& socket) {
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        asio::error_code ec;
+        const std::size_t received = socket.read_some(asio::buffer(buffer), ec);
+        if (ec) {
+            // The client has ended its sending: end ours too, as a server that is done would.
+            socket.shutdown(Socket::shutdown_send, ec);
+            return;
+        }
+        asio::write(socket, asio::buffer(buffer.data(), received), ec);
+        if (ec) {
+            return;
+        }
+    }
+}
+
+void LoopbackOrigin::echoAfterEnd(Socket& socket) {
+    std::vector<char> received;
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        asio::error_code ec;
+        const std::size_t count = socket.read_some(asio::buffer(chunk), ec);
+        received.insert(received.end(), chunk.begin(), chunk.begin() + count);
+        if (ec) {
+            break;
+        }
+    }
+    asio::error_code ec;
+    asio::write(socket, asio::buffer(received), ec);
+    endConnection(socket);
+}
+
+LoopbackOrigin::Serve LoopbackOrigin::answerHttp(std::string body,
+                                                 std::function<void(const std::string&)> onHead) {
+    return [body = std::move(body), onHead = std::move(onHead)](Socket& socket) {
+        const std::string head = readHead(socket);
+        if (onHead) {
+            onHead(head);
+        }
+        const std::string answer = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body;
+        asio::error_code ec;
+        asio::write(socket, asio::buffer(answer), ec);
+        endConnection(socket);
+    };
+}
+
+LoopbackOrigin::Serve LoopbackOrigin::answerBulk(std::int64_t size,
+                                                 std::chrono::milliseconds delay) {
+    return [size, delay](Socket& socket) {
+        readHead(socket);
+        std::this_thread::sleep_for(delay);
+        const std::string head =
+            "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+        asio::error_code ec;
+        asio::write(socket, asio::buffer(head), ec);
+        const std::vector<char> block(
+            static_cast<std::size_t>(std::min<std::int64_t>(size, 1 << 20)), 'x');
+        for (std::int64_t sent = 0; !ec && sent < size;) {
+            const auto part = static_cast<std::size_t>(
+                std::min<std::int64_t>(static_cast<std::int64_t>(block.size()), size - sent));
+            asio::write(socket, asio::buffer(block.data(), part), ec);
+            sent += static_cast<std::int64_t>(part);
+        }
+        endConnection(socket);
+    };
+}
+
+}  // namespace testsupport
