@@ -75,14 +75,14 @@ inline std::unique_ptr<EngineRig> rigWithFourClients(
                 sim.insert(it.key(), it.value());
             }
         }
-        rig->installSimClient(n,
-                              QJsonDocument(QJsonObject{{"LocalHttpProxyPort", portBase + n},
-                                                        {"EmitDiagnosticNotices", true}})
-                                  .toJson(QJsonDocument::Compact),
-                              QJsonDocument(sim).toJson(QJsonDocument::Compact));
-    }
-    if (QTest::currentTestFailed()) {
-        return nullptr;
+        if (!rig->installSimClient(n,
+                                   QJsonDocument(QJsonObject{{"LocalHttpProxyPort", portBase + n},
+                                                             {"EmitDiagnosticNotices", true}})
+                                       .toJson(QJsonDocument::Compact),
+                                   QJsonDocument(sim).toJson(QJsonDocument::Compact))) {
+            QTest::qFail("the simulated clients cannot be installed", __FILE__, __LINE__);
+            return nullptr;
+        }
     }
     return rig;
 }

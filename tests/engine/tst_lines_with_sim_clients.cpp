@@ -22,16 +22,15 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     EngineRig rig({{0, 0}, portBase});
     QVERIFY(rig.base.isValid());
     for (int n = 1; n <= core::kInstanceCount; ++n) {
-        rig.installSimClient(
+        QVERIFY(rig.installSimClient(
             n,
             QJsonDocument(
                 QJsonObject{{"LocalHttpProxyPort", portBase + n}, {"EmitDiagnosticNotices", true}})
                 .toJson(QJsonDocument::Compact),
             QJsonDocument(
                 QJsonObject{{"instance", n}, {"linePacingMs", 20}, {"addressesBeforeTunnel", 1}})
-                .toJson(QJsonDocument::Compact));
+                .toJson(QJsonDocument::Compact)));
     }
-    QVERIFY(!QTest::currentTestFailed());
     rig.settings.tun = 3;  // both lines follow an instance, no companion programs
     rig.settings.limit = QStringLiteral("100");
     rig.settings.autoReset = true;

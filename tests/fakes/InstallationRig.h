@@ -16,8 +16,8 @@
 
 // A temporary base directory to install clients in, its layout with the lines on ports the
 // system picks, and the fakes that launching reaches: ends of programs and pauses go into
-// one journal. The helpers that install something fail the running test when they cannot;
-// callers check with QTest::currentTestFailed() where going on would mislead.
+// one journal. The helpers that install something say whether they could (a warning tells
+// why not); tests check them with QVERIFY, so that a test stops where its set-up failed.
 struct InstallationRig {
     explicit InstallationRig(core::InstallationPorts ports = {{0, 0}})
         : layout(base.path(), ports) {}
@@ -27,36 +27,38 @@ struct InstallationRig {
 #ifdef SCRIPTED_CLIENT_PATH
     // The scripted stand-in client as instance n's client, doing the steps of `script` (see
     // tests/fakes/scripted-client/main.cpp), on every system.
-    void writeClient(int n, const QByteArray& script) {
-        installProgram(n, QStringLiteral(SCRIPTED_CLIENT_PATH));
-        writeFile(n, QStringLiteral("client-script.txt"), script);
+    [[nodiscard]] bool writeClient(int n, const QByteArray& script) {
+        return installProgram(n, QStringLiteral(SCRIPTED_CLIENT_PATH)) &&
+               writeFile(n, QStringLiteral("client-script.txt"), script);
     }
 #endif
 
     // A file in place of instance n's client that no system can start: text, and not
     // executable.
-    void writeUnstartableClient(int n) {
-        removeClient(n);
-        writeFile(n, core::InstallationLayout::executableName(n), "not a program\n");
-        QVERIFY(
-            QFile::setPermissions(layout.executablePath(n), QFile::ReadOwner | QFile::WriteOwner));
+    [[nodiscard]] bool writeUnstartableClient(int n) {
+        return removeClient(n) &&
+               writeFile(n, core::InstallationLayout::executableName(n), "not a program\n") &&
+               done(QFile::setPermissions(layout.executablePath(n),
+                                          QFile::ReadOwner | QFile::WriteOwner),
+                    "cannot take the execute right from " + layout.executablePath(n));
     }
 
     // Instance n's executable gone from its name. It is moved aside, not deleted: Windows
     // deletes no program while it runs, but lets it be renamed.
-    void removeClient(int n) {
+    [[nodiscard]] bool removeClient(int n) {
         const QString exe = layout.executablePath(n);
-        if (QFile::exists(exe)) {
-            QVERIFY(QFile::rename(exe, exe + QStringLiteral(".replaced-%1").arg(++m_replaced)));
-        }
+        return !QFile::exists(exe) ||
+               done(QFile::rename(exe, exe + QStringLiteral(".replaced-%1").arg(++m_replaced)),
+                    "cannot move " + exe + " aside");
     }
 
 #ifdef SIM_CLIENT_PATH
     // The simulated client as instance n's client, with its configuration and its script.
-    void installSimClient(int n, const QByteArray& config, const QByteArray& simJson) {
-        installProgram(n, QStringLiteral(SIM_CLIENT_PATH));
-        writeFile(n, core::InstallationLayout::configFileName(n), config);
-        writeFile(n, QStringLiteral("sim.json"), simJson);
+    [[nodiscard]] bool installSimClient(int n, const QByteArray& config,
+                                        const QByteArray& simJson) {
+        return installProgram(n, QStringLiteral(SIM_CLIENT_PATH)) &&
+               writeFile(n, core::InstallationLayout::configFileName(n), config) &&
+               writeFile(n, QStringLiteral("sim.json"), simJson);
     }
 #endif
 
@@ -70,19 +72,29 @@ struct InstallationRig {
 
   private:
     // `program` copied in as instance n's executable, replacing what was there.
-    void installProgram(int n, const QString& program) {
-        QVERIFY(QDir().mkpath(folder(n)));
-        removeClient(n);
+    [[nodiscard]] bool installProgram(int n, const QString& program) {
         const QString exe = layout.executablePath(n);
-        QVERIFY(QFile::copy(program, exe));
-        QVERIFY(QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner));
+        return done(QDir().mkpath(folder(n)), "cannot make " + folder(n)) && removeClient(n) &&
+               done(QFile::copy(program, exe), "cannot copy " + program + " to " + exe) &&
+               done(QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner),
+                    "cannot make " + exe + " executable");
     }
 
-    void writeFile(int n, const QString& name, const QByteArray& content) {
-        QVERIFY(QDir().mkpath(folder(n)));
+    [[nodiscard]] bool writeFile(int n, const QString& name, const QByteArray& content) {
+        if (!done(QDir().mkpath(folder(n)), "cannot make " + folder(n))) {
+            return false;
+        }
         QFile file(QDir(folder(n)).filePath(name));
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-        QCOMPARE(file.write(content), content.size());
+        return done(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(),
+                    "cannot write " + file.fileName() + ": " + file.errorString());
+    }
+
+    // `succeeded`, with a warning that names what could not be done where it did not.
+    static bool done(bool succeeded, const QString& failure) {
+        if (!succeeded) {
+            qWarning("set-up failed: %s", qPrintable(failure));
+        }
+        return succeeded;
     }
 
     int m_replaced = 0;

@@ -52,7 +52,7 @@ class LauncherTest : public QObject {
 void LauncherTest::startsTheClientInItsFolder() {
     LauncherRig rig;
     const QString before = QDir::currentPath();
-    rig.writeClient(2, "where\n");
+    QVERIFY(rig.writeClient(2, "where\n"));
     QStringList lines;
     QObject::connect(rig.runners[1].get(), &ProcessRunner::newLine,
                      [&](const QString& text, int) { lines << text; });
@@ -69,7 +69,7 @@ void LauncherTest::startsTheClientInItsFolder() {
 
 void LauncherTest::restartEndsTheRunningClientAndKeepsTheStatus() {
     LauncherRig rig;
-    rig.writeClient(1, "out run\nhold\n");
+    QVERIFY(rig.writeClient(1, "out run\nhold\n"));
     int runs = 0;
     QObject::connect(rig.runners[0].get(), &ProcessRunner::newLine,
                      [&](const QString& text, int) { runs += text == QLatin1String("run"); });
@@ -116,9 +116,9 @@ void LauncherTest::launchesNothingWithoutAClient() {
     if (setup == "no folder") {
         QVERIFY(QDir(rig.folder(3)).removeRecursively());
     } else if (setup == "not executable") {
-        rig.writeUnstartableClient(3);
+        QVERIFY(rig.writeUnstartableClient(3));
     } else if (setup == "empty command line") {
-        rig.writeClient(3, "out never\n");
+        QVERIFY(rig.writeClient(3, "out never\n"));
         rig.state.setCommandLine(3, QString());
     }
 
@@ -152,7 +152,7 @@ void LauncherTest::launchProblemIsReportedOnceWhileItLasts() {
     QObject::connect(&rig.state, &core::RuntimeState::logAppended,
                      [&](const QString& line) { log << line; });
     if (!missing) {
-        rig.writeUnstartableClient(4);
+        QVERIFY(rig.writeUnstartableClient(4));
     }
     // What the user is told: a log line for a missing client, a message for one that
     // cannot start.
@@ -176,13 +176,13 @@ void LauncherTest::launchProblemIsReportedOnceWhileItLasts() {
     QCOMPARE(reports(), 2);
 
     // Once a launch has worked, the same problem later is new again.
-    rig.writeClient(4, "hold\n");
+    QVERIFY(rig.writeClient(4, "hold\n"));
     rig.launcher.startP4();
     QVERIFY(rig.runners[3]->isRunning());
     if (missing) {
-        rig.removeClient(4);
+        QVERIFY(rig.removeClient(4));
     } else {
-        rig.writeUnstartableClient(4);
+        QVERIFY(rig.writeUnstartableClient(4));
     }
     rig.launcher.startP4();
     rig.launcher.startP4();

@@ -17,10 +17,11 @@ void SimInstancesTest::startedClientsReachTheirStatus() {
     EngineRig rig;
     const QByteArray config =
         R"({"LocalHttpProxyPort":0,"EmitDiagnosticNotices":true,"EgressRegion":""})";
-    rig.installSimClient(1, config, R"({"instance":1,"linePacingMs":5})");
-    rig.installSimClient(2, config,
-                         R"({"instance":2,"linePacingMs":5,"noticeGeneration":"current"})");
-    rig.installSimClient(3, config, R"({"instance":3,"linePacingMs":5,"neverConnect":true})");
+    QVERIFY(rig.installSimClient(1, config, R"({"instance":1,"linePacingMs":5})"));
+    QVERIFY(rig.installSimClient(
+        2, config, R"({"instance":2,"linePacingMs":5,"noticeGeneration":"current"})"));
+    QVERIFY(
+        rig.installSimClient(3, config, R"({"instance":3,"linePacingMs":5,"neverConnect":true})"));
     rig.settings.kickstart = false;
     QSignalSpy log(&rig.state, &core::RuntimeState::logAppended);
 

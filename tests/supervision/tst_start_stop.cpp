@@ -193,14 +193,14 @@ void StartStopTest::stopEndsRunningClients() {
     // Real clients: instance 2 connects, instance 4 keeps trying; Stop ends both and the
     // captions return to "Disconnected" whatever the clients said.
     EngineRig rig;
-    rig.writeClient(2, R"(err {"data":{},"noticeType":"ActiveTunnel"}
+    QVERIFY(rig.writeClient(2, R"(err {"data":{},"noticeType":"ActiveTunnel"}
 hold
-)");
-    rig.writeClient(
+)"));
+    QVERIFY(rig.writeClient(
         4, QByteArray(R"(out {"data":{"ipAddress":"10.0.0.4"},"noticeType":"ConnectingServer"}
 )")
                    .repeated(5) +
-               "hold\n");
+               "hold\n"));
 
     rig.click();
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(2), InstanceStatus::Connected, 20000);
@@ -229,8 +229,8 @@ void StartStopTest::kickstartWatcherTicksCount() {
 
 void StartStopTest::missingClientsAreNamedInOneMessage() {
     EngineRig rig;
-    rig.writeClient(2, "hold\n");
-    rig.writeClient(4, "hold\n");
+    QVERIFY(rig.writeClient(2, "hold\n"));
+    QVERIFY(rig.writeClient(4, "hold\n"));
     rig.click();
     QVERIFY(rig.state.isRunning());  // the Start sequence went through
     QCOMPARE(rig.messages.shown.size(), 1);
@@ -311,7 +311,7 @@ void StartStopTest::eventsDuringStartWaitForItsLastStep() {
 // there: a held notice belongs to the run that printed it.
 void StartStopTest::heldNoticesOfAnEndedRunAreDropped() {
     EngineRig rig;
-    rig.writeClient(3, "hold\n");
+    QVERIFY(rig.writeClient(3, "hold\n"));
     rig.sequencing.pause.holdWaits = true;
     rig.click();
     // During instance 1's wait: a notice of instance 3's runner, which has not run yet.
