@@ -1,7 +1,7 @@
 // A program Orvane starts while a line listens and relays gets none of the line's sockets:
-// closing the line frees its port and ends its connections at once, however long the
-// program runs. The child here is this test program itself, started as Orvane starts a
-// client.
+// closing the line stops the listening on its port and ends its connections at once,
+// however long the program runs. The child here is this test program itself, started as Orvane
+// starts a client.
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,7 +15,6 @@
 #include "relay/IoPool.h"
 #include "relay/Line.h"
 #include "relay/LineCounters.h"
-#include "relay/LineError.h"
 #include "supervision/ProcessRunner.h"
 
 namespace {
@@ -35,10 +34,10 @@ int lingerAsAChild() {
 class ChildrenHoldNoLineTest : public QObject {
     Q_OBJECT
   private slots:
-    void closingALineFreesItsPortAndEndsItsConnectionsWhileAChildRuns();
+    void closingALineEndsItsListenerAndConnectionsWhileAChildRuns();
 };
 
-void ChildrenHoldNoLineTest::closingALineFreesItsPortAndEndsItsConnectionsWhileAChildRuns() {
+void ChildrenHoldNoLineTest::closingALineEndsItsListenerAndConnectionsWhileAChildRuns() {
     QTcpServer target;
     QVERIFY(target.listen(QHostAddress::LocalHost));
     relay::IoPool pool(1);
@@ -68,16 +67,16 @@ void ChildrenHoldNoLineTest::closingALineFreesItsPortAndEndsItsConnectionsWhileA
     QTRY_VERIFY_WITH_TIMEOUT(printed.contains(QStringLiteral("lingering")), kWaitMs);
 
     line.close();
+    // Nothing listens on the port any more: a listener copied into the child would still
+    // take connections there. (Listening on the port again is no test of it: the relay's
+    // side of the closed connection may wait there in TIME_WAIT.)
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(!probe.waitForConnected(kWaitMs));
+    QCOMPARE(probe.error(), QAbstractSocket::ConnectionRefusedError);
     // Both ends of the relayed connection see it end while the child still runs.
     QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(far->state(), QAbstractSocket::UnconnectedState, kWaitMs);
-    // And the port can be listened on again.
-    relay::Line again(pool, counters, total);
-    try {
-        again.open(port);
-    } catch (const relay::LineError& error) {
-        QFAIL(error.what());
-    }
     QVERIFY(child.isRunning());
     child.stop();
 }
