@@ -53,7 +53,7 @@ void ChildrenHoldNoLineTest::closingALineEndsItsListenerAndConnectionsWhileAChil
     client.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(client.waitForConnected(kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(target.hasPendingConnections(), kWaitMs);
-    QTcpSocket* far = target.nextPendingConnection();
+    QTcpSocket* targetSide = target.nextPendingConnection();
     QTRY_COMPARE_WITH_TIMEOUT(line.connectionCount(), std::size_t{1}, kWaitMs);
 
     supervision::ProcessRunner child;
@@ -76,7 +76,7 @@ void ChildrenHoldNoLineTest::closingALineEndsItsListenerAndConnectionsWhileAChil
     QCOMPARE(probe.error(), QAbstractSocket::ConnectionRefusedError);
     // Both ends of the relayed connection see it end while the child still runs.
     QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(far->state(), QAbstractSocket::UnconnectedState, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(targetSide->state(), QAbstractSocket::UnconnectedState, kWaitMs);
     QVERIFY(child.isRunning());
     child.stop();
 }
