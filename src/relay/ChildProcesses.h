@@ -12,7 +12,11 @@ namespace relay {
 // declines (a socket of a layered provider that is no kernel handle), the socket stays as
 // it was. On POSIX systems nothing is done here: a child closes every descriptor it
 // inherited before its program runs (platform::closeDescriptorsOnExec), which spares the
-// relay a system call for every connection.
+// relay a system call, and here even a call, for every connection.
+#if defined(_WIN32)
 void keepFromChildProcesses(asio::ip::tcp::socket::native_handle_type socket) noexcept;
+#else
+inline void keepFromChildProcesses(asio::ip::tcp::socket::native_handle_type) noexcept {}
+#endif
 
 }  // namespace relay

@@ -22,7 +22,6 @@
 #include "fakes/InstallationRig.h"
 #include "support/ChildProcesses.h"
 #include "support/Loopback.h"
-#include "support/LoopbackOrigin.h"
 
 namespace simlines {
 
@@ -91,13 +90,6 @@ class BulkOrigin {
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
-
-using testsupport::LoopbackOrigin;
-
-// The address of a loopback web server for a request through a line.
-inline QByteArray urlOf(const LoopbackOrigin& origin) {
-    return QByteArray::fromStdString(origin.url());
-}
 
 inline QString servingInstance(quint16 linePort) {
     const QByteArray body = fetchThrough(linePort, "http://orvane-instance.test/");
