@@ -53,11 +53,17 @@ Connection::~Connection() {
 void Connection::start(std::shared_ptr<Connection> connection, Target target) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
+    // Taken over here rather than copied on the connection's loop: each copy of the record's
+    // pointer is an atomic count that every connection to the target shares.
+    self.m_health = std::move(target.health);
+    if (!self.m_health) {
+        // Nobody asks how the target answers.
+        self.m_answer = Answer::Settled;
+    }
     // Accepted on its own loop, it connects at once; accepted elsewhere, on its loop.
     asio::dispatch(self.m_client.get_executor(),
-                   [connection = std::move(connection), target = std::move(target)] {
-                       connection->connect(target);
-                   });
+                   [connection = std::move(connection), host = std::move(target.host),
+                    port = target.port] { connection->connect(host, port); });
 }
 
 void Connection::abortLater(std::shared_ptr<Connection> connection) {
@@ -66,19 +72,14 @@ void Connection::abortLater(std::shared_ptr<Connection> connection) {
                [connection = std::move(connection)] { connection->abort(); });
 }
 
-void Connection::connect(const Target& target) {
+void Connection::connect(const std::string& host, std::uint16_t port) {
     if (m_closed) {
         return;
     }
-    m_health = target.health;
-    if (!m_health) {
-        // Nobody asks how the target answers.
-        m_answer = Answer::Settled;
-    }
     asio::error_code ec;
-    const asio::ip::address address = asio::ip::make_address(target.host, ec);
+    const asio::ip::address address = asio::ip::make_address(host, ec);
     if (!ec) {
-        const asio::ip::tcp::endpoint endpoint(address, target.port);
+        const asio::ip::tcp::endpoint endpoint(address, port);
         // Non-blocking from the start: the connect then needs no further switch.
         m_target.open(endpoint.protocol(), ec);
         if (!ec) {
@@ -99,7 +100,7 @@ void Connection::connect(const Target& target) {
     m_resolver = std::make_unique<asio::ip::basic_resolver<asio::ip::tcp, IoPool::Executor>>(
         m_client.get_executor());
     m_resolver->async_resolve(
-        target.host, std::to_string(target.port),
+        host, std::to_string(port),
         [self = shared_from_this()](const asio::error_code& error,
                                     const asio::ip::tcp::resolver::results_type& results) {
             if (error || self->m_closed) {
@@ -325,44 +326,6 @@ void Connection::count(Direction& direction, std::size_t size) {
     (void)direction;
     (void)size;
 #endif
-}
-
-void Connection::noteFirstBytes(const Direction& direction, const char* data, std::size_t size) {
-    if (&direction == &m_upload) {
-        if (m_answer == Answer::NotAsked && size > 0) {
-            m_answer = Answer::Awaiting;
-            m_health->awaiting.fetch_add(1, std::memory_order_relaxed);
-        }
-        return;
-    }
-    if (size == 0) {
-        return;
-    }
-    if (isGatewayErrorStatus(data, size)) {
-        settleAnswer(false, &m_health->gatewayErrors);
-    } else {
-        settleAnswer(true, nullptr);
-    }
-}
-
-void Connection::noteTargetEnded() {
-    // A client that has ended its sending may have given up on its request (a page closed
-    // in the browser): the target then ends its side without answering, and is not to blame.
-    if (m_answer == Answer::Awaiting && !m_closed && !m_upload.ended) {
-        settleAnswer(false, &m_health->closedUnanswered);
-    }
-}
-
-void Connection::settleAnswer(bool answered, std::atomic<std::uint64_t>* failureKind) {
-    if (m_answer == Answer::Awaiting) {
-        m_health->awaiting.fetch_sub(1, std::memory_order_relaxed);
-    }
-    m_answer = Answer::Settled;
-    if (answered) {
-        m_health->addAnswered();
-    } else {
-        m_health->addFailure(*failureKind);
-    }
 }
 
 void Connection::abort() {

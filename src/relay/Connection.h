@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "relay/IoPool.h"
 #include "relay/Target.h"
@@ -62,7 +63,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         bool ended = false;
     };
 
-    void connect(const Target& target);
+    void connect(const std::string& host, std::uint16_t port);
     void onConnected(const asio::error_code& ec);
     void awaitReadable(Direction& direction);
     void awaitWritable(Direction& direction);

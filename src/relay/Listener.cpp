@@ -199,10 +199,15 @@ void Listener::accept(AcceptLoop& loop) {
 void Listener::acceptWaiting(AcceptLoop& loop) {
     for (int turn = 0; turn < kAcceptsPerTurn; ++turn) {
         asio::error_code ec;
-        // The client's address comes with the accept itself.
+        // The client's address comes with the accept itself, where a line open to the local
+        // network needs it to admit the client.
         asio::ip::tcp::endpoint peer;
         Connection::Socket client(m_shared ? loop.acceptor.get_executor() : m_pool.nextExecutor());
-        loop.acceptor.accept(client, peer, ec);
+        if (m_admitted) {
+            loop.acceptor.accept(client, peer, ec);
+        } else {
+            loop.acceptor.accept(client, ec);
+        }
         if (ec == asio::error::would_block || ec == asio::error::try_again) {
             accept(loop);
             return;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace relay {
 
@@ -30,7 +31,11 @@ struct ProxyHealth {
 
     void addAnswered() {
         answered.fetch_add(1, std::memory_order_relaxed);
-        failureRun.store(0, std::memory_order_relaxed);
+        // Written only when there is a run to end, so that a healthy target's connections
+        // only read it.
+        if (failureRun.load(std::memory_order_relaxed) != 0) {
+            failureRun.store(0, std::memory_order_relaxed);
+        }
     }
     void addFailure(std::atomic<std::uint64_t>& kind) {
         kind.fetch_add(1, std::memory_order_relaxed);
@@ -44,13 +49,8 @@ inline bool isGatewayErrorStatus(const char* data, std::size_t size) {
     constexpr char kPrefix[] = "HTTP/1.";
     constexpr std::size_t kPrefixSize = sizeof(kPrefix) - 1;
     // "HTTP/1.1 502" and the character after the code.
-    if (size < kPrefixSize + 6) {
+    if (size < kPrefixSize + 6 || std::memcmp(data, kPrefix, kPrefixSize) != 0) {
         return false;
-    }
-    for (std::size_t i = 0; i < kPrefixSize; ++i) {
-        if (data[i] != kPrefix[i]) {
-            return false;
-        }
     }
     const char* code = data + kPrefixSize + 2;
     if (data[kPrefixSize + 1] != ' ' || code[0] != '5' || code[1] != '0') {

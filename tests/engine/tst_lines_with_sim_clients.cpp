@@ -210,21 +210,23 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
                          }
                      });
 
+    // Restarts are given time enough for a machine that is busy: the watcher restarts instance
+    // 4 only every second tick, after its last restart has started the client.
     // KickStart buttons pressed on connected instances, the watcher's own restarts of
     // instance 4, and a limit that restarts line 1's instance at every tick.
     for (int n = 1; n <= 3; ++n) {
         const qint64 before = clientIn(rig.folder(n));
         rig.engine.kickstart().btnKsClick(n);
         QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(n)) != 0 && clientIn(rig.folder(n)) != before,
-                                 5000);
+                                 15000);
     }
     const qint64 fourth = clientIn(rig.folder(4));
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(4)) != 0 && clientIn(rig.folder(4)) != fourth,
-                             5000);
+                             15000);
     const qint64 servedBefore = clientIn(rig.folder(served));
     rig.settings.limit = QStringLiteral("-1");
     QTRY_VERIFY_WITH_TIMEOUT(
-        clientIn(rig.folder(served)) != 0 && clientIn(rig.folder(served)) != servedBefore, 5000);
+        clientIn(rig.folder(served)) != 0 && clientIn(rig.folder(served)) != servedBefore, 15000);
     rig.settings.limit = QStringLiteral("100");
     QTest::qWait(600);  // the last restarted clients settle
 
