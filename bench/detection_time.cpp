@@ -458,7 +458,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Settings& settings = *parsed;
-    BulkOrigin origin(kBodySize);
+    const LoopbackOrigin origin(LoopbackOrigin::answerBulk(kBodySize));
     std::vector<Series> done;
     int interrupted = 0;
     QStringList engineErrors;  // what the engines' operations reported as failed
@@ -493,7 +493,7 @@ int main(int argc, char** argv) {
                 engine.rig->settings.checkIdleSec = series.idleSec;
                 Run run;
                 const bool whole =
-                    measure(*engine.rig, *engine.observer, series, settings, origin.url(), run);
+                    measure(*engine.rig, *engine.observer, series, settings, urlOf(origin), run);
                 std::fprintf(stderr,
                              "%s %s run %zu: not responding %lld ms, moved %lld ms, from the "
                              "failure %lld ms%s%s\n",

@@ -1,4 +1,4 @@
-// What the tests of the lines with real simulated clients share: a loopback web server, a
+// What the tests of the lines with real simulated clients share: the loopback web server, a
 // fetch through a line, the engine over four simulated clients on ports of their own, and
 // readers of what the engine reported.
 #pragma once
@@ -8,88 +8,27 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
-#include <thread>
 
 #include "FallbackRequest.h"
 #include "fakes/InstallationRig.h"
 #include "support/ChildProcesses.h"
 #include "support/Loopback.h"
+#include "support/LoopbackOrigin.h"
 
 namespace simlines {
 
 using testsupport::fetchThrough;
 using testsupport::freePortBase;
+using testsupport::LoopbackOrigin;
 
-// A web server on 127.0.0.1 that answers every request, after `delay`, with `size` bytes
-// written in blocks (so that a large answer never sits in memory), one connection after the
-// other, on a thread of its own (the test's thread blocks while it fetches). The tests of the
-// whole engine keep this Qt-socket server, which ends after at most a few seconds of a
-// silent peer, rather than LoopbackOrigin: under Wine one run hung for minutes with it.
-class BulkOrigin {
-  public:
-    explicit BulkOrigin(qint64 size, std::chrono::milliseconds delay = {})
-        : m_size(size), m_delay(delay) {
-        std::promise<quint16> listening;
-        std::future<quint16> port = listening.get_future();
-        m_thread = std::thread([this, &listening] { run(listening); });
-        m_port = port.get();
-    }
-    ~BulkOrigin() {
-        m_stopping = true;
-        m_thread.join();
-    }
-    quint16 port() const { return m_port; }
-    QByteArray url() const { return "http://127.0.0.1:" + QByteArray::number(m_port) + "/"; }
-
-  private:
-    void run(std::promise<quint16>& listening) {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        listening.set_value(server.serverPort());
-        while (!m_stopping) {
-            if (!server.waitForNewConnection(50)) {
-                continue;
-            }
-            std::unique_ptr<QTcpSocket> client(server.nextPendingConnection());
-            QByteArray head;
-            while (!head.contains("\r\n\r\n") && client->waitForReadyRead(5000)) {
-                head += client->readAll();
-            }
-            std::this_thread::sleep_for(m_delay);
-            client->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(m_size) +
-                          "\r\n\r\n");
-            const QByteArray block(qMin<qint64>(m_size, 1 << 20), 'x');
-            for (qint64 sent = 0;
-                 sent < m_size && client->state() == QAbstractSocket::ConnectedState;) {
-                const qint64 part = std::min<qint64>(block.size(), m_size - sent);
-                client->write(block.constData(), part);
-                sent += part;
-                while (client->bytesToWrite() > (4 << 20) && client->waitForBytesWritten(5000)) {
-                }
-            }
-            while (client->bytesToWrite() > 0 && client->waitForBytesWritten(5000)) {
-            }
-            client->disconnectFromHost();
-            if (client->state() != QAbstractSocket::UnconnectedState) {
-                client->waitForDisconnected(1000);
-            }
-        }
-    }
-
-    qint64 m_size;
-    std::chrono::milliseconds m_delay;
-    quint16 m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_thread;
-};
+// The address of a request to `origin`, for a fetch through a line.
+inline QByteArray urlOf(const LoopbackOrigin& origin) {
+    return QByteArray::fromStdString(origin.url());
+}
 
 inline QString servingInstance(quint16 linePort) {
     const QByteArray body = fetchThrough(linePort, "http://orvane-instance.test/");

@@ -3,6 +3,8 @@
 // such an instance quickly, with traffic flowing and without, and must never leave a healthy
 // one: not for its periodic notices, a slow or unreachable website, a long download or many
 // short connections.
+#include <QTcpServer>
+
 #include "SimLines.h"
 
 #include <chrono>
@@ -127,8 +129,8 @@ void DeadTunnelsWithSimClientsTest::lineLeavesADeadTunnelUnderTraffic() {
     const QString first = rig.state.lineInstance(1);
     const int firstInstance = core::instanceFromTag(first);
 
-    BulkOrigin origin(4096);
-    TrafficPump pump(line1, origin.url());
+    const LoopbackOrigin origin(LoopbackOrigin::answerBulk(4096));
+    TrafficPump pump(line1, urlOf(origin));
     QTRY_VERIFY_WITH_TIMEOUT(pump.requests() > 20, 5000);
     QCOMPARE(rig.state.lineInstance(1), first);
 
@@ -213,8 +215,8 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
     // A website that answers after six check timeouts (30 s against the default 5 s): the
     // waiting request asks for checks, which pass.
     {
-        BulkOrigin slow(100, std::chrono::seconds(6));
-        QCOMPARE(bodySizeThrough(line1, slow.url(), 10000), qint64(100));
+        const LoopbackOrigin slow(LoopbackOrigin::answerBulk(100, std::chrono::seconds(6)));
+        QCOMPARE(bodySizeThrough(line1, urlOf(slow), 10000), qint64(100));
     }
     // A website that cannot be reached: the proxy's 502 asks for a check, which passes.
     QVERIFY(
@@ -232,11 +234,11 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
     constexpr qint64 kDownload = qint64(1) << 30;
 #endif
     {
-        BulkOrigin bulk(kDownload);
-        QCOMPARE(bodySizeThrough(line1, bulk.url(), 10000), kDownload);
+        const LoopbackOrigin bulk(LoopbackOrigin::answerBulk(kDownload));
+        QCOMPARE(bodySizeThrough(line1, urlOf(bulk), 10000), kDownload);
     }
-    BulkOrigin small(256);
-    const QByteArray url = small.url();
+    const LoopbackOrigin small(LoopbackOrigin::answerBulk(256));
+    const QByteArray url = urlOf(small);
     for (int i = 0; i < 1000; ++i) {
         QCOMPARE(fetchThrough(line1, url).size(), 256);
     }

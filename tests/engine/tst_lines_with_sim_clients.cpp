@@ -50,8 +50,8 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     QCOMPARE(servingInstance(line2), rig.state.lineInstance(2));
 
     // Half a megabyte from the web server through line 1 shows on its text and in the total.
-    BulkOrigin origin(512 * 1024);
-    const QByteArray url = origin.url();
+    const LoopbackOrigin origin(LoopbackOrigin::answerBulk(512 * 1024));
+    const QByteArray url = urlOf(origin);
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
     // The request went up too: a few hundred bytes, 0 in the caption's two decimals.
     const auto shownAs = [](double megabytes) { return qRound(megabytes * 100); };

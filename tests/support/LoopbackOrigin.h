@@ -21,6 +21,9 @@ class LoopbackOrigin {
   public:
     using Socket = asio::ip::tcp::socket;
     using Serve = std::function<void(Socket&)>;
+    // On Windows, the longest a served connection's receive or send waits: there a shutdown
+    // does not wake it, and the server must still end.
+    static constexpr std::chrono::milliseconds kWaitLimit{10000};
 
     explicit LoopbackOrigin(Serve serve);
     // Ends the server: closes the listener, shuts down every connection still served and
