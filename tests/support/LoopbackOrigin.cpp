@@ -97,13 +97,15 @@ void LoopbackOrigin::acceptNext() {
             ++m_accepted;
             limitWaits(socket);
             std::lock_guard lock(m_mutex);
-            Socket& held = m_sockets.emplace_back(std::move(socket));
-            m_threads.emplace_back([this, &held] {
+            reapFinished();
+            Served& served = m_served.emplace_back(std::move(socket));
+            served.thread = std::thread([this, &served] {
                 try {
-                    m_serve(held);
+                    m_serve(served.socket);
                 } catch (const std::exception&) {
                     // The relay or the test ended the connection; nothing left to serve.
                 }
+                served.finished = true;
             });
         }
         acceptNext();
@@ -115,12 +117,29 @@ LoopbackOrigin::~LoopbackOrigin() {
     m_acceptThread.join();
     std::lock_guard lock(m_mutex);
     asio::error_code ignored;
-    for (Socket& socket : m_sockets) {
+    for (Served& served : m_served) {
         // Unblocks a serving thread that still waits for its peer.
-        socket.shutdown(Socket::shutdown_both, ignored);
+        served.socket.shutdown(Socket::shutdown_both, ignored);
     }
-    for (std::thread& thread : m_threads) {
-        thread.join();
+    for (Served& served : m_served) {
+        if (served.thread.joinable()) {
+            served.thread.join();
+        }
+    }
+}
+
+void LoopbackOrigin::reapFinished() {
+    for (auto it = m_served.begin(); it != m_served.end();) {
+        if (it->finished && it->thread.joinable()) {
+            it->thread.join();
+        }
+        // A behaviour that keeps its socket open (ending only its sending) keeps it until
+        // the origin ends.
+        if (it->finished && !it->socket.is_open()) {
+            it = m_served.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

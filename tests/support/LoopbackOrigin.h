@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace testsupport {
 
@@ -53,7 +54,18 @@ class LoopbackOrigin {
     static Serve answerBulk(std::int64_t size, std::chrono::milliseconds delay = {});
 
   private:
+    // One accepted connection and the thread that serves it.
+    struct Served {
+        explicit Served(Socket accepted) : socket(std::move(accepted)) {}
+        Socket socket;
+        std::thread thread;
+        std::atomic<bool> finished{false};
+    };
+
     void acceptNext();
+    // Joins the threads whose serving has ended and forgets the connections they closed, so
+    // that an origin that serves many connections holds only those still open.
+    void reapFinished();
 
     asio::io_context m_context;
     asio::ip::tcp::acceptor m_acceptor;
@@ -62,8 +74,7 @@ class LoopbackOrigin {
     std::atomic<int> m_accepted{0};
     std::thread m_acceptThread;
     std::mutex m_mutex;
-    std::list<Socket> m_sockets;
-    std::list<std::thread> m_threads;
+    std::list<Served> m_served;
 };
 
 }  // namespace testsupport
