@@ -1,5 +1,7 @@
 #include "PlainSocket.h"
 
+#include "support/SocketWaits.h"
+
 #ifdef _WIN32
 #include <winsock2.h>
 #include <ws2tcpip.h>
@@ -68,15 +70,7 @@ void close(Handle socket) {
 }
 
 void setTimeouts(Handle socket, int milliseconds) {
-#ifdef _WIN32
-    const DWORD limit = static_cast<DWORD>(milliseconds);
-#else
-    const timeval limit{milliseconds / 1000, (milliseconds % 1000) * 1000};
-#endif
-    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
-        ::setsockopt(native(socket), SOL_SOCKET, option, reinterpret_cast<const char*>(&limit),
-                     sizeof limit);
-    }
+    testsupport::limitBlockingWaits(socket, std::chrono::milliseconds(milliseconds));
 }
 
 bool connectLoopback(Handle socket, quint16 port) {

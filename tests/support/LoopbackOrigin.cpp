@@ -1,5 +1,7 @@
 #include "support/LoopbackOrigin.h"
 
+#include "support/SocketWaits.h"
+
 #include <algorithm>
 #include <asio/post.hpp>
 #include <asio/read.hpp>
@@ -26,43 +28,12 @@ std::string readHead(LoopbackOrigin::Socket& socket) {
     return received.substr(0, received.find("\r\n\r\n") + 4);
 }
 
-#if defined(_WIN32)
-// A socket option in milliseconds (SO_RCVTIMEO, SO_SNDTIMEO), as Windows takes it.
-template <int Name>
-class WaitLimit {
-  public:
-    explicit WaitLimit(std::chrono::milliseconds limit)
-        : m_milliseconds(static_cast<DWORD>(limit.count())) {}
-    template <class Protocol>
-    int level(const Protocol&) const {
-        return SOL_SOCKET;
-    }
-    template <class Protocol>
-    int name(const Protocol&) const {
-        return Name;
-    }
-    template <class Protocol>
-    const void* data(const Protocol&) const {
-        return &m_milliseconds;
-    }
-    template <class Protocol>
-    std::size_t size(const Protocol&) const {
-        return sizeof(m_milliseconds);
-    }
-
-  private:
-    DWORD m_milliseconds;
-};
-#endif
-
 // On Windows a shutdown from another thread does not wake a blocking receive (under Wine a
 // read waits on for good), so there no receive or send of a served connection waits longer
 // than `kWaitLimit`: the server always ends. Elsewhere the shutdown wakes it.
 void limitWaits(LoopbackOrigin::Socket& socket) {
 #if defined(_WIN32)
-    asio::error_code ignored;
-    socket.set_option(WaitLimit<SO_RCVTIMEO>(LoopbackOrigin::kWaitLimit), ignored);
-    socket.set_option(WaitLimit<SO_SNDTIMEO>(LoopbackOrigin::kWaitLimit), ignored);
+    limitBlockingWaits(socket.native_handle(), LoopbackOrigin::kWaitLimit);
 #else
     (void)socket;
 #endif
