@@ -271,8 +271,8 @@ Terima kasih - thank you for using Orvane!</source>
         <translation>المزيد...</translation>
     </message>
     <message>
-        <source>More settings: the check of each tunnel</source>
-        <translation>إعدادات أخرى: فحص كل نفق</translation>
+        <source>More settings: the check of each tunnel, and starting at login</source>
+        <translation>إعدادات أخرى: فحص كل نفق، والتشغيل عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>Both lines listen on every network of this computer, so that a phone or another computer can use them: set its HTTP proxy to the address in the status bar and port 1997 or 1998. Anyone on those networks can then use the lines.</source>

@@ -271,8 +271,8 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
         <translation>Diğer...</translation>
     </message>
     <message>
-        <source>More settings: the check of each tunnel</source>
-        <translation>Diğer ayarlar: her tünelin denetimi</translation>
+        <source>More settings: the check of each tunnel, and starting at login</source>
+        <translation>Diğer ayarlar: her tünelin denetimi ve oturum açınca başlatma</translation>
     </message>
     <message>
         <source>Both lines listen on every network of this computer, so that a phone or another computer can use them: set its HTTP proxy to the address in the status bar and port 1997 or 1998. Anyone on those networks can then use the lines.</source>

@@ -201,8 +201,8 @@ void MainWindow::buildSettingsPage() {
     skinBox = place(new QComboBox(GroupBox2), "skinBox", 113, 87, 199, 24);
     chkLan = place(new QCheckBox(tr("Share lines on the local network"), GroupBox2), "chkLan", 8,
                    113, 229, 17);
-    moreBtn = place(new QPushButton(tr("More..."), GroupBox2), "moreBtn", 243, 105, 69, 23);
-    moreBtn->setToolTip(tr("More settings: the check of each tunnel"));
+    moreBtn = place(new QPushButton(tr("More..."), GroupBox2), "moreBtn", 243, 111, 69, 20);
+    moreBtn->setToolTip(tr("More settings: the check of each tunnel, and starting at login"));
     chkLan->setToolTip(
         tr("Both lines listen on every network of this computer, so that a phone or another "
            "computer can use them: set its HTTP proxy to the address in the status bar and "
@@ -251,7 +251,7 @@ void MainWindow::buildAboutPage() {
            "for everyone who needs an open line\n"
            "\n"
            "Manual Listen Port : 1997 & 1998");
-    lblAbout = place(new QLabel(about, TabSheet5), "lblAbout", 3, 27, 315, 134);
+    lblAbout = place(new QLabel(about, TabSheet5), "lblAbout", 3, 27, 315, 131);
     lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAbout->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
     Label13 =

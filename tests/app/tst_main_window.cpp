@@ -20,6 +20,8 @@ class MainWindowTest : public QObject {
     void window();
     void controlTable_data();
     void controlTable();
+    void noControlCoversAnother_data();
+    void noControlCoversAnother();
     void lists();
     void enDis_data();
     void enDis();
@@ -130,7 +132,8 @@ void MainWindowTest::controlTable_data() {
     row("skinBox", "QComboBox", {113, 87, 199, 24}, "Light");  // no stored skin
     row("chkLan", "QCheckBox", {8, 113, 229, 17}, "Share lines on the local network", true, true,
         0);
-    row("moreBtn", "QPushButton", {243, 105, 69, 23}, "More...");
+    // Below the Skin drop-down and above the group box's frame.
+    row("moreBtn", "QPushButton", {243, 111, 69, 20}, "More...");
     row("GroupBox3", "QGroupBox", {3, 0, 315, 121}, "Secure Shell Settings");
     row("Label9", "QLabel", {11, 26, 0, 0}, "Host");
     row("Label10", "QLabel", {11, 56, 0, 0}, "Username");
@@ -188,6 +191,41 @@ void MainWindowTest::controlTable() {
     QCOMPARE(widget->isEnabled(), enabled);
     if (checked >= 0) {
         QCOMPARE(qobject_cast<QCheckBox*>(widget)->isChecked(), checked == 1);
+    }
+}
+
+// In the window, on each page and in each group box, no control lies over another: the
+// controls are placed by hand, and one that covers part of its neighbour hides its frame or
+// text. The KickStart buttons count although they are hidden until their instance needs one.
+void MainWindowTest::noControlCoversAnother_data() {
+    QTest::addColumn<QString>("container");
+    for (const char* name : {"Form1", "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
+                             "TabSheet5", "GroupBox1", "GroupBox2", "GroupBox3"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void MainWindowTest::noControlCoversAnother() {
+    QFETCH(QString, container);
+    WindowFixture f;
+    QWidget* parent = container == f.window->objectName()
+                          ? f.window.get()
+                          : f.window->findChild<QWidget*>(container);
+    QVERIFY2(parent, "container missing");
+    const QList<QWidget*> controls =
+        parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 1);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QRect overlap = controls[i]->geometry() & controls[j]->geometry();
+            const QString shared = QStringLiteral("%1 and %2 share %3x%4 at %5,%6")
+                                       .arg(controls[i]->objectName(), controls[j]->objectName())
+                                       .arg(overlap.width())
+                                       .arg(overlap.height())
+                                       .arg(overlap.x())
+                                       .arg(overlap.y());
+            QVERIFY2(overlap.isEmpty(), qPrintable(shared));
+        }
     }
 }
 
