@@ -396,7 +396,17 @@ bool MainWindow::FormClose() {
     return !refuseWhileRunning();
 }
 
+void MainWindow::acceptCloseForQuit() {
+    m_closingForQuit = true;
+    QTimer::singleShot(0, this, [this] { m_closingForQuit = false; });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_closingForQuit) {
+        saveForSessionEnd();
+        event->accept();
+        return;
+    }
     if (m_engine.isBusy()) {
         // A close during a sequence (Start's launches, say) is handled once it is done.
         event->ignore();

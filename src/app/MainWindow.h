@@ -137,6 +137,14 @@ class MainWindow : public QWidget {
     // The Psiphon group of the O-Settings page: the proxy check box and "OK".
     void CheckBox1Click();
     void Button1Click();
+    // The session ends (log-off, shut-down), which closes no window: the settings are saved
+    // whatever runs, and no question is asked, since nobody may be there to answer it. A
+    // failure goes to the O-Log and to standard error.
+    void saveForSessionEnd();
+    // The system ends the program: the close that follows at once saves the settings and is
+    // accepted whatever runs, with no question (a refusal would hold up the log-off). A
+    // close after this event-loop pass is handled as usual again.
+    void acceptCloseForQuit();
     // Window creation's skin steps: fill the selector, then apply the stored skin or "Light".
     void fillSkinBox();
     void applyStartSkin();
@@ -188,6 +196,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
     bool m_loadingPassword = false;
+    bool m_closingForQuit = false;
 };
 
 }  // namespace app

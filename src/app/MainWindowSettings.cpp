@@ -107,6 +107,15 @@ core::Outcome MainWindow::confSaver() {
     return m_engine.confSaver();
 }
 
+void MainWindow::saveForSessionEnd() {
+    // An edit that waits for a running sequence would otherwise be lost with the session.
+    storeSettings();
+    if (const core::Outcome saved = confSaver(); saved.failed()) {
+        m_state.appendLog(saved.message());
+        qWarning("%s", qUtf8Printable(saved.message()));
+    }
+}
+
 settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
     return {wrkSvr->currentIndex(), CheckBox1->isChecked(), prxHost->text(), prxPort->text()};
 }

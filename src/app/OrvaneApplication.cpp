@@ -29,4 +29,11 @@ bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
+bool OrvaneApplication::event(QEvent* event) {
+    if (event->type() == QEvent::Quit) {
+        emit quitRequested();
+    }
+    return QApplication::event(event);
+}
+
 }  // namespace app

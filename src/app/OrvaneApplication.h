@@ -22,6 +22,14 @@ class OrvaneApplication : public QApplication {
 
     static OrvaneApplication* instance();
 
+  signals:
+    // The system ends the program (Windows ends the session, a session manager tells it to
+    // die): emitted before Qt asks the windows to close.
+    void quitRequested();
+
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     MessageBoxSink m_messageBoxes;
     ErrorReport m_errorReport{m_messageBoxes};

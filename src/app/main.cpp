@@ -2,6 +2,9 @@
 // window that shows it.
 #include <QApplication>
 #include <QTimer>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
@@ -51,6 +54,21 @@ int main(int argc, char** argv) {
                                     *firstRunMarker, *loginStart});
     application.messageBoxes().setParentWindow(&window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
+#if QT_CONFIG(sessionmanager)
+    // A log-off or shut-down closes no window: the settings are saved when the session asks
+    // its programs to save their data. The session is not asked to start Orvane again at the
+    // next login: the login entry does that when the user wants it, and two Orvanes would
+    // fight over the lines.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.saveForSessionEnd(); });
+    QObject::connect(
+        &application, &QGuiApplication::saveStateRequest, &window,
+        [](QSessionManager& session) { session.setRestartHint(QSessionManager::RestartNever); });
+#endif
+    // When the system then ends the program, its window closes without a question even while
+    // Orvane runs: a refusal would hold up the log-off or shut-down.
+    QObject::connect(&application, &app::OrvaneApplication::quitRequested, &window,
+                     [&window] { window.acceptCloseForQuit(); });
     // Shown, or hidden in the notification area; then Start pressed when the settings say so.
     app::StartupRoutine startup(window, {.minimized = commandLine.minimized});
     startup.run();

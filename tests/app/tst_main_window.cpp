@@ -30,6 +30,9 @@ class MainWindowTest : public QObject {
     void closeDuringStartIsHandledAfterIt();
     void closeAsksWhenSettingsCannotBeSaved_data();
     void closeAsksWhenSettingsCannotBeSaved();
+    void sessionEndSavesWhileRunning();
+    void sessionEndThatCannotSaveAsksNothing();
+    void quitClosesWhileRunningOnce();
     void windowStaysUsableWhileTheStoreAnswers_data();
     void windowStaysUsableWhileTheStoreAnswers();
     void passwordIsReadWhenFirstNeeded_data();
@@ -311,15 +314,20 @@ void MainWindowTest::closeRefusedWhileRunning() {
     QVERIFY(!QFile::exists(f.settingsPath()));  // nothing saved
 }
 
-// A close request while Start's launches wait is held, not refused or lost: once Start's last
-// step is done it is handled as any close while running is.
-void MainWindowTest::closeDuringStartIsHandledAfterIt() {
-    WindowFixture f;
+// Shows the window and presses Start, whose waits are then held: Start is still running.
+static bool startHeldInItsWaits(WindowFixture& f) {
     f.window->show();
     f.messages.shown.clear();
     f.sequencing.pause.holdWaits = true;
     f.window->startBtn->click();
-    QVERIFY(f.window->engine().isBusy());
+    return f.window->engine().isBusy();
+}
+
+// A close request while Start's launches wait is held, not refused or lost: once Start's last
+// step is done it is handled as any close while running is.
+void MainWindowTest::closeDuringStartIsHandledAfterIt() {
+    WindowFixture f;
+    QVERIFY(startHeldInItsWaits(f));
     QVERIFY(!f.window->close());
     QVERIFY(f.window->isVisible());
     QVERIFY(f.messages.shown.isEmpty());
@@ -374,6 +382,67 @@ void MainWindowTest::closeAsksWhenSettingsCannotBeSaved() {
         QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY(QFileInfo(f.settingsPath()).isFile());
     }
+}
+
+// A log-off or shut-down closes no window, and Orvane is usually running then: the settings
+// are saved all the same, with an edit that was still waiting for the running sequence.
+void MainWindowTest::sessionEndSavesWhileRunning() {
+    WindowFixture f;
+    QVERIFY(startHeldInItsWaits(f));
+    f.window->lmz->setText(QStringLiteral("37"));  // delivered only once Start is done
+    QCOMPARE(f.window->engine().settings().limit, QStringLiteral("10"));
+
+    f.window->saveForSessionEnd();
+
+    QFile saved(f.settingsPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("limit=37"));
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(f.window->isVisible());
+    while (f.sequencing.pause.isWaiting()) {
+        f.sequencing.pause.endWait();
+    }
+    QVERIFY(f.window->engine().state().isRunning());
+}
+
+void MainWindowTest::sessionEndThatCannotSaveAsksNothing() {
+    WindowFixture f;
+    f.window->show();
+    f.messages.shown.clear();
+    f.window->engine().state().setRunning(true);
+    // A folder where the settings file should be: it can never be written.
+    QVERIFY(QDir().mkpath(f.settingsPath()));
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Unable to write to %1")
+                                        .arg(QDir::toNativeSeparators(f.settingsPath()))));
+    f.window->saveForSessionEnd();
+
+    QVERIFY(f.messages.shown.isEmpty());
+    QTRY_VERIFY(f.window->klog->toPlainText().contains(
+        QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(f.settingsPath()))));
+}
+
+// The system ends the program (Windows' log-off sends it a quit): its close goes through
+// while running, saves the settings and asks nothing; a close after that is refused again.
+void MainWindowTest::quitClosesWhileRunningOnce() {
+    WindowFixture f;
+    f.window->show();
+    f.messages.shown.clear();
+    f.window->engine().state().setRunning(true);
+    f.window->lmz->setText(QStringLiteral("41"));
+
+    f.window->acceptCloseForQuit();
+    QVERIFY(f.window->close());
+    QVERIFY(f.messages.shown.isEmpty());
+    QFile saved(f.settingsPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("limit=41"));
+
+    f.window->show();
+    QCoreApplication::processEvents();
+    QVERIFY(!f.window->close());
+    QCOMPARE(f.messages.shown, QStringList{"plain: Orvane must be stopped first!"});
 }
 
 namespace {

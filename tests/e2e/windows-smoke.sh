@@ -4,7 +4,8 @@
 # Resources/PsiphonN/orvxN.exe, starts orvane.exe on a virtual display, presses Start and checks
 # through line 1 that a request reaches an instance and the demo page; presses Stop and checks
 # that no client is left; closes the window and checks that config.kfg was saved beside the
-# program and the first-run marker in the registry.
+# program and the first-run marker in the registry; starts it again, presses Start and ends the
+# Wine session as a log-off would, and checks that the settings were saved then too.
 #
 #   windows-smoke.sh ZIP|FOLDER BUILD_DIR SOURCE_DIR [SCREENSHOT]
 #
@@ -70,35 +71,39 @@ wineserver -p 2>/dev/null || true
 
 start_demo_web "$app"
 
-(cd "$app" && exec "$wine" orvane.exe) >"$work/orvane.log" 2>&1 &
-orvane_pid=$!
-pids+=("$orvane_pid")
-
 # Wine takes keys from the X input (not sent events) for the window that has the focus.
 press() {
     xdotool windowfocus "$1" 2>/dev/null || true
     xdotool key "$2"
 }
 
-# Wait for the main window; answer any first-start message box meanwhile. Wine gives other
-# windows of the program the same title: the main window is the one of its fixed size.
-window=""
-for _ in $(seq 300); do
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
-        name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-        size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}' || true)
-        if [ "$name" = "Orvane XE" ] && [ "$size" = "341x341" ]; then
-            window="$id"
-        elif [ "$name" = "Orvane XE" ]; then
-            continue
-        elif [ -n "$name" ]; then
-            press "$id" Return
-        fi
+# Starts orvane.exe and waits for its main window; answers any first-start message box
+# meanwhile. Wine gives other windows of the program the same title: the main window is the
+# one of its fixed size. Sets orvane_pid and window.
+start_orvane() {
+    (cd "$app" && exec "$wine" orvane.exe) >>"$work/orvane.log" 2>&1 &
+    orvane_pid=$!
+    pids+=("$orvane_pid")
+    window=""
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+            name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+            size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}' || true)
+            if [ "$name" = "Orvane XE" ] && [ "$size" = "341x341" ]; then
+                window="$id"
+            elif [ "$name" = "Orvane XE" ]; then
+                continue
+            elif [ -n "$name" ]; then
+                press "$id" Return
+            fi
+        done
+        [ -n "$window" ] && break
+        sleep 0.2
     done
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "the main window did not come up"
+    [ -n "$window" ] || fail "the main window did not come up"
+}
+
+start_orvane
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 echo "window $window, $geometry"
 
@@ -130,4 +135,21 @@ kill -0 "$orvane_pid" 2>/dev/null && fail "orvane.exe did not end when its windo
 marker=$("$wine" reg query 'HKCU\SOFTWARE\OrvaneXE@1' 2>/dev/null | tr -d '\r')
 echo "$marker" | grep -q 'REG_SZ' || fail "no first-run marker in the registry: $marker"
 echo "config.kfg saved; first-run marker: $(echo "$marker" | grep REG_SZ | xargs)"
+
+# A log-off or shut-down closes no window, and Orvane is running then: it saves its settings
+# when the session ends. wineboot -e ends the Wine session as Windows' log-off does.
+rm -f "$app/config.kfg"
+start_orvane
+click_start_stop
+expect_line_1_serves
+# wineboot -e returns once every program of the session has ended.
+t0=$SECONDS
+timeout 60 "$wine" wineboot -e >/dev/null 2>&1 || fail "the session did not end within 60 s"
+for _ in $(seq 50); do
+    kill -0 "$orvane_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$orvane_pid" 2>/dev/null && fail "orvane.exe did not end with the session"
+[ -s "$app/config.kfg" ] || fail "the end of the session did not save config.kfg"
+echo "the session ended after $((SECONDS - t0)) s; config.kfg saved"
 echo "PASS"
