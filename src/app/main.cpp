@@ -1,6 +1,7 @@
 // The one place where the parts meet: the platform services, then the engine, then the
 // window that shows it.
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -19,6 +20,7 @@
 #include "platform/MemoryUse.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
+#include "platform/TerminationRequests.h"
 #include "settings/CredentialStoreFactory.h"
 #include "settings/SettingsFile.h"
 
@@ -69,6 +71,15 @@ int main(int argc, char** argv) {
     // Orvane runs: a refusal would hold up the log-off or shut-down.
     QObject::connect(&application, &app::OrvaneApplication::quitRequested, &window,
                      [&window] { window.acceptCloseForQuit(); });
+    // A log-off that ends the session's processes, a shut-down or Ctrl+C in a terminal ends
+    // Orvane as the system's quit does: the settings are saved and the clients stopped.
+    if (const int requests = platform::catchTerminationRequests(); requests >= 0) {
+        auto* watcher = new QSocketNotifier(requests, QSocketNotifier::Read, &application);
+        QObject::connect(watcher, &QSocketNotifier::activated, &application, [requests] {
+            platform::takeTerminationRequests(requests);
+            QCoreApplication::quit();
+        });
+    }
     // Shown, or hidden in the notification area; then Start pressed when the settings say so.
     app::StartupRoutine startup(window, {.minimized = commandLine.minimized});
     startup.run();

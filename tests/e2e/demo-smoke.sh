@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts Orvane on a virtual display in a fresh demo installation, presses Start, and checks
 # through line 1 that a request reaches a web page via a simulated client; then presses Stop
-# and checks that no client process is left.
+# and checks that no client process is left. Last, presses Start again and sends Orvane
+# SIGTERM, as a log-off that ends the session's processes does: it must save its settings,
+# stop its clients and end.
 #
 #   demo-smoke.sh ORVANE_EXECUTABLE BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -26,6 +28,10 @@ fail() {
 }
 
 "$source_dir/scripts/prepare-demo" --fresh "$build_dir" "$work/demo" >/dev/null
+# A copy of the program, since it writes config.kfg beside itself: not into the build folder.
+mkdir -p "$work/bin"
+cp "$orvane" "$work/bin/orvane"
+orvane="$work/bin/orvane"
 
 # shellcheck source=smoke-steps.sh
 . "$source_dir/tests/e2e/smoke-steps.sh"
@@ -73,4 +79,18 @@ click_start_stop
 expect_stopped -x 'orvx[1-4].exe'
 
 kill -0 "$orvane_pid" || fail "Orvane ended by itself"
+
+click_start_stop
+expect_line_1_serves
+program=$(pgrep -g "$orvane_pid" -x orvane) || fail "no orvane process in its group"
+[ ! -e "$work/bin/config.kfg" ] || fail "config.kfg was written before any close"
+kill -TERM "$program"
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$program" 2>/dev/null && fail "Orvane did not end on SIGTERM"
+expect_stopped -x 'orvx[1-4].exe'
+[ -s "$work/bin/config.kfg" ] || fail "Orvane ended on SIGTERM without saving config.kfg"
+echo "SIGTERM: settings saved, clients stopped, Orvane ended"
 echo "PASS"

@@ -8,6 +8,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@
 #include "platform/LoginStart.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
+#include "platform/TerminationRequests.h"
 #include "support/CaseRunner.h"
 
 namespace {
@@ -516,6 +518,33 @@ int recordDescriptors(const fs::path& file) {
 }
 #endif
 
+#ifndef _WIN32
+// Whether `descriptor` has something to read, without waiting.
+bool readable(int descriptor) {
+    pollfd waiting{descriptor, POLLIN, 0};
+    return ::poll(&waiting, 1, 0) == 1;
+}
+
+// SIGTERM, SIGINT and SIGHUP no longer end the program: each makes the descriptor readable
+// until the requests are taken off it. One that was ignored (nohup) stays ignored.
+void terminationRequestsArriveOnTheDescriptor() {
+    std::signal(SIGHUP, SIG_IGN);
+    const int requests = platform::catchTerminationRequests();
+    check(requests >= 0, "no descriptor for termination requests");
+    check(platform::catchTerminationRequests() == requests, "a second call gave another one");
+    check(!readable(requests), "a request is there before any arrived");
+    for (const int request : {SIGTERM, SIGINT}) {
+        check(::raise(request) == 0, "the signal could not be raised");
+        check(readable(requests), "a request did not arrive: signal " + std::to_string(request));
+        ::raise(request);  // a second one before they are taken
+        platform::takeTerminationRequests(requests);
+        check(!readable(requests), "the requests were not taken");
+    }
+    ::raise(SIGHUP);
+    check(!readable(requests), "an ignored SIGHUP arrived as a request");
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -543,6 +572,9 @@ int main(int argc, char** argv) {
         {"first_run_marker_round_trips", firstRunMarkerRoundTrips},
         {"computer_name_is_known", computerNameIsKnown},
         {"login_start_follows_the_entry", loginStartFollowsTheEntry},
+#ifndef _WIN32
+        {"termination_requests_arrive_on_the_descriptor", terminationRequestsArriveOnTheDescriptor},
+#endif
     };
     return support::runCase("platform_services_test", cases, argc, argv);
 }
