@@ -32,14 +32,16 @@ std::string utf8(const QString& text) {
 
 // The file's bytes as UTF-8: valid UTF-8 stays as it is; anything else was written in a
 // legacy code page, the system's when it decodes cleanly, otherwise taken byte for byte as
-// Latin-1 so that no character is lost.
+// Latin-1 so that no character is lost. A sequence cut short at the end of the file counts as
+// invalid too (stateless decoders): kept as it is, a save would put other lines after it and
+// make the whole file invalid, so that the next load would read every value differently.
 QByteArray asUtf8(const QByteArray& bytes) {
-    QStringDecoder strict(QStringDecoder::Utf8);
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = strict.decode(bytes);
     if (!strict.hasError()) {
         return bytes;
     }
-    QStringDecoder legacy(QStringDecoder::System);
+    QStringDecoder legacy(QStringDecoder::System, QStringDecoder::Flag::Stateless);
     const QString text = legacy.decode(bytes);
     return legacy.hasError() ? QString::fromLatin1(bytes).toUtf8() : text.toUtf8();
 }

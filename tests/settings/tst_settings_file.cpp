@@ -353,6 +353,20 @@ class SettingsFileTest : public QObject {
         QCOMPARE(ini.readString("Orvane", "tos", ""), QStringLiteral("1"));
     }
 
+    // A UTF-8 sequence cut short at the very end makes the file legacy text like any other
+    // invalid byte: kept as it was, the save would put lines after it, and the next load
+    // would read every value of the file differently.
+    void fileCutShortInASequenceReadsTheSameAfterASave() {
+        writeAll(path(), "[Orvane]\nuser=J\xC3\xBCrgen\nextra=x\xC3");
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsFile file(path(), store, sink);
+        const SettingsValues loaded = loadWithPassword(file);
+        QCOMPARE(loaded.user, QStringLiteral("J\u00C3\u00BCrgen"));  // read as Latin-1
+        file.save(loaded);
+        QCOMPARE(loadWithPassword(file), loaded);
+    }
+
     void oldClearTextPasswordMovesToStore() {
         writeAll(path(), "[Orvane]\nhost=h\npass=old secret\n");
         MemoryCredentialStore store;
