@@ -3,7 +3,6 @@
 #include "support/SocketWaits.h"
 
 #include <algorithm>
-#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <vector>
@@ -51,43 +50,55 @@ LoopbackOrigin::LoopbackOrigin(Serve serve)
     : m_acceptor(m_context, {asio::ip::address_v4::loopback(), 0}),
       m_port(m_acceptor.local_endpoint().port()),
       m_serve(std::move(serve)) {
-    acceptNext();
-    m_acceptThread = std::thread([this] { m_context.run(); });
+    m_acceptThread = std::thread([this] { acceptUntilStopped(); });
 }
 
 std::string LoopbackOrigin::url() const {
     return "http://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
-void LoopbackOrigin::acceptNext() {
-    m_acceptor.async_accept([this](const asio::error_code& ec, Socket socket) {
-        if (ec == asio::error::operation_aborted) {
+void LoopbackOrigin::acceptUntilStopped() {
+    for (;;) {
+        asio::error_code ec;
+        Socket socket(m_context);
+        m_acceptor.accept(socket, ec);
+        if (m_stopping) {
             return;
         }
-        if (!ec) {
-            ++m_accepted;
-            limitWaits(socket);
-            std::lock_guard lock(m_mutex);
-            reapFinished();
-            Served& served = m_served.emplace_back(std::move(socket));
-            served.thread = std::thread([this, &served] {
-                try {
-                    m_serve(served.socket);
-                } catch (const std::exception&) {
-                    // The relay or the test ended the connection; nothing left to serve.
-                }
-                served.finished = true;
-            });
+        if (ec) {
+            if (!m_acceptor.is_open()) {
+                return;
+            }
+            continue;  // a connection the peer gave up before it was taken
         }
-        acceptNext();
-    });
+        ++m_accepted;
+        limitWaits(socket);
+        std::lock_guard lock(m_mutex);
+        reapFinished();
+        Served& served = m_served.emplace_back(std::move(socket));
+        served.thread = std::thread([this, &served] {
+            try {
+                m_serve(served.socket);
+            } catch (const std::exception&) {
+                // The relay or the test ended the connection; nothing left to serve.
+            }
+            served.finished = true;
+        });
+    }
 }
 
 LoopbackOrigin::~LoopbackOrigin() {
-    asio::post(m_context, [this] { m_acceptor.close(); });
-    m_acceptThread.join();
-    std::lock_guard lock(m_mutex);
+    // A connection of its own wakes the blocking accept, on every system.
+    m_stopping = true;
+    {
+        asio::error_code ignored;
+        Socket waker(m_context);
+        waker.connect({asio::ip::address_v4::loopback(), m_port}, ignored);
+        m_acceptThread.join();
+    }
     asio::error_code ignored;
+    m_acceptor.close(ignored);
+    std::lock_guard lock(m_mutex);
     for (Served& served : m_served) {
         // Unblocks a serving thread that still waits for its peer.
         served.socket.shutdown(Socket::shutdown_both, ignored);

@@ -62,7 +62,10 @@ class LoopbackOrigin {
         std::atomic<bool> finished{false};
     };
 
-    void acceptNext();
+    // Accepts connections, each served on a thread of its own, until the origin ends. The
+    // accepts block: under Wine a pending asynchronous accept was seen never to complete
+    // once its acceptor was closed, which kept the origin from ever ending.
+    void acceptUntilStopped();
     // Joins the threads whose serving has ended and forgets the connections they closed, so
     // that an origin that serves many connections holds only those still open.
     void reapFinished();
@@ -72,6 +75,7 @@ class LoopbackOrigin {
     std::uint16_t m_port;
     Serve m_serve;
     std::atomic<int> m_accepted{0};
+    std::atomic<bool> m_stopping{false};
     std::thread m_acceptThread;
     std::mutex m_mutex;
     std::list<Served> m_served;
