@@ -436,10 +436,8 @@ void MainWindow::enDis(int n) {
             break;
         case 3:
         case 4:
-            for (QWidget* widget :
-                 std::initializer_list<QWidget*>{host, uname, pass, tunMode, chkLan, GroupBox1}) {
-                widget->setEnabled(n == 4);
-            }
+            m_settingControls.lock(n == 3);
+            GroupBox1->setEnabled(n == 4);
             break;
         default:
             break;

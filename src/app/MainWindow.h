@@ -15,6 +15,7 @@
 
 #include "app/LocalIp.h"
 #include "app/LogView.h"
+#include "app/SettingBindings.h"
 #include "app/StatusBar.h"
 #include "app/TrayController.h"
 #include "engine/Engine.h"
@@ -177,6 +178,9 @@ class MainWindow : public QWidget {
     core::Outcome confSaver();
     void showSettings();
     void storeSettings();
+    // An edit reaches the engine's settings as soon as no sequence runs (never between two of
+    // its steps), so that the engine reads what the fields show at every use.
+    void storeSettingsWhenIdle();
     // Reads the stored password into `pass` if it is still pending. False while an earlier
     // call still waits for the credential store.
     bool showPassword();
@@ -193,6 +197,8 @@ class MainWindow : public QWidget {
     engine::Engine& m_engine;
     core::RuntimeState& m_state;
     WindowServices m_services;
+    // The setting controls of the O-Settings and O-Tunnel pages.
+    SettingBindings m_settingControls{this, [this] { storeSettingsWhenIdle(); }};
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
     bool m_loadingPassword = false;

@@ -13,18 +13,21 @@ void MainWindow::connectSettings() {
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    // Every edit reaches the engine's settings as soon as no sequence runs (never between two
-    // of its steps), so that the engine reads what the fields show at every use.
-    const auto edited = [this] { m_engine.sequencer().deliver([this] { storeSettings(); }, this); };
-    for (QLineEdit* edit : {host, uname, pass, lmz, lmt}) {
-        connect(edit, &QLineEdit::textChanged, this, edited);
-    }
-    for (QComboBox* box : {tunMode, skinBox}) {
-        connect(box, &QComboBox::currentIndexChanged, this, edited);
-    }
-    for (QCheckBox* box : {chkLimit, chkKckSt, chkLan}) {
-        connect(box, &QCheckBox::toggled, this, edited);
-    }
+    using S = core::UserSettings;
+    m_settingControls.bind(host, &S::host).lockedWhileRunning();
+    m_settingControls.bind(uname, &S::user).lockedWhileRunning();
+    // Until the stored password has been read, the field's text is not the user's.
+    m_settingControls.bind(pass, &S::pass).lockedWhileRunning().storedOnlyWhen([this] {
+        return !m_engine.passwordPending();
+    });
+    m_settingControls.bind(lmz, &S::limit);
+    m_settingControls.bind(lmt, &S::timeout);
+    m_settingControls.bind(tunMode, &S::tun).lockedWhileRunning();
+    // Only the user's pick restyles the window; the start skin is applied later.
+    m_settingControls.bind(skinBox, &S::skin);
+    m_settingControls.bind(chkLimit, &S::autoReset);
+    m_settingControls.bind(chkKckSt, &S::kickstart);
+    m_settingControls.bind(chkLan, &S::shareOnLan).lockedWhileRunning();
     // The password is read from the credential store when its page is first opened; the
     // Psiphon settings from instance 1's configuration each time their page is opened, so
     // that a file put in place or changed meanwhile shows.
@@ -41,41 +44,16 @@ void MainWindow::connectSettings() {
     });
 }
 
+void MainWindow::storeSettingsWhenIdle() {
+    m_engine.sequencer().deliver([this] { storeSettings(); }, this);
+}
+
 void MainWindow::storeSettings() {
-    core::UserSettings& values = m_engine.settings();
-    values.host = host->text();
-    values.user = uname->text();
-    if (!m_engine.passwordPending()) {
-        values.pass = pass->text();
-    }
-    values.limit = lmz->text();
-    values.timeout = lmt->text();
-    values.tun = tunMode->currentIndex();
-    values.skin = skinBox->currentIndex();
-    values.autoReset = chkLimit->isChecked();
-    values.kickstart = chkKckSt->isChecked();
-    values.shareOnLan = chkLan->isChecked();
+    m_settingControls.store(m_engine.settings());
 }
 
 void MainWindow::showSettings() {
-    const core::UserSettings values = m_engine.settings();
-    {
-        const QSignalBlocker quietHost(host), quietUser(uname), quietPass(pass);
-        const QSignalBlocker quietLimit(lmz), quietTimeout(lmt), quietMode(tunMode);
-        const QSignalBlocker quietSkin(skinBox), quietReset(chkLimit), quietKick(chkKckSt);
-        const QSignalBlocker quietLan(chkLan);
-        host->setText(values.host);
-        uname->setText(values.user);
-        pass->setText(values.pass);
-        lmz->setText(values.limit);
-        lmt->setText(values.timeout);
-        tunMode->setCurrentIndex(values.tun < tunMode->count() ? values.tun : -1);
-        // Only the user's pick restyles the window; the start skin is applied later.
-        skinBox->setCurrentIndex(values.skin < skinBox->count() ? values.skin : -1);
-        chkLimit->setChecked(values.autoReset);
-        chkKckSt->setChecked(values.kickstart);
-        chkLan->setChecked(values.shareOnLan);
-    }
+    m_settingControls.show(m_engine.settings());
     // A stored index past a list selects nothing, and nothing is what is kept.
     storeSettings();
 }

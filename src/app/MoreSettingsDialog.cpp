@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/Translations.h"
 #include "core/MessageSink.h"
@@ -24,10 +23,10 @@ namespace app {
 
 namespace {
 
-QSpinBox* secondsBox(const char* name, core::UserSettings::SecondsRange range) {
+// A number of seconds; its range comes with its binding to the setting.
+QSpinBox* secondsBox(const char* name) {
     auto* box = new QSpinBox;
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(range.min, range.max);
     box->setSuffix(MoreSettingsDialog::tr(" s"));
     return box;
 }
@@ -46,7 +45,11 @@ QLabel* fieldLabel(const QString& text, QWidget* field) {
 MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
                                        platform::LoginStart& loginStart,
                                        core::MessageSink& messages, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_loginStart(loginStart), m_messages(messages) {
+    : QDialog(parent),
+      m_settings(settings),
+      m_loginStart(loginStart),
+      m_messages(messages),
+      m_fields(this) {
     setObjectName(QStringLiteral("MoreSettings"));
     setWindowTitle(tr("More settings"));
 
@@ -95,8 +98,8 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
            "failed connections in a row mark it instead."));
     checkUrl = new QLineEdit;
     checkUrl->setObjectName(QStringLiteral("checkUrl"));
-    checkTimeout = secondsBox("checkTimeout", core::UserSettings::kCheckTimeoutRange);
-    checkIdle = secondsBox("checkIdle", core::UserSettings::kCheckIdleRange);
+    checkTimeout = secondsBox("checkTimeout");
+    checkIdle = secondsBox("checkIdle");
 
     auto* form = new QFormLayout(checkGroup);
     form->addRow(chkCheck);
@@ -118,17 +121,19 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    using S = core::UserSettings;
+    m_fields.bind(chkPressStart, &S::pressStart);
+    m_fields.bind(chkCheck, &S::proxyCheck);
+    m_fields.bind(checkUrl, &S::checkUrl);
+    m_fields.bind(checkTimeout, &S::checkTimeoutSec);
+    m_fields.bind(checkIdle, &S::checkIdleSec);
+    m_fields.bind(language, &S::language);
     showSettings();
 }
 
 void MoreSettingsDialog::showSettings() {
     chkLoginStart->setChecked(m_loginStart.isEnabled());
-    chkPressStart->setChecked(m_settings.pressStart);
-    chkCheck->setChecked(m_settings.proxyCheck);
-    checkUrl->setText(m_settings.checkUrl);
-    checkTimeout->setValue(m_settings.checkTimeoutSec);
-    checkIdle->setValue(m_settings.checkIdleSec);
-    language->setCurrentIndex(std::max(0, language->findData(m_settings.language)));
+    m_fields.show(m_settings);
     enableCheckFields();
 }
 
@@ -174,12 +179,9 @@ void MoreSettingsDialog::accept() {
             return;
         }
     }
-    m_settings.pressStart = chkPressStart->isChecked();
-    m_settings.proxyCheck = chkCheck->isChecked();
-    m_settings.checkUrl = url;
-    m_settings.checkTimeoutSec = checkTimeout->value();
-    m_settings.checkIdleSec = checkIdle->value();
-    m_settings.language = language->currentData().toString();
+    // The address is kept without the blanks around it.
+    checkUrl->setText(url);
+    m_fields.store(m_settings);
     QDialog::accept();
 }
 

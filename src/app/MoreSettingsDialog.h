@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "app/SettingBindings.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -9,7 +11,6 @@ class QSpinBox;
 
 namespace core {
 class MessageSink;
-struct UserSettings;
 }  // namespace core
 namespace platform {
 class LoginStart;
@@ -56,6 +57,8 @@ class MoreSettingsDialog : public QDialog {
     core::UserSettings& m_settings;
     platform::LoginStart& m_loginStart;
     core::MessageSink& m_messages;
+    // Every field but the login entry's box, which shows the entry and is kept nowhere else.
+    SettingBindings m_fields;
 };
 
 }  // namespace app

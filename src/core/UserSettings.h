@@ -7,9 +7,10 @@
 
 namespace core {
 
-// The user's choices on the O-Settings and O-Tunnel pages, as values. The window edits
-// them, the settings file loads and saves them, and the engine reads them afresh at every
-// use. The member initialisers are the defaults of a first start.
+// The user's choices on the O-Settings and O-Tunnel pages and in "More settings", as values.
+// The window edits them, the settings file loads and saves them, and the engine reads them
+// afresh at every use. The member initialisers are the defaults of a first start; each
+// member's key in config.kfg, kind and range are its row in SettingsTable.
 struct UserSettings {
     QString host;             // `host`
     QString user;             // `uname`
@@ -30,14 +31,6 @@ struct UserSettings {
     QString checkUrl = QStringLiteral("http://connectivitycheck.gstatic.com/generate_204");
     int checkTimeoutSec = 5;  // how long a check waits for its answer
     int checkIdleSec = 60;    // a used instance that carried nothing for this long is checked
-
-    // The seconds each of the two may take; a stored value outside reads as the default.
-    struct SecondsRange {
-        int min;
-        int max;
-    };
-    static constexpr SecondsRange kCheckTimeoutRange{1, 60};
-    static constexpr SecondsRange kCheckIdleRange{1, 3600};
 
     std::optional<WorkingMode> workingMode() const { return workingModeAt(tun); }
     bool picksLineTwo() const {

@@ -24,7 +24,7 @@ class IniProfile {
     IniProfile(IniProfile&&) noexcept;
     IniProfile& operator=(IniProfile&&) noexcept;
 
-    // Nine short keys take a few kilobytes; a larger file is not read.
+    // The settings' short keys take a few kilobytes at most; a larger file is not read.
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     // The profile held by `path`; empty when the file is missing or cannot be read: also

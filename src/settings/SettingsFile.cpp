@@ -8,6 +8,7 @@
 
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
+#include "core/SettingsTable.h"
 #include "settings/CredentialStore.h"
 #include "settings/IniProfile.h"
 
@@ -26,7 +27,7 @@ bool canCreateFileIn(const QString& folder) {
     return probe.open();
 }
 
-// "auto" and "tos": 1 ticks the box, 0 clears it, anything else keeps the default.
+// A flag: 1 ticks the box, 0 clears it, anything else keeps the default.
 std::optional<bool> readFlag(const IniProfile& ini, const QString& key) {
     switch (ini.readInteger(kSectionName, key, -1)) {
         case 0:
@@ -38,11 +39,34 @@ std::optional<bool> readFlag(const IniProfile& ini, const QString& key) {
     }
 }
 
-// A number of seconds: a value outside its range, or no number, keeps the default.
-int readSeconds(const IniProfile& ini, const QString& key, int defaultValue,
-                core::UserSettings::SecondsRange range) {
-    const int value = ini.readInteger(kSectionName, key, defaultValue);
-    return value >= range.min && value <= range.max ? value : defaultValue;
+// The stored value of `row` into `values`, which holds the default: a missing key keeps it,
+// and so does a value the row's kind does not take.
+void readRow(const IniProfile& ini, const core::SettingRow& row, core::UserSettings& values) {
+    const QString key = row.key();
+    switch (row.kind()) {
+        case core::SettingKind::Text:
+        case core::SettingKind::TypedNumber:
+            row.textIn(values) = ini.readString(kSectionName, key, row.textIn(values));
+            break;
+        case core::SettingKind::Index:
+        case core::SettingKind::Number: {
+            const int stored = ini.readInteger(kSectionName, key, row.integerIn(values));
+            if (row.range().contains(stored)) {
+                row.integerIn(values) = stored;
+            }
+            break;
+        }
+        case core::SettingKind::Flag:
+            row.flagIn(values) = readFlag(ini, key).value_or(row.flagIn(values));
+            break;
+        case core::SettingKind::Secret:
+            break;  // the credential store's: see load() and savePassword()
+    }
+}
+
+// The key of the clear-text password an older version left in the file.
+QString legacyPasswordKey() {
+    return core::SettingsTable::rowOf(&core::UserSettings::pass).key();
 }
 
 }  // namespace
@@ -64,7 +88,8 @@ QString SettingsFile::locate(const QString& programDir, const QString& userConfi
 }
 
 QString SettingsFile::storedLanguage(const QString& path) {
-    return IniProfile::load(path).readString(kSectionName, QStringLiteral("language"), QString());
+    const QString key = core::SettingsTable::rowOf(&core::UserSettings::language).key();
+    return IniProfile::load(path).readString(kSectionName, key, QString());
 }
 
 QString SettingsFile::defaultPath() {
@@ -82,34 +107,15 @@ CredentialStore& SettingsFile::passwordStore() {
 
 core::UserSettings SettingsFile::load() {
     const IniProfile ini = IniProfile::load(m_path);
-    const auto text = [&](const char* key, const QString& defaultValue) {
-        return ini.readString(kSectionName, QString::fromLatin1(key), defaultValue);
-    };
-
     core::UserSettings values;  // the defaults, where nothing is stored
-    values.host = text("host", values.host);
-    values.user = text("user", values.user);
-    values.limit = text("limit", values.limit);
-    values.timeout = text("timeout", values.timeout);
-    values.tun = ini.readInteger(kSectionName, QStringLiteral("tun"), values.tun);
-    values.skin = ini.readInteger(kSectionName, QStringLiteral("skin"), values.skin);
-    values.autoReset = readFlag(ini, QStringLiteral("auto")).value_or(values.autoReset);
-    values.kickstart = readFlag(ini, QStringLiteral("tos")).value_or(values.kickstart);
-    values.shareOnLan = readFlag(ini, QStringLiteral("lan")).value_or(values.shareOnLan);
-    values.pressStart = readFlag(ini, QStringLiteral("pressstart")).value_or(values.pressStart);
-    values.proxyCheck = readFlag(ini, QStringLiteral("check")).value_or(values.proxyCheck);
-    values.checkUrl = text("checkurl", values.checkUrl);
-    values.language = text("language", values.language);
-    values.checkTimeoutSec =
-        readSeconds(ini, QStringLiteral("checktimeout"), values.checkTimeoutSec,
-                    core::UserSettings::kCheckTimeoutRange);
-    values.checkIdleSec = readSeconds(ini, QStringLiteral("checkidle"), values.checkIdleSec,
-                                      core::UserSettings::kCheckIdleRange);
+    for (const core::SettingRow& row : core::SettingsTable::rows()) {
+        readRow(ini, row, values);
+    }
     // A clear-text password left by an older version is known without asking the store; it
     // goes into the store at the next save. Otherwise the password is read at its first use
     // (loadPassword): asking the credential store loads its libraries and threads, and may
     // ask the user to unlock it.
-    const QString legacyPassword = text("pass", QString());
+    const QString legacyPassword = ini.readString(kSectionName, legacyPasswordKey(), QString());
     m_passwordPending = legacyPassword.isEmpty() || m_keptLegacyPassword;
     if (!m_passwordPending) {
         values.pass = legacyPassword;
@@ -154,25 +160,15 @@ void SettingsFile::tellOnce(const QString& text) {
 }
 
 void SettingsFile::save(const core::UserSettings& values) {
+    // Keys this version does not know stay as they are, for the version that wrote them.
     IniProfile ini = IniProfile::load(m_path);
-    const auto text = [&](const char* key, const QString& value) {
-        ini.writeString(kSectionName, QString::fromLatin1(key), value);
-    };
-    text("host", values.host);
-    text("user", values.user);
-    text("limit", values.limit);
-    text("timeout", values.timeout);
-    ini.writeInteger(kSectionName, QStringLiteral("tun"), values.tun);
-    ini.writeInteger(kSectionName, QStringLiteral("skin"), values.skin);
-    ini.writeInteger(kSectionName, QStringLiteral("auto"), values.autoReset ? 1 : 0);
-    ini.writeInteger(kSectionName, QStringLiteral("tos"), values.kickstart ? 1 : 0);
-    ini.writeInteger(kSectionName, QStringLiteral("lan"), values.shareOnLan ? 1 : 0);
-    ini.writeInteger(kSectionName, QStringLiteral("pressstart"), values.pressStart ? 1 : 0);
-    ini.writeInteger(kSectionName, QStringLiteral("check"), values.proxyCheck ? 1 : 0);
-    text("checkurl", values.checkUrl);
-    ini.writeInteger(kSectionName, QStringLiteral("checktimeout"), values.checkTimeoutSec);
-    ini.writeInteger(kSectionName, QStringLiteral("checkidle"), values.checkIdleSec);
-    text("language", values.language);
+    for (const core::SettingRow& row : core::SettingsTable::rows()) {
+        if (row.kind() != core::SettingKind::Secret) {
+            ini.writeString(kSectionName, row.key(), row.storedText(values));
+        }
+    }
+    ini.writeInteger(kSectionName, QString::fromLatin1(core::SettingsTable::kVersionKey),
+                     core::SettingsTable::kFormatVersion);
 
     // A password still pending was never read since the load: the store and any clear-text
     // entry keep what they hold.
@@ -193,7 +189,7 @@ void SettingsFile::savePassword(IniProfile& ini, const QString& password) {
     // The password is never put into the file in clear text. A clear-text entry that an
     // older version left is removed once a store has taken the password; until then it
     // stays exactly as it is, so that no start ever finds the password gone.
-    const QString legacyPassword = ini.readString(kSectionName, QStringLiteral("pass"), QString());
+    const QString legacyPassword = ini.readString(kSectionName, legacyPasswordKey(), QString());
     m_keptLegacyPassword = !inStore && !legacyPassword.isEmpty() && !password.isEmpty();
     if (m_keptLegacyPassword) {
         QString notice = QCoreApplication::translate(
@@ -207,7 +203,7 @@ void SettingsFile::savePassword(IniProfile& ini, const QString& password) {
         }
         tellOnce(notice);
     } else {
-        ini.remove(kSectionName, QStringLiteral("pass"));
+        ini.remove(kSectionName, legacyPasswordKey());
         if (!inStore && !password.isEmpty()) {
             tellOnce(QCoreApplication::translate(
                 "settings",

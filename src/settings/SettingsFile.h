@@ -14,11 +14,12 @@ namespace settings {
 class CredentialStore;
 class IniProfile;
 
-// The settings file "config.kfg": section "Orvane" with the keys "host", "user", "limit",
-// "timeout", "tun", "skin", "auto", "tos" and "lan" (older versions ignore "lan"; a file
-// without it shares nothing). The password is not kept in it but in the credential store; a
-// "pass" key left by an older version is read and moved into the store at the first save
-// that a store takes it, and left as it is until then.
+// The settings file "config.kfg": section "Orvane" with one key per row of core::SettingsTable
+// (the table gives each key, its kind and its range) and "version", the format it is written
+// in. A key that a file lacks, as one of an older version does, keeps its default; keys this
+// version does not know are kept as they are. The password is not kept in the file but in the
+// credential store; a "pass" key left by an older version is read and moved into the store at
+// the first save that a store takes it, and left as it is until then.
 class SettingsFile {
   public:
     static constexpr const char* kFileName = "config.kfg";
@@ -42,7 +43,8 @@ class SettingsFile {
     static QString storedLanguage(const QString& path);
 
     // `confLoader`: the stored values, with the defaults of core::UserSettings for a missing
-    // file or key ("auto" and "tos" other than 0 or 1 keep the default too). The password
+    // file or key, and for a value its row does not take (a flag other than 0 or 1, a number
+    // outside its range or no number at all). The password
     // is an older version's clear-text entry if there is one; otherwise it is left empty and
     // pending: it comes from loadPassword when it is first needed.
     core::UserSettings load();

@@ -1,0 +1,19 @@
+#include "core/SettingRow.h"
+
+namespace core {
+
+QString SettingRow::storedText(const UserSettings& values) const {
+    return std::visit(
+        [&](auto member) {
+            const auto& value = values.*member;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>) {
+                return value;
+            } else {
+                // A flag is 1 or 0, as the number it converts to.
+                return QString::number(static_cast<int>(value));
+            }
+        },
+        m_member);
+}
+
+}  // namespace core
