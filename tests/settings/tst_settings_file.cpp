@@ -5,6 +5,7 @@
 
 #include "LoadWithPassword.h"
 #include "core/OrvaneError.h"
+#include "core/SettingsTable.h"
 #include "fakes/OddFile.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/IniProfile.h"
@@ -32,42 +33,42 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// One field of the loaded values as text, so that a table can name any of them.
-QString field(const SettingsValues& values, const QString& name) {
-    const auto flag = [](bool box) { return QString::number(box ? 1 : 0); };
-    if (name == "host")
-        return values.host;
-    if (name == "user")
-        return values.user;
-    if (name == "pass")
-        return values.pass;
-    if (name == "limit")
-        return values.limit;
-    if (name == "timeout")
-        return values.timeout;
-    if (name == "tun")
-        return QString::number(values.tun);
-    if (name == "skin")
-        return QString::number(values.skin);
-    if (name == "auto")
-        return flag(values.autoReset);
-    if (name == "tos")
-        return flag(values.kickstart);
-    if (name == "lan")
-        return flag(values.shareOnLan);
-    if (name == "pressstart")
-        return flag(values.pressStart);
-    if (name == "check")
-        return flag(values.proxyCheck);
-    if (name == "checkurl")
-        return values.checkUrl;
-    if (name == "checktimeout")
-        return QString::number(values.checkTimeoutSec);
-    if (name == "checkidle")
-        return QString::number(values.checkIdleSec);
-    if (name == "language")
-        return values.language;
-    return QStringLiteral("?") + name;
+// The row of config.kfg's `key`; null for a key the table has no row for.
+const core::SettingRow* rowNamed(const QString& key) {
+    for (const core::SettingRow& row : core::SettingsTable::rows()) {
+        if (row.key() == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// One field of the loaded values as config.kfg writes it, named by its key, so that a table
+// can name any of them. Which member a key stands for is pinned by saveWritesTheKnownFormat.
+QString field(const SettingsValues& values, const QString& key) {
+    const core::SettingRow* row = rowNamed(key);
+    return row ? row->storedText(values) : QStringLiteral("?") + key;
+}
+
+// What a save writes for `v` into a new file, key by key and in this order: the format of the
+// files users have, spelled out here on its own so that a key renamed, dropped or read into
+// another member shows.
+QByteArray knownFormat(const SettingsValues& v) {
+    const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
+    const auto number = [](int n) { return QByteArray::number(n); };
+    return "[Orvane]\nhost=" + v.host.toUtf8() + "\nuser=" + v.user.toUtf8() +
+           "\nlimit=" + v.limit.toUtf8() + "\ntimeout=" + v.timeout.toUtf8() +
+           "\ntun=" + number(v.tun) + "\nskin=" + number(v.skin) + "\nauto=" + flag(v.autoReset) +
+           "\ntos=" + flag(v.kickstart) + "\nlan=" + flag(v.shareOnLan) +
+           "\npressstart=" + flag(v.pressStart) + "\ncheck=" + flag(v.proxyCheck) +
+           "\ncheckurl=" + v.checkUrl.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
+           "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
+           "\nversion=1\n";
+}
+
+// The file's lines as a POSIX system writes them, whatever the system's line end.
+QByteArray withNewlines(QByteArray bytes) {
+    return bytes.replace("\r\n", "\n");
 }
 
 // A store that answers reads but keeps nothing, like a session bus with no keyring behind it.
@@ -98,6 +99,13 @@ class SettingsFileTest : public QObject {
   private:
     QTemporaryDir m_dir;
     QString path() const { return m_dir.filePath(QStringLiteral("config.kfg")); }
+    // The field named by key `name` of what `file` loads as.
+    QString loadedField(const QByteArray& file, const QString& name) {
+        writeAll(path(), file);
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        return field(loadWithPassword(SettingsFile(path(), store, sink)), name);
+    }
 
   private slots:
     void init() {
@@ -168,6 +176,147 @@ class SettingsFileTest : public QObject {
         QVERIFY(!readAll(path()).contains("pass"));
         QCOMPARE(store.readPassword().value_or("?"), values.pass);
         QVERIFY(sink.shown.isEmpty());
+    }
+
+    // Three sets of values in which every two members differ somewhere, so that a key written
+    // for another member than its own shows.
+    void saveWritesTheKnownFormat_data() {
+        QTest::addColumn<SettingsValues>("values");
+        QTest::newRow("defaults") << SettingsValues{};
+        SettingsValues first;
+        first.host = "h.example";
+        first.user = "ana";
+        first.limit = "11";
+        first.timeout = "22";
+        first.tun = 3;
+        first.skin = 4;
+        first.autoReset = false;
+        first.shareOnLan = true;
+        first.proxyCheck = false;
+        first.checkUrl = "http://c.example/";
+        first.checkTimeoutSec = 7;
+        first.checkIdleSec = 8;
+        first.language = "fa";
+        QTest::newRow("first") << first;
+        SettingsValues second = first;
+        second.autoReset = true;
+        second.kickstart = false;
+        second.pressStart = true;
+        second.user = "bo";
+        second.limit = "33";
+        second.timeout = "44";
+        second.tun = 5;
+        second.skin = 6;
+        second.checkTimeoutSec = 9;
+        second.checkIdleSec = 10;
+        QTest::newRow("second") << second;
+    }
+
+    void saveWritesTheKnownFormat() {
+        QFETCH(SettingsValues, values);
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsFile file(path(), store, sink);
+        file.save(values);
+        QCOMPARE(withNewlines(readAll(path())), knownFormat(values));
+        QCOMPARE(loadWithPassword(file), values);
+    }
+
+    // A file keeps its own lines as they are, in their order, with keys of older or newer
+    // versions among them; a save changes only the values and says which format it wrote.
+    void saveKeepsTheFileLineForLine_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray older =
+            "[Orvane]\nuser=ana\nhost=h\nlimit=10\ntimeout=20\ntun=2\n"
+            "skin=-1\nauto=0\ntos=1\nextra=kept\n[Elsewhere]\nkey=v\n";
+        // The profile puts two blank lines before a later section.
+        QTest::newRow("older version")
+            << older
+            << QByteArray(
+                   "[Orvane]\nuser=ana\nhost=h\nlimit=10\ntimeout=20\ntun=2\n"
+                   "skin=-1\nauto=0\ntos=1\nextra=kept\nlan=0\npressstart=0\n"
+                   "check=1\ncheckurl=http://connectivitycheck.gstatic.com/generate_204\n"
+                   "checktimeout=5\ncheckidle=60\nlanguage=\nversion=1\n\n\n"
+                   "[Elsewhere]\nkey=v\n");
+        const QByteArray current = knownFormat(SettingsValues{});
+        QTest::newRow("this version") << current << current;
+        // A newer version's keys stay; the version names what this one wrote.
+        QByteArray newer = current;
+        newer.replace("version=1\n", "version=7\ntunnels=3\n");
+        QByteArray newerSaved = current;
+        newerSaved.replace("version=1\n", "version=1\ntunnels=3\n");
+        QTest::newRow("newer version") << newer << newerSaved;
+    }
+
+    void saveKeepsTheFileLineForLine() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        writeAll(path(), file);
+        MemoryCredentialStore store;
+        fakes::RecordingMessageSink sink;
+        SettingsFile settingsFile(path(), store, sink);
+        settingsFile.save(loadWithPassword(settingsFile));
+        QCOMPARE(withNewlines(readAll(path())), saved);
+        // Saved again, it stays as it is.
+        settingsFile.save(loadWithPassword(settingsFile));
+        QCOMPARE(withNewlines(readAll(path())), saved);
+    }
+
+    // The rules of each row's kind, for every row of the table: what a file without the key,
+    // or with a value the kind does not take, reads as.
+    void everyRowKeepsItsDefault_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const SettingsValues defaults;
+        for (const core::SettingRow& row : core::SettingsTable::rows()) {
+            const QString key = row.key();
+            const QByteArray line = "[Orvane]\n" + key.toLatin1() + "=";
+            const QString byDefault = row.storedText(defaults);
+            const auto add = [&](const char* what, const QByteArray& file, const QString& read) {
+                QTest::addRow("%s %s", qPrintable(key), what) << file << key << read;
+            };
+            add("missing", QByteArray("[Orvane]\nother=1\n"),
+                row.kind() == core::SettingKind::Secret ? QString() : byDefault);
+            switch (row.kind()) {
+                case core::SettingKind::Flag:
+                    add("0", line + "0\n", QStringLiteral("0"));
+                    add("1", line + "1\n", QStringLiteral("1"));
+                    add("2", line + "2\n", byDefault);
+                    add("no number", line + "yes\n", byDefault);
+                    break;
+                case core::SettingKind::Number: {
+                    const core::SettingRow::Range range = row.range();
+                    add("lowest", line + QByteArray::number(range.min) + "\n",
+                        QString::number(range.min));
+                    add("highest", line + QByteArray::number(range.max) + "\n",
+                        QString::number(range.max));
+                    add("below", line + QByteArray::number(range.min - 1) + "\n", byDefault);
+                    add("above", line + QByteArray::number(range.max + 1) + "\n", byDefault);
+                    add("no number", line + "soon\n", byDefault);
+                    break;
+                }
+                case core::SettingKind::Index:
+                    add("past any list", line + "999\n", QStringLiteral("999"));
+                    add("no number", line + "two\n", byDefault);
+                    break;
+                case core::SettingKind::Text:
+                case core::SettingKind::TypedNumber:
+                    add("as stored", line + "x y\n", QStringLiteral("x y"));
+                    add("empty", line + "\n", QString());
+                    break;
+                case core::SettingKind::Secret:
+                    break;  // the password's own tests below
+            }
+        }
+    }
+
+    void everyRowKeepsItsDefault() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(loadedField(file, name), expected);
     }
 
     void defaultsWithoutFile() {
@@ -324,10 +473,7 @@ class SettingsFileTest : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        writeAll(path(), file);
-        MemoryCredentialStore store;
-        fakes::RecordingMessageSink sink;
-        QCOMPARE(field(loadWithPassword(SettingsFile(path(), store, sink)), name), expected);
+        QCOMPARE(loadedField(file, name), expected);
     }
 
     // The language is read before anything else, straight from the file.
