@@ -1,5 +1,7 @@
 #include "core/SettingRow.h"
 
+#include <type_traits>
+
 namespace core {
 
 QString SettingRow::storedText(const UserSettings& values) const {
