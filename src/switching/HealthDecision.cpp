@@ -28,6 +28,29 @@ bool idleCheckDue(const TunnelRecord& record, milliseconds now, const HealthSett
     return now + kHealthTick > record.lastProof + settings.idleInterval;
 }
 
+// Takes the relay's news into the record; whether they prove the tunnel at work.
+bool takeNews(TunnelRecord& record, const TunnelFacts& facts, milliseconds now) {
+    const RelayNews& news = facts.news;
+    const std::uint64_t failures = news.failures.total();
+    // Bytes down the line prove the tunnel only while nothing fails: a proxy's error answers
+    // come down the line too.
+    const bool provenNow = news.answered > 0 || (facts.carried && failures == 0);
+    if (provenNow) {
+        // What the relay counted happened after the previous tick: the idle time runs from
+        // there, never from later than the answer itself.
+        prove(record, facts.previousTick.value_or(now));
+        // Failures after the last answer of this tick still count in a row.
+        record.failuresInARow = std::min(news.failureRun, failures);
+    } else {
+        record.failuresInARow += failures;
+    }
+    record.failuresSinceProof += news.failures;
+    if (news.awaiting <= 0) {
+        record.awaitingSince.reset();
+    }
+    return provenNow;
+}
+
 // Why this tick would send a check, from the record as this tick left it; the first reason
 // found is the one given.
 HealthReason reasonToCheck(const TunnelFacts& facts, const TunnelRecord& record, bool provenNow,
@@ -83,26 +106,9 @@ HealthDecision decideAtTick(const TunnelFacts& facts, milliseconds now,
     if (!isWatched(record.status)) {
         return decision;
     }
-    const RelayNews& news = facts.news;
-    const std::uint64_t failures = news.failures.total();
-    // Bytes down the line prove the tunnel only while nothing fails: a proxy's error answers
-    // come down the line too.
-    const bool provenNow = news.answered > 0 || (facts.carried && failures == 0);
-    if (provenNow) {
-        // What the relay counted happened after the previous tick: the idle time runs from
-        // there, never from later than the answer itself.
-        prove(record, facts.previousTick.value_or(now));
-        // Failures after the last answer of this tick still count in a row.
-        record.failuresInARow = std::min(news.failureRun, failures);
-    } else {
-        record.failuresInARow += failures;
-    }
-    record.failuresSinceProof += news.failures;
-    if (news.awaiting <= 0) {
-        record.awaitingSince.reset();
-    }
+    const bool provenNow = takeNews(record, facts, now);
     const HealthReason reason = reasonToCheck(facts, record, provenNow, now, settings);
-    if (news.awaiting > 0 && !record.awaitingSince) {
+    if (facts.news.awaiting > 0 && !record.awaitingSince) {
         record.awaitingSince = now;
     }
 
