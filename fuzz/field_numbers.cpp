@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Harness.h"
-#include "core/OrvaneError.h"
 #include "settings/IniProfile.h"
 #include "supervision/IntegerText.h"
 #include "switching/LimitWatcher.h"
@@ -47,11 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<double> limit = switching::LimitWatcher::parseLimit(text);
     harness::require(!limit || std::isfinite(*limit), "a valid limit is a finite number");
 
-    std::optional<int> kickstart;
-    try {
-        kickstart = supervision::toInteger(text);
-    } catch (const core::OrvaneError&) {
-    }
+    const std::optional<int> kickstart = supervision::integerIn(text);
     harness::require(kickstart == referenceInteger(text),
                      "the kickstart seconds read as decimal digits in 32 bits");
 

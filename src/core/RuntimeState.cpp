@@ -58,6 +58,38 @@ void RuntimeState::setKickStartShown(int instance, bool shown) {
     emit kickStartShownChanged(instance, shown);
 }
 
+void RuntimeState::markConnected(int instance, const QString& reason) {
+    setInstanceStatus(instance, InstanceStatus::Connected);
+    setKickStartShown(instance, false);
+    if (!reason.isEmpty()) {
+        appendLog(reason);
+    }
+}
+
+void RuntimeState::markLost(int instance, InstanceStatus status, const QString& reason) {
+    Q_ASSERT(isLost(status));
+    setInstanceStatus(instance, status);
+    setKickStartShown(instance, true);
+    if (!reason.isEmpty()) {
+        appendLog(reason);
+    }
+}
+
+void RuntimeState::markAllLaunched() {
+    for (int n = 1; n <= kInstanceCount; ++n) {
+        setKickStartShown(n, true);
+    }
+}
+
+void RuntimeState::markAllDisconnected() {
+    for (int n = 1; n <= kInstanceCount; ++n) {
+        setKickStartShown(n, false);
+    }
+    for (int n = 1; n <= kInstanceCount; ++n) {
+        setInstanceStatus(n, InstanceStatus::Disconnected);
+    }
+}
+
 int RuntimeState::ipNoticeCount(int instance) const {
     return m_ipNoticeCount[instanceIndex(instance)];
 }

@@ -34,8 +34,26 @@ class RuntimeState : public QObject {
 
     // Instance status and KickStart watch flag (the button's visibility).
     InstanceStatus instanceStatus(int instance) const;
-    void setInstanceStatus(int instance, InstanceStatus status);
     bool isKickStartShown(int instance) const;
+
+    // What happened to an instance: its status, its KickStart button and the log line that
+    // says why (`reason`, none when empty) change together, in that order, so that a reader of
+    // the log line finds the state already as it says.
+    // A tunnel is up (the client reports one, or a check through it passed): Connected, the
+    // button hidden.
+    void markConnected(int instance, const QString& reason = {});
+    // The instance has no working tunnel: `status` is Connecting (the client says so, or it
+    // ended) or NotResponding (its proxy failed the check); the button is shown, so that the
+    // kickstart watcher counts it.
+    void markLost(int instance, InstanceStatus status, const QString& reason = {});
+    // Start: every instance waits for its first tunnel, its button shown; the statuses stay.
+    void markAllLaunched();
+    // Stop: every button hidden, then every instance Disconnected.
+    void markAllDisconnected();
+
+    // Single writes, for describing a state as a whole (a test's starting point); the engine
+    // says what happened through the operations above.
+    void setInstanceStatus(int instance, InstanceStatus status);
     void setKickStartShown(int instance, bool shown);
 
     // Per-instance counters.
@@ -47,7 +65,6 @@ class RuntimeState : public QObject {
     // Lines: where each stands, set by the relay lines only (so that the relay target and
     // the "Pn" tag never disagree), and what each line's caption shows.
     const LineState& lineState(int line) const;
-    void setLineState(int line, LineState state);
     // `lineInstance1` / `lineInstance2`: "" or "P1".."P4".
     QString lineInstance(int line) const { return lineState(line).instanceTag(); }
     const LineView& lineView(int line) const;
@@ -82,6 +99,9 @@ class RuntimeState : public QObject {
     void logCleared();
 
   private:
+    friend class RelayLines;
+    void setLineState(int line, LineState state);
+
     static std::size_t instanceIndex(int instance);
     static std::size_t lineIndex(int line);
 

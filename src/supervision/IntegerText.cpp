@@ -5,16 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/OrvaneError.h"
-
 namespace supervision {
 
-int toInteger(const QString& text) {
-    const auto invalid = [&text] {
-        return core::OrvaneError(
-            QCoreApplication::translate("supervision", "'%1' is not a valid integer value")
-                .arg(text));
-    };
+std::optional<int> integerIn(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' ')) {
         ++i;
@@ -25,24 +18,29 @@ int toInteger(const QString& text) {
         ++i;
     }
     if (i == text.size()) {
-        throw invalid();
+        return std::nullopt;
     }
     constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<int>::max()} + 1;
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            throw invalid();
+            return std::nullopt;
         }
         magnitude = magnitude * 10 + (c.unicode() - u'0');
         if (magnitude > kLimit) {
-            throw invalid();
+            return std::nullopt;
         }
     }
     if (!negative && magnitude == kLimit) {
-        throw invalid();
+        return std::nullopt;
     }
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+QString notAnInteger(const QString& text) {
+    return QCoreApplication::translate("supervision", "'%1' is not a valid integer value")
+        .arg(text);
 }
 
 }  // namespace supervision

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace supervision {
 
-// Converts a field's text into a signed 32-bit integer: optional leading blanks, an
-// optional sign, then decimal digits only. Anything else (letters, a decimal point,
-// trailing blanks, the empty text, a value out of range) throws core::OrvaneError with the
-// message "'<text>' is not a valid integer value".
-int toInteger(const QString& text);
+// A field's text as a signed 32-bit integer: optional leading blanks, an optional sign, then
+// decimal digits only. Anything else (letters, a decimal point, trailing blanks, the empty
+// text, a value out of range) is no integer.
+std::optional<int> integerIn(const QString& text);
+
+// The report of a text that is no integer: "'<text>' is not a valid integer value".
+QString notAnInteger(const QString& text);
 
 }  // namespace supervision

@@ -2,7 +2,6 @@
 
 #include "core/InstanceStarter.h"
 #include "core/InstanceStatus.h"
-#include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
 #include "core/Sequencer.h"
 #include "core/TimerSwitch.h"
@@ -13,21 +12,25 @@ namespace supervision {
 
 Kickstart::Kickstart(core::RuntimeState& state, core::InstanceStarter& starter,
                      const core::UserSettings& settings, core::Sequencer& sequencer)
-    : m_state(state), m_starter(starter), m_settings(settings), m_sequencer(sequencer) {
+    : m_state(state),
+      m_starter(starter),
+      m_settings(settings),
+      m_sequencer(sequencer),
+      m_limit(integerIn, notAnInteger) {
     core::makeWatcher(m_kickStartWatcher, "kickStartWatcher", 1000, sequencer,
                       [this] { kickStartWatcherTimer(); });
     // Each run reports a bad limit afresh, also the text reported in an earlier run.
     QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_kickStartWatcher,
                      [this](bool running) {
                          if (running) {
-                             m_reportedBadText.reset();
+                             m_limit.forget();
                          }
                      });
 }
 
 void Kickstart::kickStartWatcherTimer() {
     if (m_settings.timeout.isEmpty()) {
-        m_reportedBadText.reset();
+        m_limit.forget();
         return;
     }
     for (int n = 1; n <= core::kInstanceCount; ++n) {
@@ -41,18 +44,11 @@ core::Outcome Kickstart::watchInstance(int n) {
     }
     // The field is read afresh for every instance, so a restart before this one never works
     // with a stale limit.
-    int limit = 0;
-    try {
-        limit = toInteger(m_settings.timeout);
-    } catch (const core::OrvaneError& error) {
-        // The timer keeps ticking while the text stays wrong: one report per text. Either way
-        // the tick ends here.
-        const bool reported = m_reportedBadText == m_settings.timeout;
-        m_reportedBadText = m_settings.timeout;
-        return reported ? core::Outcome::quietEnd() : core::Outcome::failure(error.message());
+    const auto limit = m_limit.read(m_settings.timeout);
+    if (!limit.number) {
+        return limit.end;
     }
-    m_reportedBadText.reset();
-    if (limit < m_state.kickTicks(n)) {
+    if (*limit.number < m_state.kickTicks(n)) {
         btnKsClick(n);
         // After the restart: a restart that fails leaves the count, and the next tick tries
         // again.

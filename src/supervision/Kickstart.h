@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <QTimer>
-#include <optional>
 
+#include "core/FieldNumber.h"
 #include "core/Outcome.h"
 
 namespace core {
@@ -51,7 +51,7 @@ class Kickstart {
     core::InstanceStarter& m_starter;
     const core::UserSettings& m_settings;
     core::Sequencer& m_sequencer;
-    std::optional<QString> m_reportedBadText;
+    core::FieldNumber<int> m_limit;
     QTimer m_kickStartWatcher;
 };
 

@@ -26,9 +26,8 @@ void NoticeReader::clientEnded(int instance, const RunEnd& end) {
     if (!m_state.isRunning()) {
         return;
     }
-    m_state.appendLog(QCoreApplication::translate("supervision", "%1: the client ended (%2)")
-                          .arg(core::instanceTag(instance), end.describe()));
-    setConnecting(instance);
+    setConnecting(instance, QCoreApplication::translate("supervision", "%1: the client ended (%2)")
+                                .arg(core::instanceTag(instance), end.describe()));
 }
 
 void NoticeReader::readNotice(int instance, const QString& text) {
@@ -56,8 +55,7 @@ void NoticeReader::readNotice(int instance, const QString& text) {
     }
 
     if (noticeType == QStringLiteral("ActiveTunnel")) {
-        m_state.setInstanceStatus(instance, core::InstanceStatus::Connected);
-        m_state.setKickStartShown(instance, false);
+        m_state.markConnected(instance);
         m_state.setIpNoticeCount(instance, 0);
     } else if (noticeType == QStringLiteral("Tunnels") &&
                notice.dataInteger(QStringLiteral("count")) == 0) {
@@ -75,9 +73,8 @@ void NoticeReader::countConnectionAttempt(int instance) {
     }
 }
 
-void NoticeReader::setConnecting(int instance) {
-    m_state.setInstanceStatus(instance, core::InstanceStatus::Connecting);
-    m_state.setKickStartShown(instance, true);
+void NoticeReader::setConnecting(int instance, const QString& reason) {
+    m_state.markLost(instance, core::InstanceStatus::Connecting, reason);
     m_state.setIpNoticeCount(instance, 0);
 }
 

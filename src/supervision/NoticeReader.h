@@ -57,7 +57,9 @@ class NoticeReader {
   private:
     void readNotice(int instance, const QString& text);
     void countConnectionAttempt(int instance);
-    void setConnecting(int instance);
+    // The instance has no tunnel (`reason`: the log line that says why, if any); its
+    // connection attempts count from 0 again.
+    void setConnecting(int instance, const QString& reason = {});
 
     core::RuntimeState& m_state;
 };

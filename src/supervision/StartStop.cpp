@@ -48,9 +48,7 @@ void StartStop::start() {
 }
 
 core::Outcome StartStop::openLinesAndWatch() {
-    for (int n = 1; n <= core::kInstanceCount; ++n) {
-        m_.state.setKickStartShown(n, true);
-    }
+    m_.state.markAllLaunched();
     m_.state.setRunning(true);
     m_.lines.setListenScope(m_.settings.shareOnLan ? relay::ListenScope::AnyIPv4
                                                    : relay::ListenScope::Loopback);
@@ -111,12 +109,7 @@ void StartStop::stop() {
     m_.state.setToolsStarted(false);
     m_.lines.close(1);
     m_.lines.close(2);
-    for (int n = 1; n <= core::kInstanceCount; ++n) {
-        m_.state.setKickStartShown(n, false);
-    }
-    for (int n = 1; n <= core::kInstanceCount; ++n) {
-        m_.state.setInstanceStatus(n, core::InstanceStatus::Disconnected);
-    }
+    m_.state.markAllDisconnected();
     m_.state.setLineView(1, core::LineView::disconnected());
     m_.state.setLineView(2, core::LineView::disconnected());
     m_.lineWatch.endWatching();

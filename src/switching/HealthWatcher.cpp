@@ -1,8 +1,7 @@
 #include "switching/HealthWatcher.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
+#include <QStringList>
 
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
@@ -11,7 +10,6 @@
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
 #include "relay/ProxyHealth.h"
-#include "switching/HttpProxyProbe.h"
 
 namespace switching {
 
@@ -23,6 +21,45 @@ using std::chrono::milliseconds;
 // other; each language words both so that no plural rule is needed.
 QString counted(std::uint64_t count, const char* one, const char* many) {
     return QCoreApplication::translate("switching", count == 1 ? one : many).arg(count);
+}
+
+QString describeFailures(const FailureCounts& failures) {
+    QStringList parts;
+    if (failures.refused > 0) {
+        parts << counted(failures.refused, QT_TRANSLATE_NOOP("switching", "%1 connection refused"),
+                         QT_TRANSLATE_NOOP("switching", "%1 connections refused"));
+    }
+    if (failures.closedUnanswered > 0) {
+        parts << counted(failures.closedUnanswered,
+                         QT_TRANSLATE_NOOP("switching", "%1 connection closed without an answer"),
+                         QT_TRANSLATE_NOOP("switching", "%1 connections closed without an answer"));
+    }
+    if (failures.gatewayErrors > 0) {
+        parts << counted(
+            failures.gatewayErrors,
+            QT_TRANSLATE_NOOP("switching", "%1 connection answered with a gateway error"),
+            QT_TRANSLATE_NOOP("switching", "%1 connections answered with a gateway error"));
+    }
+    return parts.join(QCoreApplication::translate("switching", ", "));
+}
+
+// How a reason reads in the log.
+QString describe(const HealthReason& reason) {
+    switch (reason.kind) {
+        case HealthReason::Kind::Failures:
+            return describeFailures(reason.failures);
+        case HealthReason::Kind::NoAnswer:
+            return QCoreApplication::translate("switching", "a request had no answer for %1 s")
+                .arg(reason.span.count() / 1000);
+        case HealthReason::Kind::Idle:
+            return QCoreApplication::translate("switching", "nothing carried for %1 s")
+                .arg(reason.span.count() / 1000);
+        case HealthReason::Kind::CheckAgain:
+            return QCoreApplication::translate("switching", "checked again");
+        case HealthReason::Kind::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,38 +87,38 @@ HealthWatcher::Clock HealthWatcher::steadyClock() {
     };
 }
 
-HealthWatcher::Watch& HealthWatcher::watchOf(int instance) {
-    return m_watches[static_cast<std::size_t>(instance - 1)];
+HealthWatcher::Tracked& HealthWatcher::trackedAt(int instance) {
+    return m_tracked[static_cast<std::size_t>(instance - 1)];
 }
 
-const HealthWatcher::Watch& HealthWatcher::watchOf(int instance) const {
-    return m_watches[static_cast<std::size_t>(instance - 1)];
+const HealthWatcher::Tracked& HealthWatcher::trackedAt(int instance) const {
+    return m_tracked[static_cast<std::size_t>(instance - 1)];
 }
 
 milliseconds HealthWatcher::checkTimeout() const {
-    return std::chrono::seconds(std::max(1, m_settings.checkTimeoutSec));
+    return std::chrono::seconds(m_settings.checkTimeoutSec);
 }
 
-milliseconds HealthWatcher::idleInterval() const {
-    return std::chrono::seconds(std::max(1, m_settings.checkIdleSec));
-}
-
-bool HealthWatcher::checksUsable() const {
+HealthSettings HealthWatcher::currentSettings() const {
+    HealthSettings settings;
     // An address that cannot be asked for would fail every check: then the relay's failures
     // alone decide, as with the check switched off.
-    return m_settings.proxyCheck &&
-           !HttpProxyProbe::requestFor(QUrl(m_settings.checkUrl)).isEmpty();
+    settings.checksUsable = m_settings.proxyCheck && m_probe.canCheck(m_settings.checkUrl);
+    settings.checkTimeout = checkTimeout();
+    settings.idleInterval = std::chrono::seconds(m_settings.checkIdleSec);
+    return settings;
 }
 
 void HealthWatcher::setWatching(bool running) {
+    const milliseconds now = m_clock();
     for (int n = 1; n <= core::kInstanceCount; ++n) {
-        Watch& watch = watchOf(n);
-        if (watch.checking) {
+        Tracked& tracked = trackedAt(n);
+        if (tracked.record.checking) {
             m_probe.cancel(n);
         }
-        watch = Watch{};
-        readRelay(n, watch);
-        resetWatch(n, m_state.instanceStatus(n));
+        tracked = Tracked{};
+        readRelay(n, tracked.seen);
+        tracked.record = recordAfterStatusChange({}, m_state.instanceStatus(n), now);
     }
     for (int line = 1; line <= core::kLineCount; ++line) {
         m_lineDownSeen[static_cast<std::size_t>(line - 1)] = m_traffic.read(line).downBytes;
@@ -90,48 +127,29 @@ void HealthWatcher::setWatching(bool running) {
     core::switchTimer(m_healthWatcher, running);
 }
 
-void HealthWatcher::resetWatch(int instance, core::InstanceStatus status) {
-    Watch& watch = watchOf(instance);
-    const bool stillChecked =
-        status == core::InstanceStatus::Connected || status == core::InstanceStatus::NotResponding;
-    if (watch.checking && !stillChecked) {
+void HealthWatcher::followStatus(int instance, core::InstanceStatus status) {
+    TunnelRecord& record = trackedAt(instance).record;
+    const bool wasChecking = record.checking;
+    record = recordAfterStatusChange(record, status, m_clock());
+    if (wasChecking && !record.checking) {
         m_probe.cancel(instance);
-        watch.checking = false;
     }
-    // A tunnel the client reports anew is a new tunnel: a check of the old one does not hold
-    // back the first check of this one.
-    if (status == core::InstanceStatus::Connected &&
-        watch.status != core::InstanceStatus::NotResponding) {
-        watch.lastCheckStart.reset();
-    }
-    watch.status = status;
-    watch.failuresInARow = 0;
-    proven(watch);
 }
 
-void HealthWatcher::proven(Watch& watch, std::optional<milliseconds> at) {
-    watch.lastProof = at.value_or(m_clock());
-    watch.awaitingSince.reset();
-    watch.newRefused = 0;
-    watch.newClosedUnanswered = 0;
-    watch.newGatewayErrors = 0;
-    watch.failuresInARow = 0;
-}
-
-HealthWatcher::RelayNews HealthWatcher::readRelay(int instance, Watch& watch) {
+RelayNews HealthWatcher::readRelay(int instance, RelayCounts& seen) const {
     const relay::ProxyHealth& health = m_lines.proxyHealth(instance);
-    const auto advance = [](std::uint64_t& seen, std::uint64_t now) {
-        const std::uint64_t delta = now - seen;
-        seen = now;
+    const auto advance = [](std::uint64_t& last, const std::atomic<std::uint64_t>& count) {
+        const std::uint64_t now = count.load(std::memory_order_relaxed);
+        const std::uint64_t delta = now - last;
+        last = now;
         return delta;
     };
     RelayNews news;
-    news.answered = advance(watch.answered, health.answered.load(std::memory_order_relaxed));
-    news.refused = advance(watch.refused, health.refused.load(std::memory_order_relaxed));
-    news.closedUnanswered =
-        advance(watch.closedUnanswered, health.closedUnanswered.load(std::memory_order_relaxed));
-    news.gatewayErrors =
-        advance(watch.gatewayErrors, health.gatewayErrors.load(std::memory_order_relaxed));
+    news.answered = advance(seen.answered, health.answered);
+    news.failures.refused = advance(seen.failures.refused, health.refused);
+    news.failures.closedUnanswered =
+        advance(seen.failures.closedUnanswered, health.closedUnanswered);
+    news.failures.gatewayErrors = advance(seen.failures.gatewayErrors, health.gatewayErrors);
     news.failureRun = health.failureRun.load(std::memory_order_relaxed);
     news.awaiting = health.awaiting.load(std::memory_order_relaxed);
     return news;
@@ -161,91 +179,64 @@ void HealthWatcher::healthWatcherTimer() {
             break;
         }
     }
-    // The check address is read once a tick, not once an instance.
-    const bool usable = checksUsable();
+    // The settings (the check address among them) are read once a tick, not once an instance.
+    const HealthSettings settings = currentSettings();
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);
-        watch(n, inUse[at], carried[at], usable);
+        assess(n, inUse[at], carried[at], settings);
     }
     m_previousTick = m_clock();
 }
 
-bool HealthWatcher::idleCheckDue(const Watch& watch, milliseconds now) const {
-    // Sent at the last tick before the interval is over, not at the first one after it, so
-    // that a tunnel that died right after its last proof is found within the interval and
-    // the check's timeout.
-    return now + kTick > watch.lastProof + idleInterval();
-}
-
-void HealthWatcher::watch(int instance, bool inUse, bool carried, bool checksUsable) {
-    Watch& watch = watchOf(instance);
+void HealthWatcher::assess(int instance, bool inUse, bool carried, const HealthSettings& settings) {
+    Tracked& tracked = trackedAt(instance);
     const core::InstanceStatus status = m_state.instanceStatus(instance);
-    if (status != watch.status) {
-        resetWatch(instance, status);
+    if (status != tracked.record.status) {
+        followStatus(instance, status);
     }
-    const RelayNews news = readRelay(instance, watch);
-    const bool connected = status == core::InstanceStatus::Connected;
-    if (!connected && status != core::InstanceStatus::NotResponding) {
-        return;
-    }
-    const milliseconds now = m_clock();
+    TunnelFacts facts;
+    facts.news = readRelay(instance, tracked.seen);
+    facts.record = tracked.record;
+    facts.inUse = inUse;
+    facts.carried = carried;
+    facts.previousTick = m_previousTick;
+    carryOut(instance, decideAtTick(facts, m_clock(), settings));
+}
 
-    const std::uint64_t failures = news.refused + news.closedUnanswered + news.gatewayErrors;
-    // Bytes down the line prove the tunnel only while nothing fails: a proxy's error answers
-    // come down the line too.
-    const bool provenNow = news.answered > 0 || (carried && failures == 0);
-    if (provenNow) {
-        // What the relay counted happened after the previous tick: the idle time runs from
-        // there, never from later than the answer itself.
-        proven(watch, m_previousTick);
-        // Failures after the last answer of this tick still count in a row.
-        watch.failuresInARow = std::min(news.failureRun, failures);
-    } else {
-        watch.failuresInARow += failures;
-    }
-    watch.newRefused += news.refused;
-    watch.newClosedUnanswered += news.closedUnanswered;
-    watch.newGatewayErrors += news.gatewayErrors;
-
-    QString reason;
-    if (failures > 0 && !provenNow) {
-        // Answers in the same moment show the tunnel at work: the failures were the websites'.
-        reason = passiveSummary(watch);
-    }
-    if (news.awaiting > 0) {
-        if (!watch.awaitingSince) {
-            watch.awaitingSince = now;
-        } else if (now - *watch.awaitingSince >= checkTimeout() && reason.isEmpty()) {
-            reason = QCoreApplication::translate("switching", "a request had no answer for %1 s")
-                         .arg((now - *watch.awaitingSince).count() / 1000);
+void HealthWatcher::carryOut(int instance, const HealthDecision& decision) {
+    trackedAt(instance).record = decision.record;
+    const QString tag = core::instanceTag(instance);
+    switch (decision.action) {
+        case HealthDecision::Action::Nothing:
+            return;
+        case HealthDecision::Action::StartCheck:
+            startCheck(instance);
+            return;
+        case HealthDecision::Action::MarkNotResponding: {
+            QString reason = describe(decision.reason);
+            if (decision.failedCheck) {
+                reason = QCoreApplication::translate("switching", "%1; %2")
+                             .arg(reason, describeFailure(*decision.failedCheck));
+            }
+            m_state.markLost(instance, core::InstanceStatus::NotResponding,
+                             QCoreApplication::translate("switching", "%1: not responding: %2")
+                                 .arg(tag, reason));
+            // The kickstart watcher's time runs from now, not from when the instance last
+            // connected.
+            m_state.setKickTicks(instance, 0);
+            return;
         }
-    } else {
-        watch.awaitingSince.reset();
-    }
-    if (connected && inUse && idleCheckDue(watch, now) && reason.isEmpty()) {
-        reason = QCoreApplication::translate("switching", "nothing carried for %1 s")
-                     .arg(idleInterval().count() / 1000);
-    }
-    if (!connected && (!watch.lastCheckStart || now - *watch.lastCheckStart >= idleInterval())) {
-        reason = QCoreApplication::translate("switching", "checked again");
-    }
-
-    if (!checksUsable) {
-        if (connected && watch.failuresInARow >= kFailuresInARow) {
-            markNotResponding(instance, passiveSummary(watch));
-        }
-        return;
-    }
-    const bool checkedLately = watch.lastCheckStart && now - *watch.lastCheckStart < checkTimeout();
-    if (!reason.isEmpty() && !watch.checking && !checkedLately) {
-        watch.checkReason = reason;
-        startCheck(instance, watch);
+        case HealthDecision::Action::MarkResponding:
+            m_state.markConnected(
+                instance,
+                QCoreApplication::translate(
+                    "switching", "%1: responding again: the check through its proxy passed")
+                    .arg(tag));
+            return;
     }
 }
 
-void HealthWatcher::startCheck(int instance, Watch& watch) {
-    watch.checking = true;
-    watch.lastCheckStart = m_clock();
+void HealthWatcher::startCheck(int instance) {
     ++m_checksSent;
     m_probe.start(
         instance, m_lines.proxyPort(instance), m_settings.checkUrl, checkTimeout(),
@@ -256,58 +247,8 @@ void HealthWatcher::startCheck(int instance, Watch& watch) {
 }
 
 void HealthWatcher::checkDone(int instance, ProxyProbe::Outcome outcome) {
-    Watch& watch = watchOf(instance);
-    watch.checking = false;
-    const core::InstanceStatus status = m_state.instanceStatus(instance);
-    if (status != watch.status) {
-        return;  // the client itself changed its status meanwhile
-    }
-    if (outcome == ProxyProbe::Outcome::Passed) {
-        proven(watch);
-        if (status == core::InstanceStatus::NotResponding) {
-            m_state.setInstanceStatus(instance, core::InstanceStatus::Connected);
-            m_state.setKickStartShown(instance, false);
-            m_state.appendLog(
-                QCoreApplication::translate(
-                    "switching", "%1: responding again: the check through its proxy passed")
-                    .arg(core::instanceTag(instance)));
-        }
-        return;
-    }
-    if (status == core::InstanceStatus::Connected) {
-        markNotResponding(instance, QCoreApplication::translate("switching", "%1; %2")
-                                        .arg(watch.checkReason, describeFailure(outcome)));
-    }
-}
-
-void HealthWatcher::markNotResponding(int instance, const QString& reason) {
-    m_state.setInstanceStatus(instance, core::InstanceStatus::NotResponding);
-    m_state.setKickStartShown(instance, true);
-    // The kickstart watcher's time runs from now, not from when the instance last connected.
-    m_state.setKickTicks(instance, 0);
-    m_state.appendLog(QCoreApplication::translate("switching", "%1: not responding: %2")
-                          .arg(core::instanceTag(instance), reason));
-    resetWatch(instance, core::InstanceStatus::NotResponding);
-}
-
-QString HealthWatcher::passiveSummary(const Watch& watch) const {
-    QStringList parts;
-    if (watch.newRefused > 0) {
-        parts << counted(watch.newRefused, QT_TRANSLATE_NOOP("switching", "%1 connection refused"),
-                         QT_TRANSLATE_NOOP("switching", "%1 connections refused"));
-    }
-    if (watch.newClosedUnanswered > 0) {
-        parts << counted(watch.newClosedUnanswered,
-                         QT_TRANSLATE_NOOP("switching", "%1 connection closed without an answer"),
-                         QT_TRANSLATE_NOOP("switching", "%1 connections closed without an answer"));
-    }
-    if (watch.newGatewayErrors > 0) {
-        parts << counted(
-            watch.newGatewayErrors,
-            QT_TRANSLATE_NOOP("switching", "%1 connection answered with a gateway error"),
-            QT_TRANSLATE_NOOP("switching", "%1 connections answered with a gateway error"));
-    }
-    return parts.join(QCoreApplication::translate("switching", ", "));
+    carryOut(instance, decideAfterCheck(trackedAt(instance).record,
+                                        m_state.instanceStatus(instance), outcome, m_clock()));
 }
 
 }  // namespace switching

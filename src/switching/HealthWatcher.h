@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QTimer>
 #include <array>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "core/InstanceStatus.h"
+#include "switching/HealthDecision.h"
 #include "switching/ProxyProbe.h"
 
 namespace core {
@@ -32,6 +32,9 @@ namespace switching {
 // What proves an instance healthy without any check: a relayed connection that got an answer,
 // or bytes coming down the line it serves. A slow or unreachable website is no proof of
 // anything: it only asks for a check, which then passes.
+//
+// The watcher gathers the facts of each tick and carries out what the decisions of
+// HealthDecision.h make of them.
 class HealthWatcher {
   public:
     using Clock = std::function<std::chrono::milliseconds()>;
@@ -43,66 +46,45 @@ class HealthWatcher {
     // Tick of `healthWatcher` (every kTick), from Start to Stop.
     void healthWatcherTimer();
 
-    static constexpr std::chrono::milliseconds kTick{250};
+    static constexpr std::chrono::milliseconds kTick = kHealthTick;
 
     bool isWatching() const { return m_healthWatcher.isActive(); }
-    bool isChecking(int instance) const { return watchOf(instance).checking; }
+    bool isChecking(int instance) const { return trackedAt(instance).record.checking; }
     // Checks sent since the program started.
     int checksSent() const { return m_checksSent; }
 
     // Failed connections in a row that mark an instance when the check is switched off.
-    static constexpr std::uint64_t kFailuresInARow = 3;
+    static constexpr std::uint64_t kFailuresInARow = kHealthFailuresInARow;
 
     static Clock steadyClock();
 
   private:
-    // What the watcher knows of one instance since its status last changed.
-    struct Watch {
-        core::InstanceStatus status = core::InstanceStatus::Disconnected;
-        // The relay's counts as last read.
+    // The relay's counts of one instance as the watcher last read them.
+    struct RelayCounts {
         std::uint64_t answered = 0;
-        std::uint64_t refused = 0;
-        std::uint64_t closedUnanswered = 0;
-        std::uint64_t gatewayErrors = 0;
-        // Failures seen since the last proof, for the log.
-        std::uint64_t newRefused = 0;
-        std::uint64_t newClosedUnanswered = 0;
-        std::uint64_t newGatewayErrors = 0;
-        std::chrono::milliseconds lastProof{0};
-        std::optional<std::chrono::milliseconds> awaitingSince;
-        std::optional<std::chrono::milliseconds> lastCheckStart;
-        bool checking = false;
-        QString checkReason;  // why the running check was sent, for the log
-        std::uint64_t failuresInARow = 0;
+        FailureCounts failures;
     };
-    // What the relay saw of one instance since the watcher last read it.
-    struct RelayNews {
-        std::uint64_t answered = 0;
-        std::uint64_t refused = 0;
-        std::uint64_t closedUnanswered = 0;
-        std::uint64_t gatewayErrors = 0;
-        std::uint64_t failureRun = 0;  // the relay's own count of failures since an answer
-        std::int64_t awaiting = 0;     // connections waiting for their first byte now
+    // What the watcher holds of one instance.
+    struct Tracked {
+        RelayCounts seen;
+        TunnelRecord record;
     };
 
     void setWatching(bool running);
-    // `inUse`: a line serves it or would pick it next; `carried`: bytes came down its line;
-    // `checksUsable`: checks are on and the check address can be asked for.
-    void watch(int instance, bool inUse, bool carried, bool checksUsable);
-    RelayNews readRelay(int instance, Watch& watch);
-    bool checksUsable() const;
-    void startCheck(int instance, Watch& watch);
+    // Gathers what there is to know of instance `instance` at a tick, and does what the
+    // decision says. `inUse`: a line serves it or would pick it next; `carried`: bytes came
+    // down its line.
+    void assess(int instance, bool inUse, bool carried, const HealthSettings& settings);
+    RelayNews readRelay(int instance, RelayCounts& seen) const;
+    HealthSettings currentSettings() const;
+    // Takes the instance's new status into its record; a check that no longer applies ends.
+    void followStatus(int instance, core::InstanceStatus status);
+    void carryOut(int instance, const HealthDecision& decision);
+    void startCheck(int instance);
     void checkDone(int instance, ProxyProbe::Outcome outcome);
-    void markNotResponding(int instance, const QString& reason);
-    QString passiveSummary(const Watch& watch) const;
-    void resetWatch(int instance, core::InstanceStatus status);
-    // The tunnel was seen at work at `at` (by default: now).
-    void proven(Watch& watch, std::optional<std::chrono::milliseconds> at = {});
-    bool idleCheckDue(const Watch& watch, std::chrono::milliseconds now) const;
-    Watch& watchOf(int instance);
-    const Watch& watchOf(int instance) const;
+    Tracked& trackedAt(int instance);
+    const Tracked& trackedAt(int instance) const;
     std::chrono::milliseconds checkTimeout() const;
-    std::chrono::milliseconds idleInterval() const;
 
     core::RuntimeState& m_state;
     const core::RelayLines& m_lines;
@@ -111,7 +93,7 @@ class HealthWatcher {
     core::Sequencer& m_sequencer;
     ProxyProbe& m_probe;
     Clock m_clock;
-    std::array<Watch, core::kInstanceCount> m_watches;
+    std::array<Tracked, core::kInstanceCount> m_tracked;
     std::array<std::uint64_t, core::kLineCount> m_lineDownSeen{};
     int m_checksSent = 0;
     // When the tick before this one ran: what the relay counted since then happened after it.

@@ -73,6 +73,10 @@ QByteArray HttpProxyProbe::requestFor(const QUrl& url) {
            "\r\nUser-Agent: Orvane\r\nAccept: */*\r\nConnection: close\r\n\r\n";
 }
 
+bool HttpProxyProbe::canCheck(const QString& url) const {
+    return !requestFor(QUrl(url)).isEmpty();
+}
+
 std::optional<ProxyProbe::Outcome> HttpProxyProbe::outcomeOf(const QByteArray& answerStart) {
     const qsizetype lineEnd = answerStart.indexOf('\n');
     if (lineEnd < 0 && answerStart.size() < kStatusLineLimit) {

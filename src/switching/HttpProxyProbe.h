@@ -28,6 +28,8 @@ class HttpProxyProbe final : public QObject, public ProxyProbe {
     void start(int instance, std::uint16_t port, const QString& url,
                std::chrono::milliseconds timeout, Done done) override;
     void cancel(int instance) override;
+    // An http:// or https:// address with a host.
+    bool canCheck(const QString& url) const override;
 
     // The request that checks `url` through a proxy; empty when `url` is no http:// or https://
     // address with a host.

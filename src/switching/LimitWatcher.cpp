@@ -15,6 +15,15 @@
 
 namespace switching {
 
+namespace {
+
+QString notANumber(const QString& text) {
+    return QCoreApplication::translate("switching", "'%1' is not a valid floating point value")
+        .arg(text);
+}
+
+}  // namespace
+
 LimitWatcher::LimitWatcher(const core::RuntimeState& state, core::Traffic& traffic,
                            const core::UserSettings& settings, core::InstanceStarter& starter,
                            core::Sequencer& sequencer)
@@ -22,13 +31,14 @@ LimitWatcher::LimitWatcher(const core::RuntimeState& state, core::Traffic& traff
       m_traffic(traffic),
       m_settings(settings),
       m_starter(starter),
-      m_sequencer(sequencer) {
+      m_sequencer(sequencer),
+      m_limit(parseLimit, notANumber) {
     core::makeWatcher(m_timer, "limitWatcher", 500, sequencer,
                       [this] { return limitWatcherTimer(); });
     // Each run reports a bad limit afresh, also the text reported in an earlier run.
     QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_timer, [this](bool running) {
         if (running) {
-            m_reportedBadText.reset();
+            m_limit.forget();
         }
     });
 }
@@ -54,24 +64,15 @@ std::optional<double> LimitWatcher::parseLimit(const QString& text) {
 core::Outcome LimitWatcher::limitWatcherTimer() {
     const QString text = m_settings.limit;
     if (text.isEmpty()) {
-        m_reportedBadText.reset();
+        m_limit.forget();
         return core::Outcome::done();
     }
-    const std::optional<double> limit = parseLimit(text);
-    if (!limit) {
-        // The timer keeps running while the text stays wrong; one report per text is
-        // enough, and a changed text that is still wrong is reported again.
-        if (m_reportedBadText == text) {
-            return core::Outcome::done();
-        }
-        m_reportedBadText = text;
-        return core::Outcome::failure(
-            QCoreApplication::translate("switching", "'%1' is not a valid floating point value")
-                .arg(text));
+    const auto limit = m_limit.read(text);
+    if (!limit.number) {
+        return limit.end;
     }
-    m_reportedBadText.reset();
     for (int line = 1; line <= core::kLineCount; ++line) {
-        m_sequencer.step([this, line, limitMB = *limit] { resetIfOver(line, limitMB); });
+        m_sequencer.step([this, line, limitMB = *limit.number] { resetIfOver(line, limitMB); });
     }
     return core::Outcome::done();
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "core/FieldNumber.h"
 #include "core/Outcome.h"
 
 namespace core {
@@ -47,7 +48,7 @@ class LimitWatcher {
     const core::UserSettings& m_settings;
     core::InstanceStarter& m_starter;
     core::Sequencer& m_sequencer;
-    std::optional<QString> m_reportedBadText;
+    core::FieldNumber<double> m_limit;
     QTimer m_timer;
 };
 

@@ -30,6 +30,9 @@ class ProxyProbe {
                        std::chrono::milliseconds timeout, Done done) = 0;
     // Ends the instance's check without calling its `done`.
     virtual void cancel(int instance) = 0;
+    // Whether `url` is an address this probe can ask for; a check of any other would fail
+    // whatever the tunnel's health.
+    virtual bool canCheck(const QString& url) const = 0;
 };
 
 // How a check reads in the log: "the check through its proxy timed out", and so on.

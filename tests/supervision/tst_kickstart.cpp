@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "core/OrvaneError.h"
 #include "core/RuntimeState.h"
 #include "core/UserSettings.h"
 #include "fakes/FakeServices.h"
@@ -230,15 +229,12 @@ void KickstartTest::convertsIntegerText() {
     QFETCH(int, value);
 
     if (valid) {
-        QCOMPARE(supervision::toInteger(text), value);
+        QCOMPARE(supervision::integerIn(text), std::optional<int>(value));
         return;
     }
-    try {
-        supervision::toInteger(text);
-        QFAIL("converted");
-    } catch (const core::OrvaneError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
-    }
+    QCOMPARE(supervision::integerIn(text), std::nullopt);
+    QCOMPARE(supervision::notAnInteger(text),
+             QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
 QTEST_GUILESS_MAIN(KickstartTest)

@@ -45,8 +45,8 @@ struct SwitchingRig {
     // As after Start: the lines wait and the picking watcher runs, nothing else.
     void start() {
         state.setRunning(true);
-        state.setLineState(1, core::LineState::waiting());
-        state.setLineState(2, core::LineState::waiting());
+        lines.release(1);
+        lines.release(2);
         switcher.beginPicking();
     }
 

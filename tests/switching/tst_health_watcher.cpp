@@ -34,6 +34,11 @@ class FakeProbe final : public switching::ProxyProbe {
         checks.erase(instance);
         ++cancelled;
     }
+    // Web addresses only, as the real probe.
+    bool canCheck(const QString& url) const override {
+        const QString scheme = QUrl(url).scheme();
+        return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    }
 
     bool running(int instance) const { return checks.count(instance) != 0; }
     void finish(int instance, Outcome outcome) {
