@@ -9,8 +9,8 @@
 #include "settings/ConfigText.h"
 #include "settings/UpstreamProxyCheck.h"
 
+using core::PsiphonPageValues;
 using settings::ClientConfigFiles;
-using settings::PsiphonPageValues;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QDir& base = harness::scratch();

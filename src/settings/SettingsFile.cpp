@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "core/MessageSink.h"
+#include "core/Notice.h"
 #include "core/OrvaneError.h"
 #include "settings/CredentialStore.h"
 #include "settings/IniProfile.h"
@@ -47,8 +47,8 @@ int readSeconds(const IniProfile& ini, const QString& key, int defaultValue,
 
 }  // namespace
 
-SettingsFile::SettingsFile(QString path, CredentialStore& store, core::MessageSink& sink)
-    : m_path(std::move(path)), m_store(store), m_sink(sink) {}
+SettingsFile::SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices)
+    : m_path(std::move(path)), m_store(store), m_sink(notices) {}
 
 QString SettingsFile::locate(const QString& programDir, const QString& userConfigDir) {
     const QString fileName = QString::fromLatin1(kFileName);
@@ -149,7 +149,7 @@ bool SettingsFile::keepPassword(const QString& password) {
 void SettingsFile::tellOnce(const QString& text) {
     if (!m_toldSessionOnly) {
         m_toldSessionOnly = true;
-        m_sink.showPlain(text);
+        m_sink.showNotice(core::Notice::plain(text));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "core/InstallationLayout.h"
-#include "core/MessageSink.h"
 #include "core/RuntimeState.h"
 #include "core/Sequencer.h"
 #include "supervision/KillTask.h"
@@ -19,14 +18,12 @@ constexpr std::chrono::milliseconds kAfterLaunch{300};
 }
 
 Launcher::Launcher(const core::InstallationLayout& layout, core::RuntimeState& state,
-                   Runners runners, platform::ProcessTable& processes, core::Sequencer& sequencer,
-                   core::MessageSink& messages)
+                   Runners runners, platform::ProcessTable& processes, core::Sequencer& sequencer)
     : m_layout(layout),
       m_state(state),
       m_runners(runners),
       m_processes(processes),
-      m_sequencer(sequencer),
-      m_messages(messages) {}
+      m_sequencer(sequencer) {}
 
 ProcessRunner& Launcher::runner(int instance) const {
     Q_ASSERT(instance >= 1 && instance <= core::kInstanceCount);
@@ -52,6 +49,7 @@ void Launcher::startInstance(int instance) {
 }
 
 core::Outcome Launcher::launch(int instance) {
+    core::Outcome outcome = core::Outcome::done();
     const QString executable = core::InstallationLayout::executableName(instance);
     killTask(m_processes, executable);
     runner(instance).stop();
@@ -78,7 +76,7 @@ core::Outcome Launcher::launch(int instance) {
                 text += QLatin1Char('.');
             }
             if (firstReport(instance, text)) {
-                m_messages.showError(text);
+                outcome.add(core::Notice::error(text));
             }
         } catch (const core::OrvaneError& error) {
             // No command line to run: the sequence that asked for the launch ends here.
@@ -86,7 +84,7 @@ core::Outcome Launcher::launch(int instance) {
         }
     }
     m_sequencer.wait(kAfterLaunch);
-    return core::Outcome::done();
+    return outcome;
 }
 
 }  // namespace supervision

@@ -27,11 +27,11 @@ Launcher::Runners Supervisor::runnerPointers(
 
 Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
                        const core::UserSettings& settings, platform::ProcessTable& processes,
-                       core::Sequencer& sequencer, core::MessageSink& messages, QObject* parent)
+                       core::Sequencer& sequencer, QObject* parent)
     : QObject(parent),
       m_runners(makeRunners()),
       m_noticeReader(state),
-      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer, messages),
+      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer),
       m_kickstart(state, m_launcher, settings, sequencer) {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         // Never between two steps of a sequence: a notice that comes during Start's launches is

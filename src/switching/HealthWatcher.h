@@ -45,6 +45,9 @@ class HealthWatcher {
 
     static constexpr std::chrono::milliseconds kTick{250};
 
+    // Start and Stop: every instance's record starts afresh and any check under way is
+    // cancelled; `healthWatcher` runs from Start to Stop.
+    void setWatching(bool running);
     bool isWatching() const { return m_healthWatcher.isActive(); }
     bool isChecking(int instance) const { return watchOf(instance).checking; }
     // Checks sent since the program started.
@@ -85,7 +88,6 @@ class HealthWatcher {
         std::int64_t awaiting = 0;     // connections waiting for their first byte now
     };
 
-    void setWatching(bool running);
     // `inUse`: a line serves it or would pick it next; `carried`: bytes came down its line;
     // `checksUsable`: checks are on and the check address can be asked for.
     void watch(int instance, bool inUse, bool carried, bool checksUsable);

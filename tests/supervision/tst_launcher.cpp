@@ -33,7 +33,7 @@ struct LauncherRig : InstallationRig {
 
     core::RuntimeState state;
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher{layout, state, runnerPointers(), processes, sequencer, messages};
+    Launcher launcher{layout, state, runnerPointers(), processes, sequencer};
 };
 
 }  // namespace
