@@ -83,16 +83,11 @@ class Sequencer {
     bool isRunning() const { return m_running; }
 
   private:
+    // A step never throws: an OrvaneError from deep inside it fails it with its message, as
+    // no exception may leave a timer's tick or a queued call.
     template <typename Work>
     static Step asStep(Work work) {
-        if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
-            return [work = std::move(work)]() mutable {
-                work();
-                return Outcome::done();
-            };
-        } else {
-            return Step(std::move(work));
-        }
+        return [work = std::move(work)]() mutable { return attempt(work); };
     }
     void addStep(Step step);
     void deliverStep(Step event, const void* key);

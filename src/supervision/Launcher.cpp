@@ -31,8 +31,16 @@ ProcessRunner& Launcher::runner(int instance) const {
 }
 
 void Launcher::stopInstance(int instance) {
-    runner(instance).stop();
+    stopRunner(instance);
     m_reported[static_cast<std::size_t>(instance - 1)].clear();
+}
+
+void Launcher::stopRunner(int instance) {
+    // A client that does not end in time is not waited for: the log says so, and it is left
+    // to the system's end of it.
+    if (const core::Outcome stopped = runner(instance).stop(); stopped.failed()) {
+        m_state.appendLog(core::instanceTag(instance) + QStringLiteral(": ") + stopped.message());
+    }
 }
 
 bool Launcher::firstReport(int instance, const QString& problem) {
@@ -52,7 +60,7 @@ core::Outcome Launcher::launch(int instance) {
     core::Outcome outcome = core::Outcome::done();
     const QString executable = core::InstallationLayout::executableName(instance);
     killTask(m_processes, executable);
-    runner(instance).stop();
+    stopRunner(instance);
 
     // The client runs in its own folder, where the relative names of its command line lead.
     m_programMissing[static_cast<std::size_t>(instance - 1)] =

@@ -56,6 +56,7 @@ class Launcher : public core::InstanceStarter {
     }
 
   private:
+    void stopRunner(int instance);
     // True when `problem` is new for the instance (and now remembered as reported).
     bool firstReport(int instance, const QString& problem);
 

@@ -55,13 +55,18 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                         }
                     });
                 });
+        // What a handler of the output could not do goes to the error report, as any failed
+        // event does.
+        connect(&runner(n), &ProcessRunner::lineFailed, this, [&sequencer](const QString& message) {
+            sequencer.deliver([message] { return core::Outcome::failure(message); });
+        });
     }
 }
 
 Supervisor::~Supervisor() {
     // Clients end with Orvane: stop every runner before the state they report into goes.
     for (auto& runner : m_runners) {
-        runner->stop();
+        (void)runner->stop();
     }
 }
 
