@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         while (clock.elapsed() < until) {
             app.processEvents(QEventLoop::WaitForMoreEvents);
         }
-        runner.stop();
+        (void)runner.stop();
     } else {
         const QString notice = QStringLiteral(
             R"({\"data\":{\"ipAddress\":\"10.1.2.3\"},\"noticeType\":\"ConnectingServer\",)"

@@ -57,7 +57,13 @@
 #include "settings/MemoryCredentialStore.h"
 #include "support/LoopbackOrigin.h"
 
-#if __has_include("engine/Engine.h")
+#if __has_include("engine/EngineParts.h")
+#include "core/Outcome.h"
+#include "core/Sequencer.h"
+#include "engine/EngineParts.h"
+#define WINDOW_STALL_SEQUENCED 1
+#define WINDOW_STALL_FRONT_DOOR 1
+#elif __has_include("engine/Engine.h")
 #include "core/Outcome.h"
 #include "core/Sequencer.h"
 #include "engine/Engine.h"
@@ -90,7 +96,20 @@ class PrintedMessages final : public core::MessageSink {
     }
 };
 
-#ifdef WINDOW_STALL_SEQUENCED
+#ifdef WINDOW_STALL_FRONT_DOOR
+// The engine's failures and notices, printed as the messages above.
+class PrintedErrors final : public core::OutcomeSink {
+  public:
+    void reportFailure(const QString& message) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    }
+    void showNotice(const core::Notice& notice) override {
+        std::fprintf(stderr, "%s: %s\n",
+                     notice.kind == core::Notice::Kind::Error ? "error" : "message",
+                     qPrintable(notice.text));
+    }
+};
+#elif defined(WINDOW_STALL_SEQUENCED)
 class PrintedErrors final : public core::ErrorSink {
   public:
     void reportFailure(const QString& message) override {
@@ -248,17 +267,32 @@ struct Rig {
     std::unique_ptr<platform::ProcessTable> processes = platform::makeProcessTable();
     std::unique_ptr<platform::Shell> shell = platform::makeShell();
     settings::MemoryCredentialStore credentials;
-#ifdef WINDOW_STALL_SEQUENCED
+#ifdef WINDOW_STALL_FRONT_DOOR
+    PrintedErrors errors;
+    core::QtStepTimer stepTimer;
+    engine::Engine engine{layout,
+                          {errors, stepTimer, *processes, *shell, credentials,
+                           userDir.filePath(QStringLiteral("config.kfg"))}};
+    core::RelayLines& lines() {
+        return engine.parts().lines;
+    }
+#elif defined(WINDOW_STALL_SEQUENCED)
     PrintedErrors errors;
     core::QtStepTimer stepTimer;
     engine::Engine engine{layout,
                           {messages, errors, stepTimer, *processes, *shell, credentials,
                            userDir.filePath(QStringLiteral("config.kfg"))}};
+    core::RelayLines& lines() {
+        return engine.lines();
+    }
 #else
     core::ThreadSleepPause pause;
     core::Engine engine{layout,
                         {messages, pause, *processes, *shell, credentials,
                          userDir.filePath(QStringLiteral("config.kfg"))}};
+    core::RelayLines& lines() {
+        return engine.lines();
+    }
 #endif
 };
 
@@ -373,7 +407,7 @@ int main(int argc, char** argv) {
         if (!measure(
                 probe, phases[2],
                 [&] {
-                    download = std::make_unique<Download>(rig.engine.lines().localPort(1),
+                    download = std::make_unique<Download>(rig.lines().localPort(1),
                                                           QByteArray::fromStdString(origin.url()));
                 },
                 [&] {

@@ -4,20 +4,18 @@
 #include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
 #include "fakes/FakeServices.h"
-#include "fakes/RecordingMessageSink.h"
 #include "settings/ClientConfigFiles.h"
 #include "settings/ConfigText.h"
 #include "settings/UpstreamProxyCheck.h"
 
+using core::PsiphonPageValues;
 using settings::ClientConfigFiles;
-using settings::PsiphonPageValues;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QDir& base = harness::scratch();
-    fakes::RecordingMessageSink sink;
     fakes::Sequencing sequencing;
     const core::InstallationLayout layout(base.path());
-    ClientConfigFiles files(layout, sink, sequencing.sequencer);
+    ClientConfigFiles files(layout, sequencing.sequencer);
     for (int instance = 2; instance <= 4; ++instance) {
         QDir().mkpath(QFileInfo(files.configPath(instance)).absolutePath());
     }

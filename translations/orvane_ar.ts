@@ -681,6 +681,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
 
 ضع هناك نسخة من عميل Psiphon لسطر الأوامر بهذا الاسم، ومعها ملف إعداداتها (psiphon1.config للنسخة 1، وهكذا)، ثم اضغط «إيقاف» ثم «تشغيل».</translation>
     </message>
+    <message>
+        <source>it did not start within %1 ms</source>
+        <translation>لم يبدأ خلال %1 ملي ثانية</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not end in time when it was stopped</source>
+        <translation>لم ينتهِ &quot;%1&quot; في الوقت المحدد عند إيقافه</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

@@ -681,6 +681,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
 
 Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su lado, su archivo de configuración (psiphon1.config para la instancia 1, y así sucesivamente); después pulse Detener e Iniciar.</translation>
     </message>
+    <message>
+        <source>it did not start within %1 ms</source>
+        <translation>no se inició en %1 ms</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not end in time when it was stopped</source>
+        <translation>&quot;%1&quot; no terminó a tiempo al detenerlo</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

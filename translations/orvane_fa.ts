@@ -681,6 +681,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
 
 یک نسخه از کلاینت خط فرمان Psiphon را با همان نام آنجا بگذارید و فایل پیکربندی‌اش (psiphon1.config برای نمونهٔ ۱ و همین‌طور بقیه) را کنارش، سپس «توقف» و «شروع» را بزنید.</translation>
     </message>
+    <message>
+        <source>it did not start within %1 ms</source>
+        <translation>در %1 میلی‌ثانیه شروع نشد</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not end in time when it was stopped</source>
+        <translation>«%1» هنگام توقف به‌موقع پایان نیافت</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

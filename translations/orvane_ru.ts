@@ -681,6 +681,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
 
 Положите туда консольный клиент Psiphon под этим именем, а рядом — его файл конфигурации (psiphon1.config для экземпляра 1 и так далее), затем нажмите «Стоп» и «Запуск».</translation>
     </message>
+    <message>
+        <source>it did not start within %1 ms</source>
+        <translation>он не запустился за %1 мс</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not end in time when it was stopped</source>
+        <translation>«%1» не завершился вовремя при остановке</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

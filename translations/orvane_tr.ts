@@ -681,6 +681,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
 
 Psiphon konsol istemcisinin bir kopyasını bu adla oraya, yapılandırma dosyasını da (örnek 1 için psiphon1.config, vb.) yanına koyun; sonra Durdur&apos;a ve Başlat&apos;a basın.</translation>
     </message>
+    <message>
+        <source>it did not start within %1 ms</source>
+        <translation>%1 ms içinde başlamadı</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not end in time when it was stopped</source>
+        <translation>&quot;%1&quot; durdurulduğunda zamanında sonlanmadı</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

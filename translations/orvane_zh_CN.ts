@@ -681,6 +681,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
 
 请将 Psiphon 命令行客户端以该名称放到那里，并在旁边放上它的配置文件（实例 1 为 psiphon1.config，依此类推），然后按“停止”再按“启动”。</translation>
     </message>
+    <message>
+        <source>it did not start within %1 ms</source>
+        <translation>未在 %1 毫秒内启动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not end in time when it was stopped</source>
+        <translation>“%1”在停止时未能及时结束</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

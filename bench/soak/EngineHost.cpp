@@ -13,10 +13,9 @@
 
 #include "SoakClock.h"
 #include "SoakEvents.h"
-#include "core/MessageSink.h"
 #include "core/Outcome.h"
 #include "core/Sequencer.h"
-#include "engine/Engine.h"
+#include "engine/EngineParts.h"
 #include "platform/MemoryUse.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
@@ -40,16 +39,13 @@ void writeEvent(const char* kind, const QString& rest = {}) {
     std::fflush(stdout);
 }
 
-// What the engine shows the user (its messages and its error report) goes to the driver:
+// What the engine shows the user (its notices and its error report) goes to the driver:
 // an error report during the run is one of its faults.
-class EventSinks final : public core::MessageSink, public core::ErrorSink {
+class EventSinks final : public core::OutcomeSink {
   public:
-    void showPlain(const QString& text) override { writeEvent(events::kMessage, text); }
-    void showInformation(const QString& text) override { writeEvent(events::kMessage, text); }
-    void showError(const QString& text) override { writeEvent(events::kError, text); }
-    bool askYesNo(const QString& text) override {
-        writeEvent(events::kMessage, text);
-        return false;
+    void showNotice(const core::Notice& notice) override {
+        writeEvent(notice.kind == core::Notice::Kind::Error ? events::kError : events::kMessage,
+                   notice.text);
     }
     void reportFailure(const QString& message) override { writeEvent(events::kError, message); }
 };
@@ -129,7 +125,7 @@ class EngineHost {
           m_processes(platform::makeProcessTable(),
                       [this](const std::string& image) { beforeKill(image); }),
           m_shell(platform::makeShell()),
-          m_engine(m_layout, {m_sinks, m_sinks, m_stepTimer, m_processes, *m_shell, m_credentials,
+          m_engine(m_layout, {m_sinks, m_stepTimer, m_processes, *m_shell, m_credentials,
                               m_settingsDir.filePath(QStringLiteral("config.kfg"))}),
           m_waits(m_engine.state()) {
         core::UserSettings& user = m_engine.settings();
@@ -152,7 +148,7 @@ class EngineHost {
     void answer(const QByteArray& request) {
         if (request == events::kAskTotal) {
             writeEvent(events::kTotal, QStringLiteral("%1 %2 %3")
-                                           .arg(m_engine.traffic().totalCounter().load())
+                                           .arg(m_engine.parts().traffic.totalCounter().load())
                                            .arg(m_waits.ongoing(1))
                                            .arg(m_waits.ongoing(2)));
         } else if (request == events::kAskStop) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/MessageBoxSink.h"
-#include "settings/BaseDirectory.h"
+#include "core/BaseDirectory.h"
 
 namespace app {
 
@@ -77,8 +77,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     if (parser.isSet(baseDirOption)) {
         given = parser.value(baseDirOption);
     }
-    const auto choice = settings::BaseDirectory::choose(folders.currentDir, folders.programDir,
-                                                        folders.userDataDir, given);
+    const auto choice = core::BaseDirectory::choose(folders.currentDir, folders.programDir,
+                                                    folders.userDataDir, given);
     if (!choice.ok()) {
         outcome.exitCode = kUsageError;
         outcome.error = choice.error + QLatin1Char('\n');
@@ -86,7 +86,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     }
     outcome.run = true;
     outcome.baseDir = choice.path;
-    outcome.firstLayout = choice.source == settings::BaseDirectory::Source::UserData;
+    outcome.firstLayout = choice.source == core::BaseDirectory::Source::UserData;
     outcome.minimized = parser.isSet(minimizedOption);
     return outcome;
 }
@@ -103,7 +103,7 @@ int CommandLine::carryOut(Outcome& outcome) {
         return outcome.exitCode;
     }
     if (outcome.firstLayout) {
-        const QString error = settings::BaseDirectory::createLayout(outcome.baseDir);
+        const QString error = core::BaseDirectory::createLayout(outcome.baseDir);
         if (!error.isEmpty()) {
             print(stderr, error + QLatin1Char('\n'));
             return 1;

@@ -15,6 +15,14 @@ QString ErrorReport::reportText(const QString& message) {
     return message + fullStop;
 }
 
+void ErrorReport::showNotice(const core::Notice& notice) {
+    if (notice.kind == core::Notice::Kind::Error) {
+        m_sink->showError(notice.text);
+    } else {
+        m_sink->showPlain(notice.text);
+    }
+}
+
 bool ErrorReport::report(const QString& message) {
     const QString text = reportText(message);
     if (m_open) {

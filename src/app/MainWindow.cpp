@@ -12,8 +12,6 @@
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
-#include "settings/FirstRunCheck.h"
-#include "settings/RegionTable.h"
 
 // The pictures are compiled into this static library; they must be registered by name from
 // outside any namespace.
@@ -172,7 +170,7 @@ void MainWindow::buildSettingsPage() {
         place(new QGroupBox(tr("Psiphon Settings"), TabSheet2), "GroupBox1", 3, -4, 315, 78);
     lblppst = makeLabel(GroupBox1, "lblppst", tr("Server Region"), 8, 20, 115);
     wrkSvr = place(new QComboBox(GroupBox1), "wrkSvr", 127, 16, 185, 24);
-    wrkSvr->addItems(settings::RegionTable::items());
+    wrkSvr->addItems(engine::Engine::serverRegions());
     wrkSvr->setCurrentIndex(0);
     CheckBox1 = place(new QCheckBox(tr("Upstream Proxy"), GroupBox1), "CheckBox1", 8, 46, 113, 17);
     prxHost = place(new QLineEdit(GroupBox1), "prxHost", 127, 46, 98, 24);
@@ -365,12 +363,12 @@ void MainWindow::FormCreate() {
             // goes where.
             m_state.appendLog(tr("No client configuration yet at %1; the Psiphon settings are "
                                  "read from it once it is there")
-                                  .arg(m_engine.clientConfig().configPath(1)));
+                                  .arg(m_engine.clientConfigPath()));
         }
     });
     step([this] { applyStartSkin(); });
     step([this] {
-        settings::runFirstRunCheck(m_services.firstRunMarker, [this] { Button2Click(); });
+        engine::Engine::runFirstRunCheck(m_services.firstRunMarker, [this] { Button2Click(); });
     });
 }
 
@@ -385,7 +383,9 @@ bool MainWindow::FormClose() {
     if (refuseWhileRunning()) {
         return false;
     }
-    if (const core::Outcome saved = confSaver(); saved.failed()) {
+    const core::Outcome saved = confSaver();
+    m_services.errors.showNotices(saved);
+    if (saved.failed()) {
         // Settings that cannot be written must not hold the user in a window that can never
         // close: the user decides whether to leave without them.
         return m_services.messages.askYesNo(ErrorReport::reportText(saved.message()) +
@@ -410,7 +410,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_engine.isBusy()) {
         // A close during a sequence (Start's launches, say) is handled once it is done.
         event->ignore();
-        m_engine.sequencer().deliver([this] { close(); });
+        m_engine.closeWhenIdle([this] { close(); });
         return;
     }
     // A close that waits for the credential store or a question keeps the event loop

@@ -19,7 +19,6 @@
 #include "app/StatusBar.h"
 #include "app/TrayController.h"
 #include "engine/Engine.h"
-#include "settings/PsiphonPageValues.h"
 
 namespace core {
 class MessageSink;
@@ -184,10 +183,15 @@ class MainWindow : public QWidget {
     // Reads the stored password into `pass` if it is still pending. False while an earlier
     // call still waits for the credential store.
     bool showPassword();
-    settings::PsiphonPageValues psiphonPageValues() const;
+    core::PsiphonPageValues psiphonPageValues() const;
     // Shows instance 1's region and upstream proxy on the O-Settings page; false (and the page
-    // as it was) when that file is not there. Throws when it cannot be read or parsed.
+    // as it was) when that file is not there. A file that cannot be read or parsed is reported
+    // and leaves the page as it was.
     bool getPpSt();
+    // The `enDis` selector that a click of "Upstream Proxy" applies: 2 enables the proxy
+    // fields, 1 empties and disables them.
+    static int proxyFieldsSelector(bool upstreamProxy) { return upstreamProxy ? 2 : 1; }
+
     void connectSettings();
 
     // Close: refused while running, otherwise the settings are saved and the window closes;

@@ -35,17 +35,13 @@ void MainWindow::connectSettings() {
         if (PageControl1->currentWidget() == TabSheet3) {
             showPassword();
         } else if (PageControl1->currentWidget() == TabSheet2) {
-            try {
-                getPpSt();
-            } catch (const std::exception& error) {
-                m_services.errors.report(QString::fromUtf8(error.what()));
-            }
+            getPpSt();
         }
     });
 }
 
 void MainWindow::storeSettingsWhenIdle() {
-    m_engine.sequencer().deliver([this] { storeSettings(); }, this);
+    m_engine.settingsEdited([this] { storeSettings(); });
 }
 
 void MainWindow::storeSettings() {
@@ -88,37 +84,42 @@ core::Outcome MainWindow::confSaver() {
 void MainWindow::saveForSessionEnd() {
     // An edit that waits for a running sequence would otherwise be lost with the session.
     storeSettings();
-    if (const core::Outcome saved = confSaver(); saved.failed()) {
+    const core::Outcome saved = confSaver();
+    m_services.errors.showNotices(saved);
+    if (saved.failed()) {
         m_state.appendLog(saved.message());
         qWarning("%s", qUtf8Printable(saved.message()));
     }
 }
 
-settings::PsiphonPageValues MainWindow::psiphonPageValues() const {
+core::PsiphonPageValues MainWindow::psiphonPageValues() const {
     return {wrkSvr->currentIndex(), CheckBox1->isChecked(), prxHost->text(), prxPort->text()};
 }
 
 bool MainWindow::getPpSt() {
-    settings::ClientConfigFiles& clientConfig = m_engine.clientConfig();
-    if (!clientConfig.file1Present()) {
+    const engine::PsiphonPageRead read = m_engine.getPpSt(psiphonPageValues());
+    if (read.outcome.failed()) {
+        m_services.errors.show(read.outcome);
+        return true;
+    }
+    if (!read.page) {
         return false;
     }
-    const settings::PsiphonPageValues page = clientConfig.getPpSt(psiphonPageValues());
+    const core::PsiphonPageValues& page = *read.page;
     wrkSvr->setCurrentIndex(page.regionIndex);
     prxHost->setText(page.proxyHost);
     prxPort->setText(page.proxyPort);
     CheckBox1->setChecked(page.upstreamProxy);
-    enDis(settings::ClientConfigFiles::CheckBox1Click(page.upstreamProxy));
+    enDis(proxyFieldsSelector(page.upstreamProxy));
     return true;
 }
 
 void MainWindow::CheckBox1Click() {
-    enDis(settings::ClientConfigFiles::CheckBox1Click(CheckBox1->isChecked()));
+    enDis(proxyFieldsSelector(CheckBox1->isChecked()));
 }
 
 void MainWindow::Button1Click() {
-    m_engine.sequencer().handle(
-        [this] { return m_engine.clientConfig().Button1Click(psiphonPageValues()); });
+    m_engine.Button1Click(psiphonPageValues());
 }
 
 }  // namespace app

@@ -16,8 +16,8 @@
 #include "app/Translations.h"
 #include "core/MessageSink.h"
 #include "core/UserSettings.h"
+#include "engine/Engine.h"
 #include "platform/LoginStart.h"
-#include "switching/HttpProxyProbe.h"
 
 namespace app {
 
@@ -144,7 +144,7 @@ void MoreSettingsDialog::enableCheckFields() {
 }
 
 QString MoreSettingsDialog::checkUrlProblem(const QString& url) {
-    if (switching::HttpProxyProbe::requestFor(QUrl(url.trimmed())).isEmpty()) {
+    if (!engine::Engine::canServeAsCheckUrl(url)) {
         return tr("The check address \"%1\" is not an http:// or https:// address. Use an address "
                   "that answers quickly, such as %2")
             .arg(url, core::UserSettings().checkUrl);

@@ -47,9 +47,8 @@ int main(int argc, char** argv) {
 
     // The engine, over the installation in the base directory.
     const core::InstallationLayout layout(commandLine.baseDir);
-    engine::Engine engine(
-        layout, {application.messageBoxes(), application.errorReport(), stepTimer, *processes,
-                 *shell, *credentials, settings::SettingsFile::defaultPath()});
+    engine::Engine engine(layout, {application.errorReport(), stepTimer, *processes, *shell,
+                                   *credentials, settings::SettingsFile::defaultPath()});
 
     // The window.
     app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(), *shell,

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace core {
 
@@ -9,13 +10,8 @@ void QtStepTimer::after(std::chrono::milliseconds delay, std::function<void()> r
     QTimer::singleShot(delay, Qt::PreciseTimer, std::move(resume));
 }
 
-Sequencer::Sequencer(StepTimer& timer, ErrorSink& errors) : m_timer(timer), m_errors(errors) {}
-
-void Sequencer::report(const Outcome& outcome) {
-    if (outcome.needsReport()) {
-        m_errors.reportFailure(outcome.message());
-    }
-}
+Sequencer::Sequencer(StepTimer& timer, OutcomeSink& outcomes)
+    : m_timer(timer), m_outcomes(outcomes) {}
 
 void Sequencer::addStep(Step step) {
     if (m_added != nullptr) {
@@ -41,7 +37,7 @@ void Sequencer::wait(std::chrono::milliseconds delay) {
 
 void Sequencer::deliverStep(Step event, const void* key) {
     if (!m_running && !m_delivering) {
-        report(event());
+        m_outcomes.show(event());
         return;
     }
     if (key != nullptr && std::any_of(m_held.begin(), m_held.end(),
@@ -57,9 +53,14 @@ bool Sequencer::runStep(Step& step) {
     m_added = &added;
     const Outcome outcome = step();
     m_added = outer;
+    m_end.add(outcome.notices());
     if (outcome.failed()) {
         m_items.clear();
-        report(outcome);
+        // The failure's message and the notices of every step before it, in their order.
+        Outcome failure =
+            outcome.needsReport() ? Outcome::failure(outcome.message()) : Outcome::quietEnd();
+        failure.add(m_end.notices());
+        m_end = std::move(failure);
         return false;
     }
     m_items.insert(m_items.begin(), std::make_move_iterator(added.begin()),
@@ -83,8 +84,16 @@ void Sequencer::advance() {
             break;
         }
     }
+    showEnd();
     m_running = false;
     deliverHeld();
+}
+
+void Sequencer::showEnd() {
+    // Shown while the sequence still counts as running, so that whatever the user does while a
+    // message is open waits behind the events held before it.
+    const Outcome end = std::exchange(m_end, Outcome::done());
+    m_outcomes.show(end);
 }
 
 void Sequencer::deliverHeld() {
@@ -95,7 +104,7 @@ void Sequencer::deliverHeld() {
     while (!m_held.empty() && !m_running) {
         Held held = std::move(m_held.front());
         m_held.pop_front();
-        report(held.event());
+        m_outcomes.show(held.event());
     }
     m_delivering = false;
 }

@@ -39,12 +39,14 @@ class QtStepTimer final : public StepTimer {
 // holds the rest again. A timer that fell due several times meanwhile fires once.
 //
 // A step or an event that fails is reported, and ends its sequence there: the steps after it
-// do not run, and what the steps before it did stays done.
+// do not run, and what the steps before it did stays done. The notices its steps' outcomes
+// carry are kept until the sequence is over and then shown in the order they came, before its
+// failure if it failed, so that no message box ever opens between two steps.
 class Sequencer {
   public:
     using Step = std::function<Outcome()>;
 
-    Sequencer(StepTimer& timer, ErrorSink& errors);
+    Sequencer(StepTimer& timer, OutcomeSink& outcomes);
     Sequencer(const Sequencer&) = delete;
     Sequencer& operator=(const Sequencer&) = delete;
 
@@ -81,20 +83,14 @@ class Sequencer {
     bool isRunning() const { return m_running; }
 
   private:
+    // A step never throws: an OrvaneError from deep inside it fails it with its message, as
+    // no exception may leave a timer's tick or a queued call.
     template <typename Work>
     static Step asStep(Work work) {
-        if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
-            return [work = std::move(work)]() mutable {
-                work();
-                return Outcome::done();
-            };
-        } else {
-            return Step(std::move(work));
-        }
+        return [work = std::move(work)]() mutable { return attempt(work); };
     }
     void addStep(Step step);
     void deliverStep(Step event, const void* key);
-    void report(const Outcome& outcome);
 
     struct Item {
         Step step;                        // empty for a wait
@@ -108,11 +104,15 @@ class Sequencer {
     void advance();
     // False when the step failed: the sequence then ends.
     bool runStep(Step& step);
+    // The sequence is over: its notices, then its failure.
+    void showEnd();
     void deliverHeld();
 
     StepTimer& m_timer;
-    ErrorSink& m_errors;
+    OutcomeSink& m_outcomes;
     std::deque<Item> m_items;
+    // What the running sequence has to show once it is over.
+    Outcome m_end = Outcome::done();
     // Items added by the step that runs now, put before the rest once it returns.
     std::vector<Item>* m_added = nullptr;
     std::deque<Held> m_held;

@@ -1,44 +1,133 @@
 #include "engine/Engine.h"
 
+#include <QUrl>
+
+#include "engine/EngineParts.h"
+#include "settings/FirstRunCheck.h"
+#include "settings/RegionTable.h"
+
 namespace engine {
 
-Engine::Engine(const InstallationLayout& layout, EngineServices services, QObject* parent)
-    : QObject(parent),
-      m_layout(layout),
-      m_services(services),
-      m_sequencer(services.stepTimer, services.errors),
-      m_lines(m_state, m_traffic, m_layout),
-      m_supervisor(m_state, m_layout, m_settings, services.processes, m_sequencer,
-                   services.messages),
-      m_limitWatcher(m_state, m_traffic, m_settings, m_supervisor.launcher(), m_sequencer),
-      m_companions(m_state, m_settings, m_layout, services.shell),
-      m_lineSwitcher(m_state, m_lines, m_traffic, m_settings, m_sequencer, m_companions,
-                     m_limitWatcher),
-      m_startStop({m_state, m_traffic, m_supervisor.launcher(), m_supervisor.kickstart(), m_lines,
-                   m_lineSwitcher, m_settings, services.processes, m_layout, services.messages,
-                   m_sequencer}),
-      m_healthWatcher(m_state, m_lines, m_traffic, m_settings, m_sequencer, m_proxyProbe),
-      m_settingsFile(services.settingsPath, services.credentials, services.messages),
-      m_clientConfig(m_layout, services.messages, m_sequencer) {}
+Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineServices& services)
+    : layout(layout),
+      services(services),
+      sequencer(services.stepTimer, services.outcomes),
+      lines(state, traffic, this->layout),
+      supervisor(state, this->layout, settings, services.processes, sequencer),
+      limitWatcher(state, traffic, settings, supervisor.launcher(), sequencer),
+      companions(state, settings, this->layout, services.shell),
+      lineSwitcher(state, lines, traffic, settings, sequencer, companions,
+                   [this] { watchers.servingTicked(); }),
+      healthWatcher(state, lines, traffic, settings, sequencer, proxyProbe),
+      watchers(supervisor.kickstart(), lineSwitcher, limitWatcher, healthWatcher, settings),
+      startStop({state, traffic, supervisor.launcher(), lines, watchers, settings,
+                 services.processes, this->layout, sequencer}),
+      settingsFile(services.settingsPath, services.credentials, settingsNotices),
+      clientConfig(this->layout, sequencer) {}
+
+Engine::Engine(const core::InstallationLayout& layout, EngineServices services, QObject* parent)
+    : QObject(parent), m_parts(std::make_unique<Parts>(layout, services)) {}
 
 Engine::~Engine() = default;
 
+const core::InstallationLayout& Engine::layout() const {
+    return m_parts->layout;
+}
+
+core::RuntimeState& Engine::state() {
+    return m_parts->state;
+}
+
+core::UserSettings& Engine::settings() {
+    return m_parts->settings;
+}
+
+bool Engine::isBusy() const {
+    return m_parts->sequencer.isRunning();
+}
+
+void Engine::startBtnClick() {
+    m_parts->sequencer.handle([this] { return m_parts->startStop.startBtnClick(); });
+}
+
+void Engine::btnKsClick(int instance) {
+    m_parts->sequencer.handle([this, instance] { m_parts->kickstart().btnKsClick(instance); });
+}
+
+void Engine::chkKckStClick(bool ticked) {
+    m_parts->sequencer.handle([this, ticked] { m_parts->watchers.kickstartBox(ticked); });
+}
+
+void Engine::settingsEdited(std::function<void()> store) {
+    m_parts->sequencer.deliver(std::move(store), &m_parts->settings);
+}
+
+void Engine::closeWhenIdle(std::function<void()> close) {
+    m_parts->sequencer.deliver(std::move(close));
+}
+
 void Engine::confLoader() {
-    const bool kickstartBefore = m_settings.kickstart;
-    m_settings = m_settingsFile.load();
-    if (m_settings.kickstart != kickstartBefore) {
-        kickstart().chkKckStClick(m_settings.kickstart);
+    core::UserSettings& settings = m_parts->settings;
+    const bool kickstartBefore = settings.kickstart;
+    settings = m_parts->settingsFile.load();
+    if (settings.kickstart != kickstartBefore) {
+        m_parts->watchers.kickstartBox(settings.kickstart);
     }
 }
 
 void Engine::loadPassword() {
-    if (m_settingsFile.passwordPending()) {
-        m_settings.pass = m_settingsFile.loadPassword();
+    if (m_parts->settingsFile.passwordPending()) {
+        m_parts->settings.pass = m_parts->settingsFile.loadPassword();
     }
 }
 
+bool Engine::passwordPending() const {
+    return m_parts->settingsFile.passwordPending();
+}
+
+bool Engine::startNeedsPassword() const {
+    return !m_parts->state.isRunning() && m_parts->settings.startsSsh();
+}
+
 core::Outcome Engine::confSaver() {
-    return core::attempt([this] { m_settingsFile.save(m_settings); });
+    return m_parts->settingsNotices.into(
+        core::attempt([this] { m_parts->settingsFile.save(m_parts->settings); }));
+}
+
+void Engine::setOwnerWindow(std::uintptr_t owner) {
+    m_parts->companions.setOwnerWindow(owner);
+}
+
+QString Engine::clientConfigPath() const {
+    return m_parts->clientConfig.configPath(1);
+}
+
+PsiphonPageRead Engine::getPpSt(const core::PsiphonPageValues& current) {
+    PsiphonPageRead read;
+    settings::ClientConfigFiles& files = m_parts->clientConfig;
+    if (!files.file1Present()) {
+        return read;
+    }
+    read.outcome = core::attempt([&] { read.page = files.getPpSt(current); });
+    return read;
+}
+
+void Engine::Button1Click(const core::PsiphonPageValues& values) {
+    m_parts->sequencer.handle(
+        [this, values] { return m_parts->clientConfig.Button1Click(values); });
+}
+
+QStringList Engine::serverRegions() {
+    return settings::RegionTable::items();
+}
+
+bool Engine::canServeAsCheckUrl(const QString& url) {
+    return !switching::HttpProxyProbe::requestFor(QUrl(url.trimmed())).isEmpty();
+}
+
+bool Engine::runFirstRunCheck(platform::FirstRunMarker& marker,
+                              const std::function<void()>& showReadMe) {
+    return settings::runFirstRunCheck(marker, showReadMe);
 }
 
 }  // namespace engine

@@ -2,26 +2,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/InstallationLayout.h"
-#include "core/RelayLines.h"
+#include "core/Outcome.h"
+#include "core/PsiphonPageValues.h"
 #include "core/RuntimeState.h"
-#include "core/Sequencer.h"
-#include "core/Traffic.h"
 #include "core/UserSettings.h"
-#include "settings/ClientConfigFiles.h"
-#include "settings/SettingsFile.h"
-#include "supervision/StartStop.h"
-#include "supervision/Supervisor.h"
-#include "switching/Companions.h"
-#include "switching/HealthWatcher.h"
-#include "switching/HttpProxyProbe.h"
-#include "switching/LimitWatcher.h"
-#include "switching/LineSwitcher.h"
 
 namespace platform {
+class FirstRunMarker;
 class ProcessTable;
 class Shell;
 }  // namespace platform
@@ -31,78 +25,68 @@ class CredentialStore;
 }
 
 namespace core {
-class ErrorSink;
-class MessageSink;
 class StepTimer;
-}  // namespace core
+}
 
 namespace engine {
-
-// The shared types the engine is made of.
-using core::ErrorSink;
-using core::InstallationLayout;
-using core::kInstanceCount;
-using core::MessageSink;
-using core::RelayLines;
-using core::RuntimeState;
-using core::StepTimer;
-using core::Traffic;
-using core::UserSettings;
 
 // What the engine reaches the outside world through. The program passes the real ones;
 // tests pass fakes so that nothing real is killed, launched or shown.
 struct EngineServices {
-    MessageSink& messages;
-    ErrorSink& errors;     // where failed operations are reported
-    StepTimer& stepTimer;  // how a sequence waits between its steps
+    core::OutcomeSink& outcomes;  // where failed operations and notices are shown
+    core::StepTimer& stepTimer;   // how a sequence waits between its steps
     platform::ProcessTable& processes;
     platform::Shell& shell;
     settings::CredentialStore& credentials;
     QString settingsPath;  // where config.kfg is read and written
 };
 
+// What the Psiphon group of the O-Settings page shows, read from instance 1's file.
+struct PsiphonPageRead {
+    // Failed when file 1 is there but cannot be read or parsed.
+    core::Outcome outcome = core::Outcome::done();
+    // The values to show; none when file 1 is not there (yet) or could not be read.
+    std::optional<core::PsiphonPageValues> page;
+};
+
 // Everything Orvane does, without a window: the run-time state and traffic, the relay
 // lines, the supervision of the four clients, line switching, the auto reset limit, the
-// companion programs and the settings. Each part owns its timer and connects it itself;
-// the window shows the state, edits `settings()` and forwards clicks.
+// companion programs and the settings. The window talks to it through the methods below, one
+// per thing the user does, and shows `state()`; the parts behind them stay out of its sight.
+//
+// Every operation that can fail or has something to tell the user gives its Outcome to the
+// outcome sink of the services once its steps are done, or returns it when it runs at once.
 class Engine : public QObject {
     Q_OBJECT
   public:
-    Engine(const InstallationLayout& layout, EngineServices services, QObject* parent = nullptr);
+    // Every part of the engine: see engine/EngineParts.h, which only the composition root and
+    // tests include.
+    struct Parts;
+
+    Engine(const core::InstallationLayout& layout, EngineServices services,
+           QObject* parent = nullptr);
     ~Engine() override;
 
-    const InstallationLayout& layout() const { return m_layout; }
-    RuntimeState& state() { return m_state; }
-    Traffic& traffic() { return m_traffic; }
-    RelayLines& lines() { return m_lines; }
-    UserSettings& settings() { return m_settings; }
-
-    supervision::Supervisor& supervisor() { return m_supervisor; }
-    supervision::Kickstart& kickstart() { return m_supervisor.kickstart(); }
-    switching::LineSwitcher& lineSwitcher() { return m_lineSwitcher; }
-    switching::LimitWatcher& limitWatcher() { return m_limitWatcher; }
-    switching::Companions& companions() { return m_companions; }
-    switching::HealthWatcher& healthWatcher() { return m_healthWatcher; }
-
-    // Runs the engine's sequences and holds every other event while one runs. Everything from
-    // outside that touches the run-time state (clicks, field edits, the close request) goes
-    // through it.
-    core::Sequencer& sequencer() { return m_sequencer; }
+    const core::InstallationLayout& layout() const;
+    core::RuntimeState& state();
+    // The settings the engine works with; the window keeps them equal to its fields.
+    core::UserSettings& settings();
     // Whether a sequence runs now (events are then held until it is done).
-    bool isBusy() const { return m_sequencer.isRunning(); }
+    bool isBusy() const;
 
     // The Start/Stop button.
-    void startBtnClick() {
-        m_sequencer.handle([this] { return m_startStop.startBtnClick(); });
-    }
+    void startBtnClick();
     // A KickStart button: restarts its instance at once.
-    void btnKsClick(int instance) {
-        m_sequencer.handle([this, instance] { kickstart().btnKsClick(instance); });
-    }
+    void btnKsClick(int instance);
     // "Auto Kickstart Psiphon Every" ticked or unticked.
-    void chkKckStClick(bool ticked) {
-        m_sequencer.handle([this, ticked] { kickstart().chkKckStClick(ticked); });
-    }
+    void chkKckStClick(bool ticked);
+
+    // A settings field was edited: `store` (which copies the fields into `settings()`) runs
+    // now, or once the running sequence is done, never between two of its steps. Edits that
+    // come while one runs are stored once.
+    void settingsEdited(std::function<void()> store);
+    // The window was asked to close while a sequence runs: `close` runs once it is done.
+    void closeWhenIdle(std::function<void()> close);
 
     // `confLoader`: the stored settings into `settings()`. A stored "tos" that differs from
     // the current tick switches the kickstart watcher as a click of its box does.
@@ -113,38 +97,45 @@ class Engine : public QObject {
     void loadPassword();
     // From confLoader until loadPassword (unless config.kfg held an older version's clear-text
     // password): `settings().pass` is empty and not yet the user's.
-    bool passwordPending() const { return m_settingsFile.passwordPending(); }
+    bool passwordPending() const;
     // Whether a click of Start (not Stop) now would start the SSH client, which needs the
     // password.
-    bool startNeedsPassword() const { return !m_state.isRunning() && m_settings.startsSsh(); }
-    // `confSaver`: `settings()` into config.kfg. Fails when it cannot be written.
+    bool startNeedsPassword() const;
+    // `confSaver`: `settings()` into config.kfg. Fails when it cannot be written; carries the
+    // notice the save had for the user, if any (the password kept for this session only).
     core::Outcome confSaver();
 
     // The main window as the platform knows it, the owner of what the shell shows while
     // starting a companion program.
-    void setOwnerWindow(std::uintptr_t owner) { m_companions.setOwnerWindow(owner); }
+    void setOwnerWindow(std::uintptr_t owner);
 
-    // The four client configuration files. They are read whenever they are used, so files
-    // put in place while Orvane runs count from their next use on.
-    settings::ClientConfigFiles& clientConfig() { return m_clientConfig; }
+    // The Psiphon group of the O-Settings page. The four client configuration files are read
+    // whenever they are used, so files put in place while Orvane runs count from their next
+    // use on.
+    // Instance 1's configuration file, which the page shows.
+    QString clientConfigPath() const;
+    // `getPpSt`: the page values from instance 1's file, starting from `current` (what the page
+    // shows now).
+    PsiphonPageRead getPpSt(const core::PsiphonPageValues& current);
+    // "OK": writes the four files from the page values, as a sequence of its own.
+    void Button1Click(const core::PsiphonPageValues& values);
+    // The server regions of the "Server Region" list, in list order.
+    static QStringList serverRegions();
+
+    // Whether `url` can serve as the address of the check of each tunnel (an http:// or
+    // https:// address).
+    static bool canServeAsCheckUrl(const QString& url);
+
+    // The first-run check of window creation: unless the marker says Orvane ran before,
+    // `showReadMe` runs and the marker is then written. Whether the Read Me was shown.
+    static bool runFirstRunCheck(platform::FirstRunMarker& marker,
+                                 const std::function<void()>& showReadMe);
+
+    // The parts, for the composition root and tests (complete with engine/EngineParts.h).
+    Parts& parts() { return *m_parts; }
 
   private:
-    InstallationLayout m_layout;
-    EngineServices m_services;
-    UserSettings m_settings;
-    core::Sequencer m_sequencer;
-    RuntimeState m_state;
-    Traffic m_traffic;
-    RelayLines m_lines;
-    supervision::Supervisor m_supervisor;
-    switching::LimitWatcher m_limitWatcher;
-    switching::Companions m_companions;
-    switching::LineSwitcher m_lineSwitcher;
-    supervision::StartStop m_startStop;
-    switching::HttpProxyProbe m_proxyProbe;
-    switching::HealthWatcher m_healthWatcher;
-    settings::SettingsFile m_settingsFile;
-    settings::ClientConfigFiles m_clientConfig;
+    std::unique_ptr<Parts> m_parts;
 };
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 
 #include "core/InstallationLayout.h"
 #include "core/JsonMembers.h"
-#include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "core/Sequencer.h"
 #include "settings/RegionTable.h"
@@ -47,8 +46,8 @@ QString portRun(const core::InstallationLayout& layout, int instance) {
 }  // namespace
 
 ClientConfigFiles::ClientConfigFiles(const core::InstallationLayout& layout,
-                                     core::MessageSink& sink, core::Sequencer& sequencer)
-    : m_layout(layout), m_sink(sink), m_sequencer(sequencer) {}
+                                     core::Sequencer& sequencer)
+    : m_layout(layout), m_sequencer(sequencer) {}
 
 QString ClientConfigFiles::configPath(int instance) const {
     return m_layout.configFilePath(instance);
@@ -147,23 +146,26 @@ core::Outcome ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
         // Instance 1's client may read its file at once; the others follow a moment later.
         m_sequencer.wait(kAfterFirstFile);
         m_sequencer.step([this, text, file1Text, values]() mutable {
-            return core::attempt([&] { writeOtherFiles(text, file1Text, values); });
+            return core::attempt([&] { return writeOtherFiles(text, file1Text, values); });
         });
     });
 }
 
-void ClientConfigFiles::writeOtherFiles(ConfigText& text, const QString& file1Text,
-                                        const PsiphonPageValues& values) {
+core::Outcome ClientConfigFiles::writeOtherFiles(ConfigText& text, const QString& file1Text,
+                                                 const PsiphonPageValues& values) {
     for (int instance = 2; instance <= core::kInstanceCount; ++instance) {
         text.setText(withPorts(file1Text, instance));
         text.writeFile(configPath(instance));
     }
 
-    m_sink.showPlain(QString::fromLatin1(kSavedMessage));
-
-    m_configRegion = RegionTable::codeAt(values.regionIndex);
-    m_configProxyUrl = values.upstreamProxy ? proxyUrl(values) : QString();
-    m_workingText = ConfigText::readFile(configPath(1));
+    // The four files are written: the message stands even if reading file 1 back fails.
+    core::Outcome outcome = core::attempt([&] {
+        m_configRegion = RegionTable::codeAt(values.regionIndex);
+        m_configProxyUrl = values.upstreamProxy ? proxyUrl(values) : QString();
+        m_workingText = ConfigText::readFile(configPath(1));
+    });
+    outcome.add(core::Notice::plain(QString::fromLatin1(kSavedMessage)));
+    return outcome;
 }
 
 }  // namespace settings

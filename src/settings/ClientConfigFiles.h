@@ -3,16 +3,17 @@
 #include <QString>
 
 #include "core/Outcome.h"
+#include "core/PsiphonPageValues.h"
 #include "settings/ConfigText.h"
-#include "settings/PsiphonPageValues.h"
 
 namespace core {
 class InstallationLayout;
-class MessageSink;
 class Sequencer;
 }  // namespace core
 
 namespace settings {
+
+using core::PsiphonPageValues;
 
 // The four client configuration files under the base directory
 // (Resources/PsiphonN/psiphonN.config): their shared server region (`EgressRegion`) and
@@ -25,8 +26,7 @@ class ClientConfigFiles {
     static constexpr const char* kSavedMessage =
         "Psiphon Configuration Setting Saved Successfully!";
 
-    ClientConfigFiles(const core::InstallationLayout& layout, core::MessageSink& sink,
-                      core::Sequencer& sequencer);
+    ClientConfigFiles(const core::InstallationLayout& layout, core::Sequencer& sequencer);
 
     // File N's full path (N = 1..4). One spelling for every read and write, so that a
     // file system with case-sensitive names reaches the same file each time.
@@ -42,11 +42,8 @@ class ClientConfigFiles {
     // cannot be read or holds no JSON object, or its members are not strings.
     PsiphonPageValues getPpSt(const PsiphonPageValues& current);
 
-    // The `enDis` selector that a click of "Upstream Proxy" applies: 2 enables the proxy
-    // fields, 1 empties and disables them.
-    static int CheckBox1Click(bool checked) { return checked ? 2 : 1; }
-
-    // "OK": writes the four files from the page values and shows the success message.
+    // "OK": writes the four files from the page values; the step that writes the last of them
+    // carries the success message as its notice.
     // The proxy fields are checked first when "Upstream Proxy" is ticked; a bad one throws
     // core::OrvaneError naming it and no file changes. File 1 is read afresh first, as the
     // working text and the region and proxy that the edits replace (it may have been put in
@@ -69,10 +66,9 @@ class ClientConfigFiles {
 
   private:
     // The files of instances 2..4, the message, and the new working text: the end of "OK".
-    void writeOtherFiles(ConfigText& text, const QString& file1Text,
-                         const PsiphonPageValues& values);
+    core::Outcome writeOtherFiles(ConfigText& text, const QString& file1Text,
+                                  const PsiphonPageValues& values);
     const core::InstallationLayout& m_layout;
-    core::MessageSink& m_sink;
     core::Sequencer& m_sequencer;
     ConfigText m_workingText;
     QString m_configRegion;

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "core/MessageSink.h"
+#include "core/Notice.h"
 #include "core/OrvaneError.h"
 #include "core/SettingsTable.h"
 #include "settings/CredentialStore.h"
@@ -71,8 +71,8 @@ QString legacyPasswordKey() {
 
 }  // namespace
 
-SettingsFile::SettingsFile(QString path, CredentialStore& store, core::MessageSink& sink)
-    : m_path(std::move(path)), m_store(store), m_sink(sink) {}
+SettingsFile::SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices)
+    : m_path(std::move(path)), m_store(store), m_sink(notices) {}
 
 QString SettingsFile::locate(const QString& programDir, const QString& userConfigDir) {
     const QString fileName = QString::fromLatin1(kFileName);
@@ -155,7 +155,7 @@ bool SettingsFile::keepPassword(const QString& password) {
 void SettingsFile::tellOnce(const QString& text) {
     if (!m_toldSessionOnly) {
         m_toldSessionOnly = true;
-        m_sink.showPlain(text);
+        m_sink.showNotice(core::Notice::plain(text));
     }
 }
 

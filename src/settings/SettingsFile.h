@@ -6,7 +6,7 @@
 #include "settings/MemoryCredentialStore.h"
 
 namespace core {
-class MessageSink;
+class NoticeSink;
 }
 
 namespace settings {
@@ -25,7 +25,8 @@ class SettingsFile {
     static constexpr const char* kFileName = "config.kfg";
     static constexpr const char* kSection = "Orvane";
 
-    SettingsFile(QString path, CredentialStore& store, core::MessageSink& sink);
+    // `notices`: where the once-only notice of a save goes; the engine shows it after the save.
+    SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices);
 
     // Where the settings file lives: beside the executable (`programDir`) when a
     // config.kfg is already there (a portable installation) or that folder is writable;
@@ -77,7 +78,7 @@ class SettingsFile {
 
     QString m_path;
     CredentialStore& m_store;
-    core::MessageSink& m_sink;
+    core::NoticeSink& m_sink;
     MemoryCredentialStore m_sessionStore;
     // What the system store holds as far as this session knows, so that an unchanged
     // password is not written again (each write may ask the user to unlock the store).

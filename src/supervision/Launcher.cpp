@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "core/InstallationLayout.h"
-#include "core/MessageSink.h"
 #include "core/RuntimeState.h"
 #include "core/Sequencer.h"
 #include "supervision/KillTask.h"
@@ -19,14 +18,12 @@ constexpr std::chrono::milliseconds kAfterLaunch{300};
 }
 
 Launcher::Launcher(const core::InstallationLayout& layout, core::RuntimeState& state,
-                   Runners runners, platform::ProcessTable& processes, core::Sequencer& sequencer,
-                   core::MessageSink& messages)
+                   Runners runners, platform::ProcessTable& processes, core::Sequencer& sequencer)
     : m_layout(layout),
       m_state(state),
       m_runners(runners),
       m_processes(processes),
-      m_sequencer(sequencer),
-      m_messages(messages) {}
+      m_sequencer(sequencer) {}
 
 ProcessRunner& Launcher::runner(int instance) const {
     Q_ASSERT(instance >= 1 && instance <= core::kInstanceCount);
@@ -34,8 +31,16 @@ ProcessRunner& Launcher::runner(int instance) const {
 }
 
 void Launcher::stopInstance(int instance) {
-    runner(instance).stop();
+    stopRunner(instance);
     m_reported[static_cast<std::size_t>(instance - 1)].clear();
+}
+
+void Launcher::stopRunner(int instance) {
+    // A client that does not end in time is not waited for: the log says so, and it is left
+    // to the system's end of it.
+    if (const core::Outcome stopped = runner(instance).stop(); stopped.failed()) {
+        m_state.appendLog(core::instanceTag(instance) + QStringLiteral(": ") + stopped.message());
+    }
 }
 
 bool Launcher::firstReport(int instance, const QString& problem) {
@@ -52,9 +57,10 @@ void Launcher::startInstance(int instance) {
 }
 
 core::Outcome Launcher::launch(int instance) {
+    core::Outcome outcome = core::Outcome::done();
     const QString executable = core::InstallationLayout::executableName(instance);
     killTask(m_processes, executable);
-    runner(instance).stop();
+    stopRunner(instance);
 
     // The client runs in its own folder, where the relative names of its command line lead.
     m_programMissing[static_cast<std::size_t>(instance - 1)] =
@@ -78,7 +84,7 @@ core::Outcome Launcher::launch(int instance) {
                 text += QLatin1Char('.');
             }
             if (firstReport(instance, text)) {
-                m_messages.showError(text);
+                outcome.add(core::Notice::error(text));
             }
         } catch (const core::OrvaneError& error) {
             // No command line to run: the sequence that asked for the launch ends here.
@@ -86,7 +92,7 @@ core::Outcome Launcher::launch(int instance) {
         }
     }
     m_sequencer.wait(kAfterLaunch);
-    return core::Outcome::done();
+    return outcome;
 }
 
 }  // namespace supervision

@@ -9,7 +9,6 @@
 
 namespace core {
 class InstallationLayout;
-class MessageSink;
 class RuntimeState;
 class Sequencer;
 }  // namespace core
@@ -28,16 +27,15 @@ class Launcher : public core::InstanceStarter {
     using Runners = std::array<ProcessRunner*, core::kInstanceCount>;
 
     Launcher(const core::InstallationLayout& layout, core::RuntimeState& state, Runners runners,
-             platform::ProcessTable& processes, core::Sequencer& sequencer,
-             core::MessageSink& messages);
+             platform::ProcessTable& processes, core::Sequencer& sequencer);
 
     // A step of the running sequence (or a sequence of its own): ends every copy of the
     // instance's executable, stops its runner, starts the client in the instance's folder when
     // its executable is there; the next step comes 300 ms later, so that the client and its
-    // proxy settle. A client that exists but cannot be started is reported in a message, a
-    // missing one in the log; either only once while it stays so, since the kickstart watcher
-    // keeps retrying. The wait follows in every case but an empty command line, which fails
-    // the step (and so ends the sequence).
+    // proxy settle. A client that exists but cannot be started is reported in an error notice
+    // of the step, a missing one in the log; either only once while it stays so, since the
+    // kickstart watcher keeps retrying. The wait follows in every case but an empty command
+    // line, which fails the step (and so ends the sequence).
     void startP1() { startInstance(1); }
     void startP2() { startInstance(2); }
     void startP3() { startInstance(3); }
@@ -58,6 +56,7 @@ class Launcher : public core::InstanceStarter {
     }
 
   private:
+    void stopRunner(int instance);
     // True when `problem` is new for the instance (and now remembered as reported).
     bool firstReport(int instance, const QString& problem);
 
@@ -66,7 +65,6 @@ class Launcher : public core::InstanceStarter {
     Runners m_runners;
     platform::ProcessTable& m_processes;
     core::Sequencer& m_sequencer;
-    core::MessageSink& m_messages;
     // The last launch problem reported per instance; empty after a launch that worked.
     std::array<QString, core::kInstanceCount> m_reported;
     std::array<bool, core::kInstanceCount> m_programMissing{};

@@ -1,12 +1,26 @@
 #include "supervision/ProcessReader.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "supervision/ChildLifetime.h"
 
 namespace supervision {
 
-ProcessReader::ProcessReader(Delivery deliver) : m_deliver(std::move(deliver)) {}
+namespace {
+
+int asMs(std::chrono::milliseconds wait) {
+    return static_cast<int>(wait.count());
+}
+
+}  // namespace
+
+ProcessReader::ProcessReader(Delivery deliver, Waits waits)
+    : m_deliver(std::move(deliver)), m_waits(std::move(waits)) {
+    if (!m_waits.end) {
+        m_waits.end = &childLifetime::terminate;
+    }
+}
 
 ProcessReader::StartResult ProcessReader::startRun(quint64 runId, const QString& program,
                                                    const QStringList& arguments,
@@ -26,8 +40,15 @@ ProcessReader::StartResult ProcessReader::startRun(quint64 runId, const QString&
 
     // Standard input stays an open pipe that nobody writes to.
     process->start(QIODevice::ReadWrite);
-    if (!process->waitForStarted(-1)) {
+    if (!process->waitForStarted(asMs(m_waits.forStart))) {
+        const bool stillStarting = process->state() == QProcess::Starting;
         StartResult failed{false, process->errorString()};
+        if (stillStarting) {
+            failed.reason =
+                QCoreApplication::translate("supervision", "it did not start within %1 ms")
+                    .arg(m_waits.forStart.count());
+            process->kill();
+        }
         process->disconnect(this);
         delete process;
         return failed;
@@ -65,16 +86,21 @@ void ProcessReader::childFinished() {
     m_process = nullptr;
 }
 
-void ProcessReader::stopRun() {
+bool ProcessReader::stopRun() {
     if (m_process == nullptr) {
-        return;
+        return true;
     }
     m_process->disconnect(this);
+    bool ended = true;
     if (m_process->state() != QProcess::NotRunning) {
-        childLifetime::terminate(*m_process);
-        m_process->waitForFinished(-1);
+        m_waits.end(*m_process);
+        ended = m_process->waitForFinished(asMs(m_waits.forEnd));
+        if (!ended) {
+            m_process->kill();
+        }
     }
     discardProcess();
+    return ended;
 }
 
 void ProcessReader::discardProcess() {

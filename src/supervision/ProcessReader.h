@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,7 +28,16 @@ class ProcessReader : public QObject {
     using Delivery = std::function<void(quint64 runId, std::vector<OutputLine> lines,
                                         std::optional<RunEnd> ended)>;
 
-    explicit ProcessReader(Delivery deliver);
+    // How long a child may take to start, and to end once it is told to. The system does both
+    // at once as a rule; a child that takes longer is reported and never waited for longer.
+    struct Waits {
+        std::chrono::milliseconds forStart{10000};
+        std::chrono::milliseconds forEnd{10000};
+        // Ends the child; tests replace it to stand for a child that does not end in time.
+        std::function<void(QProcess&)> end;
+    };
+
+    ProcessReader(Delivery deliver, Waits waits);
 
     struct StartResult {
         bool started = false;
@@ -35,11 +45,14 @@ class ProcessReader : public QObject {
     };
 
     // Both run on the reader's thread.
+    // A child that has not started within `Waits::forStart` is killed and counts as not
+    // started.
     StartResult startRun(quint64 runId, const QString& program, const QStringList& arguments,
                          const QString& workingDirectory);
-    // Kills the child if it still runs and waits for it; nothing more of the run is
-    // delivered afterwards.
-    void stopRun();
+    // Kills the child if it still runs and waits for it, for `Waits::forEnd` at most; nothing
+    // more of the run is delivered afterwards. False when the child had not ended by then: it
+    // is killed once more and left to the system.
+    bool stopRun();
 
   private:
     void readAvailable();
@@ -47,6 +60,7 @@ class ProcessReader : public QObject {
     void discardProcess();
 
     Delivery m_deliver;
+    Waits m_waits;
     QProcess* m_process = nullptr;
     LineCutter m_cutter;
     quint64 m_runId = 0;

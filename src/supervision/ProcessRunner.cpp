@@ -10,23 +10,25 @@
 
 namespace supervision {
 
-ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {
-    m_reader = new ProcessReader([this](quint64 runId, std::vector<OutputLine> lines,
-                                        std::optional<RunEnd> ended) {
-        // Runs on the reader thread; the call is queued to this runner's thread. Queued calls
-        // from one thread to one receiver run in the order they were posted.
-        qsizetype chars = 0;
-        for (const OutputLine& line : lines) {
-            chars += line.text.size();
-        }
-        m_backlog.add(chars);
-        QMetaObject::invokeMethod(
-            this, [this, runId, lines = std::move(lines), ended] { receive(runId, lines, ended); },
-            Qt::QueuedConnection);
-        if (!ended) {
-            m_backlog.waitForRoom();
-        }
-    });
+ProcessRunner::ProcessRunner(Waits waits, QObject* parent) : QObject(parent) {
+    m_reader = new ProcessReader(
+        [this](quint64 runId, std::vector<OutputLine> lines, std::optional<RunEnd> ended) {
+            // Runs on the reader thread; the call is queued to this runner's thread. Queued calls
+            // from one thread to one receiver run in the order they were posted.
+            qsizetype chars = 0;
+            for (const OutputLine& line : lines) {
+                chars += line.text.size();
+            }
+            m_backlog.add(chars);
+            QMetaObject::invokeMethod(
+                this,
+                [this, runId, lines = std::move(lines), ended] { receive(runId, lines, ended); },
+                Qt::QueuedConnection);
+            if (!ended) {
+                m_backlog.waitForRoom();
+            }
+        },
+        std::move(waits));
     // The thread's name is what the system's process tools show (at most 15 characters).
     m_thread.setObjectName(QStringLiteral("client output"));
     m_reader->moveToThread(&m_thread);
@@ -34,7 +36,7 @@ ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent) {
 }
 
 ProcessRunner::~ProcessRunner() {
-    stop();
+    (void)stop();
     m_thread.quit();
     m_thread.wait();
     delete m_reader;
@@ -81,17 +83,19 @@ void ProcessRunner::start(const QString& commandLine, const QString& workingDire
     }
     m_pending.clear();
     m_runEnd.reset();
+    m_program = call.program;
     m_holdsRun = true;
 }
 
-void ProcessRunner::stop() {
+core::Outcome ProcessRunner::stop() {
     if (!m_holdsRun) {
-        return;
+        return core::Outcome::done();
     }
     // The reader may be waiting for the backlog to shrink: it must be free to take the call.
     m_backlog.release();
+    bool ended = true;
     QMetaObject::invokeMethod(
-        m_reader, [this] { m_reader->stopRun(); }, Qt::BlockingQueuedConnection);
+        m_reader, [this, &ended] { ended = m_reader->stopRun(); }, Qt::BlockingQueuedConnection);
     endReading();
     // Lines of the stopped run still on their way carry the old run number and are ignored.
     m_backlog.reset();
@@ -99,6 +103,13 @@ void ProcessRunner::stop() {
     m_pending.clear();
     m_runEnd.reset();
     m_holdsRun = false;
+    if (!ended) {
+        return core::Outcome::failure(
+            QCoreApplication::translate("supervision",
+                                        "\"%1\" did not end in time when it was stopped")
+                .arg(QDir::toNativeSeparators(m_program)));
+    }
+    return core::Outcome::done();
 }
 
 void ProcessRunner::endReading() {
@@ -139,27 +150,26 @@ void ProcessRunner::drain() {
     m_draining = true;
     QElapsedTimer turn;
     turn.start();
-    try {
-        int sinceClockRead = 0;
-        while (!m_pending.empty()) {
-            // A flooding client must not hold the window thread: after a slice of lines
-            // the rest waits for the next turn of the event loop, behind input and timers.
-            if (++sinceClockRead == kLinesPerClockRead) {
-                sinceClockRead = 0;
-                if (turn.elapsed() >= kSliceMs) {
-                    break;
-                }
+    int sinceClockRead = 0;
+    while (!m_pending.empty()) {
+        // A flooding client must not hold the window thread: after a slice of lines
+        // the rest waits for the next turn of the event loop, behind input and timers.
+        if (++sinceClockRead == kLinesPerClockRead) {
+            sinceClockRead = 0;
+            if (turn.elapsed() >= kSliceMs) {
+                break;
             }
-            const OutputLine line = std::move(m_pending.front());
-            m_pending.pop_front();
-            m_backlog.remove(line.text.size());
-            emit newLine(line.text, line.type);
         }
-    } catch (...) {
-        // The error ends this handler only: the lines after it follow on the next turn.
-        m_draining = false;
-        scheduleDrain();
-        throw;
+        const OutputLine line = std::move(m_pending.front());
+        m_pending.pop_front();
+        m_backlog.remove(line.text.size());
+        // No error may leave this queued call: it ends the one line's handling only, and is
+        // passed on to whoever reports it; the lines after it follow.
+        try {
+            emit newLine(line.text, line.type);
+        } catch (const std::exception& error) {
+            emit lineFailed(QString::fromUtf8(error.what()));
+        }
     }
     m_draining = false;
     if (!m_pending.empty()) {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/OrvaneError.h"
+#include "core/Outcome.h"
 #include "supervision/LineCutter.h"
 #include "supervision/OutputBacklog.h"
+#include "supervision/ProcessReader.h"
 #include "supervision/RunEnd.h"
 
 namespace supervision {
-
-class ProcessReader;
 
 // A client that exists but could not be started; the message names the command line and
 // the system's reason.
@@ -33,7 +33,11 @@ class ProcessStartFailure : public core::OrvaneError {
 class ProcessRunner : public QObject {
     Q_OBJECT
   public:
-    explicit ProcessRunner(QObject* parent = nullptr);
+    using Waits = ProcessReader::Waits;
+
+    // `waits`: how long a client may take to start and to end; the system's own times are a
+    // small fraction of the defaults.
+    explicit ProcessRunner(Waits waits = {}, QObject* parent = nullptr);
     ~ProcessRunner() override;
 
     // What a command line runs: its first word as a program path in `workingDirectory`, the
@@ -49,13 +53,14 @@ class ProcessRunner : public QObject {
     // the rest are its arguments, split by the Windows command-line rules) with
     // `workingDirectory` as the child's current directory.
     // Throws core::OrvaneError while a run is held or when the command line is empty, and
-    // ProcessStartFailure when the program cannot be started.
+    // ProcessStartFailure when the program cannot be started or has not started in time.
     void start(const QString& commandLine, const QString& workingDirectory);
 
     // Kills the child if it still runs, waits until its reading has ended and drops every
     // line of the run not delivered yet. The runner is idle afterwards; an idle runner is
-    // left alone.
-    void stop();
+    // left alone. Fails, naming the program, when the child had not ended in time; the
+    // runner is idle all the same.
+    core::Outcome stop();
 
     // True from a successful start until stop() or until a child that ended by itself has
     // had all of its output delivered.
@@ -71,6 +76,9 @@ class ProcessRunner : public QObject {
     // The child of the current run ended by itself, and every line it printed has been
     // delivered; the runner is idle again. A run ended by stop() raises nothing.
     void runEnded(const supervision::RunEnd& end);
+    // A handler of `newLine` failed with `message`; the lines after it are delivered all the
+    // same.
+    void lineFailed(const QString& message);
 
   private:
     void receive(quint64 runId, std::vector<OutputLine> lines, std::optional<RunEnd> ended);
@@ -90,6 +98,7 @@ class ProcessRunner : public QObject {
     QThread m_thread;
     ProcessReader* m_reader = nullptr;
     quint64 m_runId = 0;
+    QString m_program;  // what the current run runs, for its reports
     bool m_holdsRun = false;
     std::optional<RunEnd> m_runEnd;  // set once the child has ended by itself
     bool m_draining = false;

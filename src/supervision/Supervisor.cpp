@@ -27,11 +27,11 @@ Launcher::Runners Supervisor::runnerPointers(
 
 Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
                        const core::UserSettings& settings, platform::ProcessTable& processes,
-                       core::Sequencer& sequencer, core::MessageSink& messages, QObject* parent)
+                       core::Sequencer& sequencer, QObject* parent)
     : QObject(parent),
       m_runners(makeRunners()),
       m_noticeReader(state),
-      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer, messages),
+      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer),
       m_kickstart(state, m_launcher, settings, sequencer) {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         // Never between two steps of a sequence: a notice that comes during Start's launches is
@@ -55,13 +55,18 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                         }
                     });
                 });
+        // What a handler of the output could not do goes to the error report, as any failed
+        // event does.
+        connect(&runner(n), &ProcessRunner::lineFailed, this, [&sequencer](const QString& message) {
+            sequencer.deliver([message] { return core::Outcome::failure(message); });
+        });
     }
 }
 
 Supervisor::~Supervisor() {
     // Clients end with Orvane: stop every runner before the state they report into goes.
     for (auto& runner : m_runners) {
-        runner->stop();
+        (void)runner->stop();
     }
 }
 

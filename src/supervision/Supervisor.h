@@ -12,7 +12,6 @@
 
 namespace core {
 class InstallationLayout;
-class MessageSink;
 class Sequencer;
 class RuntimeState;
 struct UserSettings;
@@ -31,7 +30,7 @@ class Supervisor : public QObject {
   public:
     Supervisor(core::RuntimeState& state, const core::InstallationLayout& layout,
                const core::UserSettings& settings, platform::ProcessTable& processes,
-               core::Sequencer& sequencer, core::MessageSink& messages, QObject* parent = nullptr);
+               core::Sequencer& sequencer, QObject* parent = nullptr);
     ~Supervisor() override;
 
     ProcessRunner& runner(int instance) const;   // DosCommand1 .. DosCommand4

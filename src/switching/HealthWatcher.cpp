@@ -76,8 +76,6 @@ HealthWatcher::HealthWatcher(core::RuntimeState& state, const core::RelayLines& 
       m_clock(std::move(clock)) {
     core::makeWatcher(m_healthWatcher, "healthWatcher", int(kTick.count()), sequencer,
                       [this] { healthWatcherTimer(); });
-    QObject::connect(&m_state, &core::RuntimeState::runningChanged, &m_healthWatcher,
-                     [this](bool running) { setWatching(running); });
 }
 
 HealthWatcher::Clock HealthWatcher::steadyClock() {

@@ -48,6 +48,9 @@ class HealthWatcher {
 
     static constexpr std::chrono::milliseconds kTick = kHealthTick;
 
+    // Start and Stop: every instance's record starts afresh and any check under way is
+    // cancelled; `healthWatcher` runs from Start to Stop.
+    void setWatching(bool running);
     bool isWatching() const { return m_healthWatcher.isActive(); }
     bool isChecking(int instance) const { return trackedAt(instance).record.checking; }
     // Checks sent since the program started.
@@ -70,7 +73,6 @@ class HealthWatcher {
         TunnelRecord record;
     };
 
-    void setWatching(bool running);
     // Gathers what there is to know of instance `instance` at a tick, and does what the
     // decision says. `inUse`: a line serves it or would pick it next; `carried`: bytes came
     // down its line.

@@ -10,7 +10,6 @@
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
 #include "switching/Companions.h"
-#include "switching/LimitWatcher.h"
 
 namespace switching {
 namespace {
@@ -30,14 +29,15 @@ int otherLine(int line) {
 
 LineSwitcher::LineSwitcher(core::RuntimeState& state, core::RelayLines& lines,
                            core::Traffic& traffic, const core::UserSettings& settings,
-                           core::Sequencer& sequencer, Companions& companions, LimitWatcher& limit)
+                           core::Sequencer& sequencer, Companions& companions,
+                           std::function<void()> servingTicked)
     : m_state(state),
       m_lines(lines),
       m_traffic(traffic),
       m_settings(settings),
       m_sequencer(sequencer),
       m_companions(companions),
-      m_limit(limit) {
+      m_servingTicked(std::move(servingTicked)) {
     core::makeWatcher(m_cntdWatcher, "cntdWatcher", 300, sequencer, [this] { cntdWatcherTimer(); });
     core::makeWatcher(m_cntgWatcher, "cntgWatcher", 300, sequencer, [this] { cntgWatcherTimer(); });
 }
@@ -53,7 +53,6 @@ void LineSwitcher::beginServing() {
 void LineSwitcher::endWatching() {
     m_cntdWatcher.stop();
     m_cntgWatcher.stop();
-    m_limit.setWatching(false);
 }
 
 int LineSwitcher::freeConnectedInstance(int otherLine) const {
@@ -143,7 +142,7 @@ void LineSwitcher::cntgWatcherTimer() {
         }
         releaseIfLost(2);
     });
-    m_sequencer.step([this] { m_limit.setWatching(m_settings.autoReset); });
+    m_sequencer.step([this] { m_servingTicked(); });
 }
 
 }  // namespace switching

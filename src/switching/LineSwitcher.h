@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/LineWatch.h"
-
 namespace core {
 class RelayLines;
 class RuntimeState;
@@ -17,21 +15,20 @@ struct UserSettings;
 namespace switching {
 
 class Companions;
-class LimitWatcher;
 
 // Keeps each line pointed at a connected instance. `cntdWatcher` picks for a waiting line
 // the lowest-numbered connected instance that the other line does not hold; `cntgWatcher`
 // shows the lines' traffic and the total, releases a line whose instance falls back to
-// connecting or stops responding, and switches the limit watcher with its check box. Line 2 takes
-// part only in the working modes that pick it.
+// connecting or stops responding, and ends each tick with `servingTicked` (where the limit
+// watcher follows its check box). Line 2 takes part only in the working modes that pick it.
 //
 // As a rule only one of the two timers runs: `cntdWatcher` while a line waits, `cntgWatcher`
 // while the lines are served; in the two-line modes both run while line 2 waits.
-class LineSwitcher final : public core::LineWatch {
+class LineSwitcher {
   public:
     LineSwitcher(core::RuntimeState& state, core::RelayLines& lines, core::Traffic& traffic,
                  const core::UserSettings& settings, core::Sequencer& sequencer,
-                 Companions& companions, LimitWatcher& limit);
+                 Companions& companions, std::function<void()> servingTicked);
 
     // Tick of `cntdWatcher` (300 ms): line 1 picks first, then line 2 in the same tick. A pick
     // is followed by 300 ms for the instance's proxy and the companion programs to settle,
@@ -40,9 +37,10 @@ class LineSwitcher final : public core::LineWatch {
     // Tick of `cntgWatcher` (300 ms). A release is followed by a wait of 200 ms.
     void cntgWatcherTimer();
 
-    // core::LineWatch
-    void beginPicking() override;
-    void endWatching() override;
+    // Start: a line waits, so the picking watcher runs.
+    void beginPicking();
+    // Stop: both watchers of the lines stop.
+    void endWatching();
 
     // The lines are served: the serving watcher runs.
     void beginServing();
@@ -67,7 +65,7 @@ class LineSwitcher final : public core::LineWatch {
     const core::UserSettings& m_settings;
     core::Sequencer& m_sequencer;
     Companions& m_companions;
-    LimitWatcher& m_limit;
+    std::function<void()> m_servingTicked;
     QTimer m_cntdWatcher;
     QTimer m_cntgWatcher;
 };

@@ -9,7 +9,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/MainWindow.h"
-#include "engine/Engine.h"
+#include "engine/EngineParts.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "platform/FirstRunMarker.h"
@@ -89,8 +89,8 @@ struct WindowFixture {
 
     void build() {
         engine = std::make_unique<engine::Engine>(
-            *layout, engine::EngineServices{messages, errors, sequencing.pause, processes, shell,
-                                            *store, settingsPath()});
+            *layout, engine::EngineServices{errors, sequencing.pause, processes, shell, *store,
+                                            settingsPath()});
         window = std::make_unique<app::MainWindow>(
             *engine, app::WindowServices{messages, errors, shell, *marker, *loginStart});
     }

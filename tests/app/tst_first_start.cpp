@@ -85,14 +85,14 @@ void FirstStartTest::clientsPutInPlaceLaterAreStarted() {
     QTRY_VERIFY2_WITH_TIMEOUT(
         w.engine().state().instanceStatus(1) == core::InstanceStatus::Connected,
         qPrintable(logged.join(u'\n')), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(w.engine().lines().target(1).port,
+    QTRY_COMPARE_WITH_TIMEOUT(w.engine().parts().lines.target(1).port,
                               static_cast<std::uint16_t>(portBase + 1), 5000);
     const QByteArray answer =
-        fetchThrough(w.engine().lines().localPort(1), "http://orvane-instance.test/");
+        fetchThrough(w.engine().parts().lines.localPort(1), "http://orvane-instance.test/");
     QVERIFY2(answer.startsWith("instance 1 "), answer.constData());
 
     w.startBtnClick();  // Stop
-    QVERIFY(!w.engine().supervisor().runner(1).isRunning());
+    QVERIFY(!w.engine().parts().supervisor.runner(1).isRunning());
 }
 
 QTEST_MAIN(FirstStartTest)

@@ -65,10 +65,10 @@ void MainWindowTest::window() {
     QCOMPARE(w.PageControl1->currentIndex(), 0);
     QVERIFY(w.ipWatcher.isActive());
     QCOMPARE(w.ipWatcher.interval(), 1000);
-    QVERIFY(!w.engine().lineSwitcher().isPicking());
-    QVERIFY(!w.engine().lineSwitcher().isServing());
-    QVERIFY(!w.engine().limitWatcher().isWatching());
-    QVERIFY(!w.engine().kickstart().isWatching());
+    QVERIFY(!w.engine().parts().lineSwitcher.isPicking());
+    QVERIFY(!w.engine().parts().lineSwitcher.isServing());
+    QVERIFY(!w.engine().parts().limitWatcher.isWatching());
+    QVERIFY(!w.engine().parts().kickstart().isWatching());
     QCOMPARE(w.StatusBar1->geometry(), QRect(0, 322, 341, 19));
     QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("0,00 MB"));
     QCOMPARE(w.StatusBar1->panel(0)->width(), 90);

@@ -1,6 +1,7 @@
 // The sequencer on its own: steps and waits in order, nested steps before the later ones,
 // events held while a sequence runs and delivered in order once it is done, a timer's ticks
-// folded into one, and a failing step ending its sequence with one report.
+// folded into one, a failing step ending its sequence with one report, and the notices of the
+// steps shown once the sequence is over.
 #include <QtTest>
 
 #include "core/Sequencer.h"
@@ -16,7 +17,25 @@ class SequencerTest : public QObject {
     void heldEventThatStartsASequenceHoldsTheRest();
     void failureEndsTheSequenceAndIsReported();
     void outsideASequenceStepsRunAtOnce();
+    void noticesShowOnceTheSequenceIsOver_data();
+    void noticesShowOnceTheSequenceIsOver();
+    void thrownErrorFailsItsStep();
 };
+
+namespace {
+
+// Every notice and failure shown, in one list in the order they were shown, with whether a
+// sequence still held events then.
+class OrderedOutcomes final : public core::OutcomeSink {
+  public:
+    QStringList shown;
+    void showNotice(const core::Notice& notice) override {
+        shown << (notice.kind == core::Notice::Kind::Error ? "error: " : "plain: ") + notice.text;
+    }
+    void reportFailure(const QString& message) override { shown << "failure: " + message; }
+};
+
+}  // namespace
 
 void SequencerTest::stepsWaitAndNest() {
     fakes::Journal journal;
@@ -108,6 +127,65 @@ void SequencerTest::outsideASequenceStepsRunAtOnce() {
     s.sequencer.step([&] { seen << "now"; });
     QCOMPARE(seen, QStringList{"now"});
     QVERIFY(s.pause.pauses.empty());
+}
+
+void SequencerTest::noticesShowOnceTheSequenceIsOver_data() {
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("through") << false
+                             << QStringList{"error: launch 1", "plain: saved", "plain: last"};
+    QTest::newRow("failing") << true
+                             << QStringList{"error: launch 1", "plain: saved",
+                                            "plain: with the failure", "failure: port in use"};
+}
+
+void SequencerTest::noticesShowOnceTheSequenceIsOver() {
+    QFETCH(bool, fails);
+    QFETCH(QStringList, shown);
+    fakes::RecordingStepTimer pause;
+    pause.holdWaits = true;
+    OrderedOutcomes outcomes;
+    core::Sequencer sequencer(pause, outcomes);
+    QStringList events;
+
+    sequencer.handle([&] {
+        sequencer.step([] { return core::Outcome::doneWith(core::Notice::error("launch 1")); });
+        sequencer.wait(300ms);
+        sequencer.step([] { return core::Outcome::doneWith(core::Notice::plain("saved")); });
+        sequencer.wait(200ms);
+        sequencer.step([&] {
+            if (fails) {
+                core::Outcome failure = core::Outcome::failure("port in use");
+                failure.add(core::Notice::plain("with the failure"));
+                return failure;
+            }
+            return core::Outcome::doneWith(core::Notice::plain("last"));
+        });
+    });
+    // A click during the sequence, and what the user sees meanwhile: nothing.
+    sequencer.deliver(
+        [&] { events << QStringLiteral("click after ") + outcomes.shown.join(", "); });
+    QVERIFY(outcomes.shown.isEmpty());
+    pause.endWait();
+    QVERIFY(outcomes.shown.isEmpty());  // never between two steps
+    pause.endWait();
+
+    QCOMPARE(outcomes.shown, shown);
+    // The held click comes after every message of the sequence.
+    QCOMPARE(events, QStringList{QStringLiteral("click after ") + shown.join(", ")});
+    QVERIFY(!sequencer.isRunning());
+}
+
+void SequencerTest::thrownErrorFailsItsStep() {
+    fakes::Sequencing s;
+    QStringList seen;
+    s.sequencer.handle([&] {
+        s.sequencer.step([]() -> core::Outcome { throw core::OrvaneError("not a number"); });
+        s.sequencer.step([&] { seen << "never"; });
+    });
+    s.sequencer.deliver([] { throw core::OrvaneError("bad event"); });
+    QVERIFY(seen.isEmpty());
+    QCOMPARE(s.errors.reported, (QStringList{"not a number", "bad event"}));
 }
 
 QTEST_GUILESS_MAIN(SequencerTest)

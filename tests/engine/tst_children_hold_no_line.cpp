@@ -78,7 +78,7 @@ void ChildrenHoldNoLineTest::closingALineEndsItsListenerAndConnectionsWhileAChil
     QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(targetSide->state(), QAbstractSocket::UnconnectedState, kWaitMs);
     QVERIFY(child.isRunning());
-    child.stop();
+    QVERIFY(!child.stop().failed());
 }
 
 int main(int argc, char** argv) {

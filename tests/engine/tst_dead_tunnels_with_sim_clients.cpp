@@ -162,7 +162,7 @@ void DeadTunnelsWithSimClientsTest::idleDeadTunnelIsFound() {
     // Healthy and idle: checked, and still there.
     QTest::qWait((kIdleSeconds + 1) * 1000);
     QCOMPARE(rig.state.lineInstance(1), first);
-    QVERIFY(rig.engine.healthWatcher().checksSent() > 0);
+    QVERIFY(rig.parts.healthWatcher.checksSent() > 0);
 
     QVERIFY(sim::requestDeadTunnel(clientIn(rig.folder(firstInstance))));
     const Clock::time_point died = Clock::now();
@@ -226,7 +226,7 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
     QCOMPARE(statuses.size(), 0);
 
     // Traffic that succeeds sends no check: a long download and many short connections.
-    const int checksBefore = rig.engine.healthWatcher().checksSent();
+    const int checksBefore = rig.parts.healthWatcher.checksSent();
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
     // Sanitizers and Wine's loopback are many times slower: the point stands at 128 MiB.
     constexpr qint64 kDownload = qint64(128) << 20;
@@ -242,7 +242,7 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
     for (int i = 0; i < 1000; ++i) {
         QCOMPARE(fetchThrough(line1, url).size(), 256);
     }
-    QCOMPARE(rig.engine.healthWatcher().checksSent(), checksBefore);
+    QCOMPARE(rig.parts.healthWatcher.checksSent(), checksBefore);
     QCOMPARE(statuses.size(), 0);
     QCOMPARE(rig.state.lineInstance(1), first);
     QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));

@@ -89,7 +89,7 @@ void LinesWithSimClientsTest::linesFollowConnectedInstances() {
     QCOMPARE(fetchThrough(line1, url).size(), 512 * 1024);
     QTRY_VERIFY_WITH_TIMEOUT(clientIn(secondFolder) != 0 && clientIn(secondFolder) != secondClient,
                              10000);
-    QVERIFY(rig.engine.traffic().read(1).downBytes < 512 * 1024);
+    QVERIFY(rig.parts.traffic.read(1).downBytes < 512 * 1024);
     // Only the instance behind line 1 was restarted: the others' processes are the same.
     QCOMPARE(clientIn(line2Folder), line2Client);
     QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
@@ -144,7 +144,7 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
 
     // Kickstart on: the next killed client is restarted after the limit and connects again;
     // the one that waited is restarted too.
-    rig.engine.kickstart().chkKckStClick(true);
+    rig.parts.kickstart().chkKckStClick(true);
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(firstInstance),
                               core::InstanceStatus::Connected, (kLimitSeconds + 3) * 1000);
     const QString second = rig.state.lineInstance(1);
@@ -216,7 +216,7 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
     // instance 4, and a limit that restarts line 1's instance at every tick.
     for (int n = 1; n <= 3; ++n) {
         const qint64 before = clientIn(rig.folder(n));
-        rig.engine.kickstart().btnKsClick(n);
+        rig.parts.kickstart().btnKsClick(n);
         QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(n)) != 0 && clientIn(rig.folder(n)) != before,
                                  15000);
     }

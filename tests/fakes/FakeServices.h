@@ -11,6 +11,7 @@
 #include "core/InstanceStarter.h"
 #include "core/Sequencer.h"
 #include "fakes/Journal.h"
+#include "fakes/RecordingMessageSink.h"
 #include "platform/ProcessTable.h"
 #include "platform/Shell.h"
 
@@ -52,11 +53,21 @@ class RecordingStepTimer final : public core::StepTimer, public Journaled {
     std::vector<std::function<void()>> m_held;
 };
 
-// Keeps the failures an engine operation reports instead of showing them.
-class RecordingErrors final : public core::ErrorSink {
+// Keeps the failures an engine operation reports instead of showing them; its notices go to
+// `shownIn` when there is one, as the window shows them, else into `notices`.
+class RecordingOutcomes final : public core::OutcomeSink {
   public:
     QStringList reported;
+    std::vector<core::Notice> notices;
+    RecordingMessageSink* shownIn = nullptr;
     void reportFailure(const QString& message) override { reported << message; }
+    void showNotice(const core::Notice& notice) override {
+        if (shownIn != nullptr) {
+            shownIn->showNotice(notice);
+        } else {
+            notices.push_back(notice);
+        }
+    }
 };
 
 // The sequencer of a test: waits recorded and passed at once, failures kept.
@@ -65,7 +76,7 @@ struct Sequencing {
     explicit Sequencing(Journal& journal) : pause(journal) {}
 
     RecordingStepTimer pause;
-    RecordingErrors errors;
+    RecordingOutcomes errors;
     core::Sequencer sequencer{pause, errors};
 };
 

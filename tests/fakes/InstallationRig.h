@@ -9,7 +9,7 @@
 
 #include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
-#include "engine/Engine.h"
+#include "engine/EngineParts.h"
 #include "fakes/FakeServices.h"
 #include "fakes/RecordingMessageSink.h"
 #include "settings/MemoryCredentialStore.h"
@@ -20,7 +20,10 @@
 // why not); tests check them with QVERIFY, so that a test stops where its set-up failed.
 struct InstallationRig {
     explicit InstallationRig(core::InstallationPorts ports = {{0, 0}})
-        : layout(base.path(), ports) {}
+        : layout(base.path(), ports) {
+        // The notices of the engine's operations reach the messages, as the window shows them.
+        sequencing.errors.shownIn = &messages;
+    }
 
     QString folder(int n) const { return layout.instanceFolder(n); }
 
@@ -116,12 +119,13 @@ struct EngineRig : InstallationRig {
     settings::MemoryCredentialStore credentials;
     QTemporaryDir userDir;  // config.kfg
     engine::Engine engine{layout,
-                          {messages, sequencing.errors, sequencing.pause, processes, shell,
-                           credentials, userDir.filePath(QStringLiteral("config.kfg"))}};
+                          {sequencing.errors, sequencing.pause, processes, shell, credentials,
+                           userDir.filePath(QStringLiteral("config.kfg"))}};
+    engine::Engine::Parts& parts = engine.parts();
     core::RuntimeState& state = engine.state();
     core::UserSettings& settings = engine.settings();
-    core::RelayLines& lines = engine.lines();
-    supervision::Supervisor& supervisor = engine.supervisor();
+    core::RelayLines& lines = parts.lines;
+    supervision::Supervisor& supervisor = parts.supervisor;
     // What the engine's operations reported as failed.
     const QStringList& errors = sequencing.errors.reported;
 };

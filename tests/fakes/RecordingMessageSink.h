@@ -4,13 +4,16 @@
 #include <functional>
 
 #include "core/MessageSink.h"
+#include "core/Notice.h"
 #include "fakes/Journal.h"
 
 namespace fakes {
 
-// Records every message the program shows, as "kind: text"; questions are answered with
-// `answer`.
-class RecordingMessageSink final : public core::MessageSink, public Journaled {
+// Records every message the program shows, as "kind: text", and every notice as the message
+// the window shows for it; questions are answered with `answer`.
+class RecordingMessageSink final : public core::MessageSink,
+                                   public core::NoticeSink,
+                                   public Journaled {
   public:
     using Journaled::Journaled;
 
@@ -27,6 +30,13 @@ class RecordingMessageSink final : public core::MessageSink, public Journaled {
     void showError(const QString& text) override {
         errors << text;
         record(QStringLiteral("error"), text);
+    }
+    void showNotice(const core::Notice& notice) override {
+        if (notice.kind == core::Notice::Kind::Error) {
+            showError(notice.text);
+        } else {
+            showPlain(notice.text);
+        }
     }
     bool askYesNo(const QString& text) override {
         record(QStringLiteral("question"), text);

@@ -14,9 +14,9 @@
 #include "settings/ClientConfigFiles.h"
 #include "settings/SplitDelimited.h"
 
+using core::PsiphonPageValues;
 using settings::ClientConfigFiles;
 using settings::ConfigText;
-using settings::PsiphonPageValues;
 
 Q_DECLARE_METATYPE(PsiphonPageValues)
 
@@ -96,7 +96,9 @@ class Installation {
 // The page and the files as the window has them after creation.
 struct Session {
     explicit Session(const Installation& installation)
-        : files(installation.layout(), sink, sequencing.sequencer) {
+        : files(installation.layout(), sequencing.sequencer) {
+        // The notices of "OK" reach the sink once its steps are done, as the window shows them.
+        sequencing.errors.shownIn = &sink;
         shown = files.getPpSt(page(0));
     }
     fakes::RecordingMessageSink sink;
@@ -196,9 +198,8 @@ class ClientConfigFilesTest : public QObject {
         QFETCH(QString, configRegion);
         QFETCH(QString, configProxyUrl);
         Installation installation(file1.toUtf8());
-        fakes::RecordingMessageSink sink;
         fakes::Sequencing sequencing;
-        ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer);
         QCOMPARE(files.getPpSt(page(regionBefore, false, "typed", "1")), shown);
         QCOMPARE(files.configRegion(), configRegion);
         QCOMPARE(files.configProxyUrl(), configProxyUrl);
@@ -217,9 +218,8 @@ class ClientConfigFilesTest : public QObject {
         if (file1.isEmpty()) {
             QFile::remove(installation.path(1));
         }
-        fakes::RecordingMessageSink sink;
         fakes::Sequencing sequencing;
-        ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer);
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
         QCOMPARE(files.file1Present(), !file1.isEmpty());
         // "OK" reads file 1 afresh: it names the file and writes none of the four.
@@ -230,7 +230,7 @@ class ClientConfigFilesTest : public QObject {
                      qPrintable(ok.message()));
         }
         QCOMPARE(installation.read(2), QByteArray("hand-made 2"));
-        QVERIFY(sink.shown.isEmpty());
+        QVERIFY(ok.notices().isEmpty());
     }
 
     // A file 1 changed by hand after the page showed it: "OK" edits what the file holds now.
@@ -266,9 +266,8 @@ class ClientConfigFilesTest : public QObject {
         if (!fakes::makeOddFile(kind, path, ConfigText::kMaxFileBytes + 1)) {
             QSKIP("no such file can be made here");
         }
-        fakes::RecordingMessageSink sink;
         fakes::Sequencing sequencing;
-        ClientConfigFiles files(installation.layout(), sink, sequencing.sequencer);
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer);
         const QString expected = message.arg(QDir::toNativeSeparators(path));
         QCOMPARE(files.Button1Click(page(0)).message(), expected);
         try {

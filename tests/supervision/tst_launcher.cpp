@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace {
 
 // The four instance folders, four real runners and the launcher over them.
 struct LauncherRig : InstallationRig {
-    LauncherRig() {
+    explicit LauncherRig(ProcessRunner::Waits waits = {}) : runnerWaits(std::move(waits)) {
         for (int n = 1; n <= 4; ++n) {
             QDir().mkpath(folder(n));
             state.setCommandLine(n, core::InstallationLayout::commandLine(n));
@@ -25,15 +26,16 @@ struct LauncherRig : InstallationRig {
     Launcher::Runners runnerPointers() {
         Launcher::Runners pointers{};
         for (std::size_t i = 0; i < runners.size(); ++i) {
-            runners[i] = std::make_unique<ProcessRunner>();
+            runners[i] = std::make_unique<ProcessRunner>(runnerWaits);
             pointers[i] = runners[i].get();
         }
         return pointers;
     }
 
+    ProcessRunner::Waits runnerWaits;
     core::RuntimeState state;
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher{layout, state, runnerPointers(), processes, sequencer, messages};
+    Launcher launcher{layout, state, runnerPointers(), processes, sequencer};
 };
 
 }  // namespace
@@ -47,6 +49,7 @@ class LauncherTest : public QObject {
     void launchesNothingWithoutAClient();
     void launchProblemIsReportedOnceWhileItLasts_data();
     void launchProblemIsReportedOnceWhileItLasts();
+    void clientThatDoesNotEndInTimeIsLogged();
 };
 
 void LauncherTest::startsTheClientInItsFolder() {
@@ -188,6 +191,27 @@ void LauncherTest::launchProblemIsReportedOnceWhileItLasts() {
     rig.launcher.startP4();
     QCOMPARE(reports(), 3);
     QVERIFY(!rig.runners[3]->isRunning());
+}
+
+// A client that has not ended when its instance is stopped is named in the log, and the
+// launcher goes on without waiting for it. It stands for one the system does not end in time:
+// it is not told to end.
+void LauncherTest::clientThatDoesNotEndInTimeIsLogged() {
+    LauncherRig rig({.forEnd = std::chrono::milliseconds(200), .end = [](QProcess&) {}});
+    QVERIFY(rig.writeClient(3, "hold\n"));
+    QStringList log;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended,
+                     [&](const QString& line) { log << line; });
+    rig.launcher.startP3();
+    QVERIFY(rig.runners[2]->isRunning());
+
+    rig.launcher.stopInstance(3);
+    QVERIFY(!rig.runners[2]->isRunning());
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.first().startsWith(QStringLiteral("P3: ")) &&
+                 log.first().contains(QStringLiteral("did not end in time")),
+             qPrintable(log.first()));
+    QVERIFY(rig.messages.shown.isEmpty());  // no box: the O-Log says it
 }
 
 QTEST_GUILESS_MAIN(LauncherTest)

@@ -84,6 +84,7 @@ class ProcessRunnerTest : public QObject {
     void signalsAnEndAfterTheLastLine_data();
     void signalsAnEndAfterTheLastLine();
     void stoppedRunSignalsNoEnd();
+    void childThatDoesNotEndInTimeIsReportedNotWaitedFor();
     void refusesAStartWhileARunIsHeld();
     void refusesAnEmptyCommandLine();
     void reportsAProgramThatCannotStart();
@@ -154,7 +155,7 @@ void ProcessRunnerTest::stopKillsTheChildAndDropsWhatIsUndelivered() {
     const pid_t child = pid_t(pidFile.readAll().trimmed().toInt());
     QVERIFY(child > 0);
 
-    runner.stop();
+    QVERIFY(!runner.stop().failed());
     QVERIFY(!runner.isRunning());
     const auto deliveredBeforeStop = log.lines.size();
     QCoreApplication::processEvents();
@@ -165,7 +166,7 @@ void ProcessRunnerTest::stopKillsTheChildAndDropsWhatIsUndelivered() {
     QCOMPARE(errno, ESRCH);
 
     // Stopping an idle runner does nothing; a new run starts at once.
-    runner.stop();
+    QVERIFY(!runner.stop().failed());
     runner.start(shell(QStringLiteral("echo next")), dir.path());
     QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
     QCOMPARE(log.lines.last(), qMakePair(QStringLiteral("next"), 0));
@@ -219,14 +220,37 @@ void ProcessRunnerTest::stoppedRunSignalsNoEnd() {
     QObject::connect(&runner, &ProcessRunner::runEnded, [&] { ++ends; });
     runner.start(shell(QStringLiteral("echo up; exec sleep 60")), QDir::tempPath());
     QTRY_COMPARE_WITH_TIMEOUT(log.whole(), QStringList{"up"}, kWaitMs);
-    runner.stop();
+    QVERIFY(!runner.stop().failed());
     // A run that ends by itself while the window thread is busy, then is stopped before its
     // end was handled, raises nothing either.
     runner.start(shell(QStringLiteral("exit 1")), QDir::tempPath());
     QThread::msleep(300);
-    runner.stop();
+    QVERIFY(!runner.stop().failed());
     QTest::qWait(100);
     QCOMPARE(ends, 0);
+}
+
+// A child that has not ended once the wait for its end is over is reported, and the runner is
+// idle at once: the window thread never waits for a client as long as it likes. The child
+// stands for one the system does not end in time: it is not told to end.
+void ProcessRunnerTest::childThatDoesNotEndInTimeIsReportedNotWaitedFor() {
+    QTemporaryDir dir;
+    ProcessRunner runner({.forEnd = std::chrono::milliseconds(200), .end = [](QProcess&) {}});
+    runner.start(shell(QStringLiteral("echo $$ > pid; exec sleep 60")), dir.path());
+    QFile pidFile(dir.filePath(QStringLiteral("pid")));
+    QTRY_VERIFY_WITH_TIMEOUT(pidFile.size() > 0, kWaitMs);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(pidFile.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+
+    const core::Outcome stopped = runner.stop();
+    QVERIFY(stopped.failed());
+    QVERIFY2(stopped.message().contains(QStringLiteral("did not end in time")) &&
+                 stopped.message().contains(QStringLiteral("sh")),
+             qPrintable(stopped.message()));
+    QVERIFY(!runner.isRunning());
+    // It is not left running: once given up on, it is killed.
+    QTRY_VERIFY_WITH_TIMEOUT(isZombie(child), kWaitMs);
 }
 
 void ProcessRunnerTest::refusesAStartWhileARunIsHeld() {
@@ -237,7 +261,7 @@ void ProcessRunnerTest::refusesAStartWhileARunIsHeld() {
     QVERIFY_THROWS_EXCEPTION(core::OrvaneError,
                              runner.start(shell(QStringLiteral("echo second")), QDir::tempPath()));
     QVERIFY(runner.isRunning());
-    runner.stop();
+    QVERIFY(!runner.stop().failed());
     QVERIFY(!runner.isRunning());
     QCOMPARE(log.whole(), QStringList{"first"});
 }
@@ -366,7 +390,7 @@ void ProcessRunnerTest::readsOnAThreadOnlyWhileARunIsHeld() {
     runner.start(shell(QStringLiteral("echo up; exec sleep 60")), QDir::tempPath());
     QTRY_COMPARE_WITH_TIMEOUT(log.whole(), QStringList{"up"}, kWaitMs);
     QCOMPARE(readerThreads(), 1);
-    runner.stop();
+    QVERIFY(!runner.stop().failed());
     QTRY_COMPARE_WITH_TIMEOUT(readerThreads(), 0, kWaitMs);
 
     runner.start(shell(QStringLiteral("echo again")), QDir::tempPath());

@@ -31,7 +31,10 @@ struct SwitchingRig {
     fakes::RecordingStarter starter{journal};
     switching::Companions companions{state, settings, layout, shell};
     switching::LimitWatcher limit{state, traffic, settings, starter, sequencer};
-    switching::LineSwitcher switcher{state, lines, traffic, settings, sequencer, companions, limit};
+    // How many serving ticks have ended (the engine then lets the limit watcher follow its box).
+    int servingTicks = 0;
+    switching::LineSwitcher switcher{
+        state, lines, traffic, settings, sequencer, companions, [this] { ++servingTicks; }};
 
     explicit SwitchingRig(const QString& baseDir = QDir::currentPath()) : layout(baseDir) {
         starter.sequencer = &sequencer;

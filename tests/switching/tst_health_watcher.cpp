@@ -65,7 +65,8 @@ struct HealthRig : SwitchingRig {
         settings.checkIdleSec = 60;
         QObject::connect(&state, &core::RuntimeState::logAppended,
                          [this](const QString& line) { log << line; });
-        state.setRunning(true);  // the watcher runs from Start
+        state.setRunning(true);
+        watcher.setWatching(true);  // the watcher runs from Start
     }
 
     relay::ProxyHealth& health(int instance) { return lines.proxyHealth(instance); }
@@ -370,6 +371,7 @@ void HealthWatcherTest::stopEndsEveryCheck() {
     rig.tick();
     QVERIFY(rig.watcher.isWatching());
     rig.state.setRunning(false);
+    rig.watcher.setWatching(false);  // as Stop switches it off
     QVERIFY(!rig.watcher.isWatching());
     QVERIFY(!rig.probe.running(1));
 }

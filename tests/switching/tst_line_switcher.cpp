@@ -49,7 +49,7 @@ class LineSwitcherTest : public QObject {
     void releases();
     void texts_data();
     void texts();
-    void limitWatcherFollowsItsCheckBox();
+    void everyServingTickEndsWithItsHook();
     void lineTwoWaitsInTheTwoLineModes();
     void fallbackMovesLineOneToTheNextFreeInstance();
     void companionStartsPerMode_data();
@@ -316,18 +316,16 @@ void LineSwitcherTest::texts() {
     QCOMPARE(rig.state.totalMB(), std::optional<double>(double(total) / kMB));
 }
 
-void LineSwitcherTest::limitWatcherFollowsItsCheckBox() {
+void LineSwitcherTest::everyServingTickEndsWithItsHook() {
     SwitchingRig rig;
     rig.serve(1, QStringLiteral("P1"));
     rig.setStatuses(QStringLiteral("CDDD"));
+    rig.switcher.cntdWatcherTimer();
+    QCOMPARE(rig.servingTicks, 0);  // picking is no serving tick
 
-    rig.settings.autoReset = true;
     rig.switcher.cntgWatcherTimer();
-    QVERIFY(rig.limit.isWatching());
-
-    rig.settings.autoReset = false;
     rig.switcher.cntgWatcherTimer();
-    QVERIFY(!rig.limit.isWatching());
+    QCOMPARE(rig.servingTicks, 2);
 }
 
 void LineSwitcherTest::lineTwoWaitsInTheTwoLineModes() {

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "settings/BaseDirectory.h"
+#include "core/BaseDirectory.h"
 
-using settings::BaseDirectory;
+using core::BaseDirectory;
 using Source = BaseDirectory::Source;
 
 Q_DECLARE_METATYPE(BaseDirectory::Source)

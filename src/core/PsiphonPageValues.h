@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace settings {
+namespace core {
 
 // The "Psiphon Settings" group of the O-Settings page as plain values: the selected
 // server region (`wrkSvr`), the "Upstream Proxy" box (`CheckBox1`) and the two proxy
@@ -16,4 +16,4 @@ struct PsiphonPageValues {
     friend bool operator==(const PsiphonPageValues&, const PsiphonPageValues&) = default;
 };
 
-}  // namespace settings
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "supervision/StartStop.h"
+#include "engine/StartStop.h"
 
 #include <QCoreApplication>
 
@@ -10,17 +10,15 @@
 
 #include "core/InstallationLayout.h"
 #include "core/InstanceStatus.h"
-#include "core/LineWatch.h"
-#include "core/MessageSink.h"
 #include "core/RelayLines.h"
 #include "core/RuntimeState.h"
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
-#include "supervision/Kickstart.h"
+#include "engine/Watchers.h"
 #include "supervision/KillTask.h"
 #include "supervision/Launcher.h"
 
-namespace supervision {
+namespace engine {
 
 StartStop::StartStop(Parts parts) : m_(parts) {}
 
@@ -50,6 +48,7 @@ void StartStop::start() {
 core::Outcome StartStop::openLinesAndWatch() {
     m_.state.markAllLaunched();
     m_.state.setRunning(true);
+    m_.watchers.runStarted();
     m_.lines.setListenScope(m_.settings.shareOnLan ? relay::ListenScope::AnyIPv4
                                                    : relay::ListenScope::Loopback);
     if (const core::Outcome opened = m_.lines.open(1); opened.failed()) {
@@ -64,14 +63,12 @@ core::Outcome StartStop::openLinesAndWatch() {
     if (const core::Outcome opened = m_.lines.open(2); opened.failed()) {
         return opened;
     }
-    m_.lineWatch.beginPicking();
-    m_.kickstart.setWatching(m_.settings.kickstart);
+    m_.watchers.linesListening();
     m_.state.setSettingsLocked(true);
-    reportMissingClients();
-    return core::Outcome::done();
+    return reportMissingClients();
 }
 
-void StartStop::reportMissingClients() {
+core::Outcome StartStop::reportMissingClients() const {
     QStringList missing;
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         if (m_.launcher.programMissing(n)) {
@@ -79,21 +76,22 @@ void StartStop::reportMissingClients() {
         }
     }
     if (missing.isEmpty()) {
-        return;
+        return core::Outcome::done();
     }
     // The other instances run all the same; one message says what to put where.
-    m_.messages.showPlain(
+    return core::Outcome::doneWith(core::Notice::plain(
         QCoreApplication::translate(
             "supervision",
             "No Psiphon client was found at:\n%1\n\nPut a copy of the Psiphon "
             "console client there under that name, with its configuration file "
             "(psiphon1.config for instance 1, and so on) beside it, then press Stop "
             "and Start.")
-            .arg(missing.join(u'\n')));
+            .arg(missing.join(u'\n'))));
 }
 
 void StartStop::stop() {
     m_.state.setRunning(false);
+    m_.watchers.runEnded();
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         m_.launcher.stopInstance(n);
     }
@@ -112,8 +110,6 @@ void StartStop::stop() {
     m_.state.markAllDisconnected();
     m_.state.setLineView(1, core::LineView::disconnected());
     m_.state.setLineView(2, core::LineView::disconnected());
-    m_.lineWatch.endWatching();
-    m_.kickstart.setWatching(false);
     m_.state.clearLog();
 }
 
@@ -124,8 +120,8 @@ void StartStop::endCompanionPrograms() {
         return;
     }
     for (const core::CompanionImage program : core::rulesOf(*mode).endedAtStop) {
-        killTask(m_.processes, core::InstallationLayout::imageName(program));
+        supervision::killTask(m_.processes, core::InstallationLayout::imageName(program));
     }
 }
 
-}  // namespace supervision
+}  // namespace engine

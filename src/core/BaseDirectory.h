@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace settings {
+namespace core {
 
 // The base directory: the folder whose Resources/Psiphon1..4 hold the four clients and their
 // configuration files.
@@ -38,4 +38,4 @@ class BaseDirectory {
     static QString noteText(int instance);
 };
 
-}  // namespace settings
+}  // namespace core

@@ -4,8 +4,6 @@
 
 namespace core {
 class InstallationLayout;
-class LineWatch;
-class MessageSink;
 class RelayLines;
 class RuntimeState;
 class Sequencer;
@@ -18,9 +16,12 @@ class ProcessTable;
 }
 
 namespace supervision {
-
-class Kickstart;
 class Launcher;
+}
+
+namespace engine {
+
+class Watchers;
 
 // The Start/Stop button: moves the program between idle and running.
 class StartStop {
@@ -28,14 +29,12 @@ class StartStop {
     struct Parts {
         core::RuntimeState& state;
         core::Traffic& traffic;
-        Launcher& launcher;
-        Kickstart& kickstart;
+        supervision::Launcher& launcher;
         core::RelayLines& lines;
-        core::LineWatch& lineWatch;
+        Watchers& watchers;
         const core::UserSettings& settings;
         platform::ProcessTable& processes;
         const core::InstallationLayout& layout;
-        core::MessageSink& messages;
         core::Sequencer& sequencer;
     };
 
@@ -47,7 +46,7 @@ class StartStop {
     // the local network, otherwise on loopback) and arms the watchers; a line that cannot open
     // fails the step with everything before it left done (the program then counts as
     // running, and Stop undoes it all). Instances whose client program is missing are
-    // named, all in one message, once the sequence is through. Stop ends the clients and the
+    // named, all in one notice, once the sequence is through. Stop ends the clients and the
     // working mode's companion programs, closes the lines, switches every watcher off and puts the
     // state back to idle.
     core::Outcome startBtnClick();
@@ -57,9 +56,9 @@ class StartStop {
     core::Outcome openLinesAndWatch();
     void stop();
     void endCompanionPrograms();
-    void reportMissingClients();
+    core::Outcome reportMissingClients() const;
 
     Parts m_;
 };
 
-}  // namespace supervision
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "settings/BaseDirectory.h"
+#include "core/BaseDirectory.h"
 
 #include <QCoreApplication>
 
@@ -8,7 +8,7 @@
 
 #include "core/InstanceStatus.h"
 
-namespace settings {
+namespace core {
 
 namespace {
 
@@ -91,4 +91,4 @@ QString BaseDirectory::createLayout(const QString& dir) {
     return {};
 }
 
-}  // namespace settings
+}  // namespace core

@@ -50,6 +50,7 @@ class StartStopTest : public QObject {
     void linesListenWhereSharingSays_data();
     void linesListenWhereSharingSays();
     void kickstartWatcherTicksCount();
+    void limitWatcherFollowsItsCheckBox();
     void eventsDuringStartWaitForItsLastStep();
     void heldNoticesOfAnEndedRunAreDropped();
 };
@@ -93,10 +94,11 @@ void StartStopTest::startAndStopPerWorkingMode() {
     QVERIFY(rig.lines.isOpen(2));  // in every mode
     QCOMPARE(rig.state.lineView(1), kWaiting);
     QCOMPARE(rig.state.lineView(2), line2Text);
-    QVERIFY(rig.engine.lineSwitcher().isPicking());
-    QCOMPARE(rig.engine.kickstart().isWatching(), kickstartTicked);
-    QVERIFY(!rig.engine.lineSwitcher().isServing());
-    QVERIFY(!rig.engine.limitWatcher().isWatching());
+    QVERIFY(rig.parts.lineSwitcher.isPicking());
+    QCOMPARE(rig.parts.kickstart().isWatching(), kickstartTicked);
+    QVERIFY(!rig.parts.lineSwitcher.isServing());
+    QVERIFY(!rig.parts.limitWatcher.isWatching());
+    QVERIFY(rig.parts.healthWatcher.isWatching());
     QVERIFY(rig.state.settingsLocked());
     QVERIFY(rig.messages.errors.isEmpty());
 
@@ -110,12 +112,12 @@ void StartStopTest::startAndStopPerWorkingMode() {
     rig.lines.serve(1, 1);
     rig.lines.serve(2, 2);
     rig.state.setLineView(1, core::LineView::traffic(QStringLiteral("P1"), 1.0, 0.0));
-    rig.engine.traffic().lineCounters(1).upBytes = 1000;
-    rig.engine.traffic().lineCounters(2).downBytes = 2000;
-    rig.engine.traffic().totalCounter() = 3000;
+    rig.parts.traffic.lineCounters(1).upBytes = 1000;
+    rig.parts.traffic.lineCounters(2).downBytes = 2000;
+    rig.parts.traffic.totalCounter() = 3000;
     rig.state.setToolsStarted(true);
-    rig.engine.lineSwitcher().beginServing();
-    rig.engine.limitWatcher().setWatching(true);
+    rig.parts.lineSwitcher.beginServing();
+    rig.parts.limitWatcher.setWatching(true);
     QSignalSpy logCleared(&rig.state, &core::RuntimeState::logCleared);
 
     rig.click();
@@ -131,17 +133,18 @@ void StartStopTest::startAndStopPerWorkingMode() {
     for (int line = 1; line <= 2; ++line) {
         QCOMPARE(rig.state.lineInstance(line), QString());
         QCOMPARE(rig.state.lineView(line), kDisconnected);
-        QCOMPARE(rig.engine.traffic().lineCounters(line).upBytes.load(), 0u);
-        QCOMPARE(rig.engine.traffic().lineCounters(line).downBytes.load(), 0u);
+        QCOMPARE(rig.parts.traffic.lineCounters(line).upBytes.load(), 0u);
+        QCOMPARE(rig.parts.traffic.lineCounters(line).downBytes.load(), 0u);
         QVERIFY(!rig.lines.isOpen(line));
     }
-    QCOMPARE(rig.engine.traffic().totalCounter().load(), 3000u);  // the total spans every run
+    QCOMPARE(rig.parts.traffic.totalCounter().load(), 3000u);  // the total spans every run
     QVERIFY(!rig.state.toolsStarted());
     QVERIFY(!rig.state.settingsLocked());
-    QVERIFY(!rig.engine.lineSwitcher().isPicking());
-    QVERIFY(!rig.engine.lineSwitcher().isServing());
-    QVERIFY(!rig.engine.limitWatcher().isWatching());
-    QVERIFY(!rig.engine.kickstart().isWatching());
+    QVERIFY(!rig.parts.lineSwitcher.isPicking());
+    QVERIFY(!rig.parts.lineSwitcher.isServing());
+    QVERIFY(!rig.parts.limitWatcher.isWatching());
+    QVERIFY(!rig.parts.kickstart().isWatching());
+    QVERIFY(!rig.parts.healthWatcher.isWatching());
     QCOMPARE(logCleared.size(), 1);
 
     // A second Start opens the lines again.
@@ -179,7 +182,8 @@ void StartStopTest::busyPortEndsStartButStopUndoesIt() {
     QCOMPARE(rig.lines.isOpen(1), busyLine == 2);
     QVERIFY(!rig.lines.isOpen(2));
     QCOMPARE(rig.state.lineView(1), busyLine == 2 ? kWaiting : kDisconnected);
-    QVERIFY(!rig.engine.lineSwitcher().isPicking());
+    QVERIFY(!rig.parts.lineSwitcher.isPicking());
+    QVERIFY(rig.parts.healthWatcher.isWatching());  // from the moment the program runs
     QVERIFY(!rig.state.settingsLocked());
 
     rig.click();
@@ -225,6 +229,22 @@ void StartStopTest::kickstartWatcherTicksCount() {
     QTRY_VERIFY_WITH_TIMEOUT(rig.state.kickTicks(3) >= 1, 5000);
     rig.supervisor.kickstart().chkKckStClick(false);
     QCOMPARE(rig.state.kickTicks(1), 0);
+}
+
+// While the lines are served, the limit watcher follows "Auto Reset Limit Every" at each tick
+// of the serving watcher.
+void StartStopTest::limitWatcherFollowsItsCheckBox() {
+    EngineRig rig;
+    rig.lines.serve(1, 1);
+    rig.state.setInstanceStatus(1, InstanceStatus::Connected);
+
+    rig.settings.autoReset = true;
+    rig.parts.lineSwitcher.cntgWatcherTimer();
+    QVERIFY(rig.parts.limitWatcher.isWatching());
+
+    rig.settings.autoReset = false;
+    rig.parts.lineSwitcher.cntgWatcherTimer();
+    QVERIFY(!rig.parts.limitWatcher.isWatching());
 }
 
 void StartStopTest::missingClientsAreNamedInOneMessage() {
