@@ -8,6 +8,7 @@
 
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
+#include "platform/ProductNames.h"
 #include "settings/CredentialStore.h"
 #include "settings/IniProfile.h"
 
@@ -72,7 +73,7 @@ QString SettingsFile::defaultPath() {
     // name for its data folder, so that stored settings are found after an update.
     const QString userConfigDir =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(QStringLiteral("Orvane XE"));
+            .filePath(QString::fromLatin1(platform::product::kName));
     return locate(QCoreApplication::applicationDirPath(), userConfigDir);
 }
 
