@@ -53,8 +53,8 @@ SettingsFile::SettingsFile(QString path, CredentialStore& store, core::MessageSi
 
 QString SettingsFile::locate(const QString& programDir, const QString& userConfigDir) {
     const QString fileName = QString::fromLatin1(kFileName);
-    const QString besideProgram = QDir(programDir).filePath(fileName);
-    const QString perUser = QDir(userConfigDir).filePath(fileName);
+    QString besideProgram = QDir(programDir).filePath(fileName);
+    QString perUser = QDir(userConfigDir).filePath(fileName);
     if (QFileInfo(besideProgram).isFile()) {
         return besideProgram;
     }

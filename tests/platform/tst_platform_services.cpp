@@ -91,7 +91,7 @@ class ScratchFolder {
 
 // A copy of this program under another name, so that its processes can be told apart.
 fs::path copyOfSelf(const fs::path& folder, const std::string& name) {
-    const fs::path copy = folder / name;
+    fs::path copy = folder / name;
     fs::copy_file(ownExecutable(), copy, fs::copy_options::overwrite_existing);
     return copy;
 }

@@ -57,7 +57,7 @@ std::string trimmed(const std::string& text) {
 
 class AutostartEntry final : public LoginStart {
   public:
-    explicit AutostartEntry(fs::path configHome)
+    explicit AutostartEntry(const fs::path& configHome)
         : m_file(configHome.empty() ? fs::path() : configHome / "autostart" / entryName()) {}
 
     bool isEnabled() const override {
