@@ -8,8 +8,7 @@ namespace app {
 
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The name of the per-user folders. The product's name is each window's own caption. No
-    // display name is set: Qt would append it to every dialog's caption ("Information — Orvane
-    // XE").
+    // display name is set: Qt would append it to every dialog's caption, after a dash.
     setApplicationName(QString::fromLatin1(platform::product::kApplicationName));
     setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     // Lets a Wayland desktop match the window to its menu entry and icon.
