@@ -55,7 +55,7 @@ struct Request {
 class TrafficPump {
   public:
     TrafficPump(quint16 linePort, QByteArray url) {
-        m_thread = std::thread([this, linePort, url] {
+        m_thread = std::thread([this, linePort, url = std::move(url)] {
             while (!m_stopping) {
                 const Request request = fetch(linePort, url);
                 const std::lock_guard lock(m_mutex);

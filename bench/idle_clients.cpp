@@ -9,6 +9,7 @@
 #include <asio/signal_set.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <list>
 #include <string>
 
@@ -25,9 +26,7 @@ void acceptForever(asio::ip::tcp::acceptor& acceptor, std::list<asio::ip::tcp::s
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     asio::io_context context;
     asio::signal_set stop(context, SIGINT, SIGTERM);
@@ -64,4 +63,16 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "usage: idle-clients hold HOST PORT COUNT | idle-clients sink PORT\n");
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A failure of the network or of the system is said in one line, instead of an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "idle-clients: %s\n", error.what());
+        return 1;
+    }
 }

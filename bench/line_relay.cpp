@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,7 @@ void printCounter(const char* name, std::uint64_t bytes) {
                 static_cast<double>(bytes) / 1048576.0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 4) {
         return usage("missing arguments");
     }
@@ -95,4 +94,16 @@ int main(int argc, char** argv) {
     printCounter("download", counters.downBytes.load());
     printCounter("total", total.load());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A failure of the network or of the system is said in one line, instead of an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "line-relay: %s\n", error.what());
+        return 1;
+    }
 }

@@ -159,7 +159,7 @@ class StallProbe {
 class Download {
   public:
     Download(quint16 linePort, QByteArray url) {
-        m_thread = std::thread([this, linePort, url] {
+        m_thread = std::thread([this, linePort, url = std::move(url)] {
             QTcpSocket socket;
             socket.connectToHost(QHostAddress::LocalHost, linePort);
             if (!socket.waitForConnected(5000)) {

@@ -1,22 +1,16 @@
 #include "app/Links.h"
 
+#include "platform/ProductNames.h"
 #include "platform/Shell.h"
-
-#ifndef ORVANE_WEBSITE_URL
-#error "ORVANE_WEBSITE_URL must be set by the build"
-#endif
-#ifndef ORVANE_SOCIAL_URL
-#error "ORVANE_SOCIAL_URL must be set by the build"
-#endif
 
 namespace app {
 
 QString Links::websiteUrl() {
-    return QStringLiteral(ORVANE_WEBSITE_URL);
+    return QString::fromLatin1(platform::product::kWebsiteUrl);
 }
 
 QString Links::socialUrl() {
-    return QStringLiteral(ORVANE_SOCIAL_URL);
+    return QString::fromLatin1(platform::product::kSocialUrl);
 }
 
 void Links::openWebsite(platform::Shell& shell, platform::Shell::OwnerWindow owner) {

@@ -6,8 +6,8 @@
 
 namespace app {
 
-// The two addresses the window links to. Both are build settings (ORVANE_WEBSITE_URL and
-// ORVANE_SOCIAL_URL in CMake) so that a distributor changes them in one place.
+// The two addresses the window links to (platform/ProductNames.h: build settings, so that a
+// distributor changes them in one place).
 class Links {
   public:
     static QString websiteUrl();

@@ -12,6 +12,7 @@
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
+#include "platform/ProductNames.h"
 
 // The pictures are compiled into this static library; they must be registered by name from
 // outside any namespace.
@@ -67,7 +68,7 @@ MainWindow::MainWindow(engine::Engine& engine, WindowServices services, QWidget*
       m_services(services) {
     registerWindowResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvane XE"));
+    setWindowTitle(QString::fromLatin1(platform::product::kName));
     setWindowIcon(QIcon(QStringLiteral(":/orvane/icon.png")));
     setFixedSize(341, 341);
     setFont(pixelFont(QStringLiteral("Tahoma"), 11));

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "platform/ProductNames.h"
+
 namespace app {
 
 QString MessageBoxSink::applicationTitle() {
-    return QStringLiteral("Orvane XE");
+    return QString::fromLatin1(platform::product::kName);
 }
 
 void MessageBoxSink::showPlain(const QString& text) {

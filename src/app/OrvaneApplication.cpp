@@ -2,16 +2,17 @@
 
 #include <exception>
 
+#include "platform/ProductNames.h"
+
 namespace app {
 
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // The name of the per-user folders (~/.local/share/Orvane, ~/.config/Orvane). The title
-    // "Orvane XE" is each window's own caption. No display name is set: Qt would append it to
-    // every dialog's caption ("Information — Orvane XE").
-    setApplicationName(QStringLiteral("Orvane"));
+    // The name of the per-user folders. The product's name is each window's own caption. No
+    // display name is set: Qt would append it to every dialog's caption, after a dash.
+    setApplicationName(QString::fromLatin1(platform::product::kApplicationName));
     setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     // Lets a Wayland desktop match the window to its menu entry and icon.
-    setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
+    setDesktopFileName(QString::fromLatin1(platform::product::kAppId));
 }
 
 OrvaneApplication* OrvaneApplication::instance() {

@@ -83,7 +83,7 @@ QString Translations::resolve(const QString& chosen, const QLocale& system) {
         }
     }
     for (const QString& name : system.uiLanguages()) {
-        if (const QString code = codeOf(QLocale(name)); !code.isEmpty()) {
+        if (QString code = codeOf(QLocale(name)); !code.isEmpty()) {
             return code;
         }
     }

@@ -6,20 +6,37 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/InstallationLayout.h"
 #include "core/InstanceStatus.h"
+#include "platform/ProductNames.h"
 
 namespace core {
 
 namespace {
 
-const QString kResources = QStringLiteral("Resources");
+using core::InstallationLayout;
 
 bool holdsResources(const QString& dir) {
-    return !dir.isEmpty() && QFileInfo(QDir(dir).filePath(kResources)).isDir();
+    return !dir.isEmpty() &&
+           QFileInfo(QDir(dir).filePath(InstallationLayout::resourcesFolderName())).isDir();
 }
 
-QString instanceFolder(int instance) {
-    return QStringLiteral("Resources/Psiphon%1").arg(instance);
+// What the note in a new instance folder says: which files go there, under which names.
+QString noteText(const InstallationLayout& layout, int instance) {
+    // The file names in one column, the texts after them in another.
+    constexpr int kNameColumn = 16;
+    return QStringLiteral(
+               "Instance %1 of %2 runs from this folder. Put here:\n"
+               "\n"
+               "  %3 the Psiphon console client, under this name\n"
+               "  %4 its configuration file (local HTTP proxy port %5)\n"
+               "\n"
+               "Orvane starts it as \"%6\" when you press Start.\n")
+        .arg(QString::number(instance), QString::fromLatin1(platform::product::kName),
+             InstallationLayout::executableName(instance).leftJustified(kNameColumn),
+             InstallationLayout::configFileName(instance).leftJustified(kNameColumn),
+             QString::number(layout.instanceProxyPort(instance)),
+             InstallationLayout::commandLine(instance));
 }
 
 }  // namespace
@@ -57,33 +74,20 @@ BaseDirectory::Choice BaseDirectory::choose(const QString& currentDir, const QSt
     return {QDir(userDataDir).absolutePath(), Source::UserData, {}};
 }
 
-QString BaseDirectory::noteText(int instance) {
-    return QStringLiteral(
-               "Instance %1 of Orvane XE runs from this folder. Put here:\n"
-               "\n"
-               "  orvx%1.exe        the Psiphon console client, under this name\n"
-               "  psiphon%1.config  its configuration file (local HTTP proxy port %2)\n"
-               "\n"
-               "Orvane starts it as \"orvx%1.exe -config psiphon%1.config\" when you press "
-               "Start.\n")
-        .arg(instance)
-        .arg(2000 + instance);
-}
-
 QString BaseDirectory::createLayout(const QString& dir) {
-    const QDir base(dir);
+    const InstallationLayout layout(dir);
     for (int instance = 1; instance <= core::kInstanceCount; ++instance) {
-        const QString folder = instanceFolder(instance);
-        if (base.exists(folder)) {
+        const QString folder = layout.instanceFolder(instance);
+        if (QFileInfo::exists(folder)) {
             continue;
         }
-        if (!base.mkpath(folder)) {
+        if (!QDir().mkpath(folder)) {
             return QCoreApplication::translate("settings", "Cannot create the folder \"%1\".")
-                .arg(QDir::toNativeSeparators(base.filePath(folder)));
+                .arg(folder);
         }
-        QFile note(base.filePath(folder + QLatin1Char('/') + QLatin1String(kNoteFileName)));
+        QFile note(QDir(folder).filePath(QLatin1String(kNoteFileName)));
         if (!note.open(QIODevice::WriteOnly | QIODevice::Text) ||
-            note.write(noteText(instance).toUtf8()) < 0) {
+            note.write(noteText(layout, instance).toUtf8()) < 0) {
             return QCoreApplication::translate("settings", "Cannot write \"%1\".")
                 .arg(QDir::toNativeSeparators(note.fileName()));
         }

@@ -29,13 +29,12 @@ class BaseDirectory {
     static Choice choose(const QString& currentDir, const QString& programDir,
                          const QString& userDataDir, const std::optional<QString>& given);
 
-    // Creates Resources/PsiphonN under `dir` for every instance folder that is missing, with
-    // a note in each new one that says which files go there. Folders that already exist are
-    // left as they are. Returns an error text, empty on success.
+    // Creates every instance folder of the installation in `dir` that is missing, with a note
+    // in each new one that says which files go there. Folders that already exist are left as
+    // they are. Returns an error text, empty on success.
     static QString createLayout(const QString& dir);
 
     static constexpr const char* kNoteFileName = "PUT-CLIENT-HERE.txt";
-    static QString noteText(int instance);
 };
 
 }  // namespace core

@@ -22,7 +22,8 @@ InstallationLayout::InstallationLayout(const QString& baseDir, Ports ports)
     : m_baseDir(native(baseDir)), m_ports(ports) {}
 
 QString InstallationLayout::instanceFolder(int instance) const {
-    return native(QDir(m_baseDir).filePath(QStringLiteral("Resources/Psiphon%1").arg(instance)));
+    return native(QDir(m_baseDir).filePath(resourcesFolderName() +
+                                           QStringLiteral("/Psiphon%1").arg(instance)));
 }
 
 QString InstallationLayout::executableName(int instance) {

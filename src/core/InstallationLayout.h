@@ -33,6 +33,9 @@ class InstallationLayout {
 
     const QString& baseDir() const { return m_baseDir; }
 
+    // "Resources": the folder under the base directory that holds the instance folders and
+    // the companion programs; a folder that holds it is an installation.
+    static QString resourcesFolderName() { return QStringLiteral("Resources"); }
     // Resources/PsiphonN under the base directory.
     QString instanceFolder(int instance) const;
     // "orvxN.exe", "psiphonN.config" and the command line that starts one from the other.

@@ -51,7 +51,7 @@ core::Outcome StartStop::openLinesAndWatch() {
     m_.watchers.runStarted();
     m_.lines.setListenScope(m_.settings.shareOnLan ? relay::ListenScope::AnyIPv4
                                                    : relay::ListenScope::Loopback);
-    if (const core::Outcome opened = m_.lines.open(1); opened.failed()) {
+    if (core::Outcome opened = m_.lines.open(1); opened.failed()) {
         return opened;
     }
     m_.state.setLineView(1, core::LineView::waiting());
@@ -60,7 +60,7 @@ core::Outcome StartStop::openLinesAndWatch() {
     }
     // Line 2 listens in every mode; in the one-line modes it relays to whatever target an
     // earlier run gave it.
-    if (const core::Outcome opened = m_.lines.open(2); opened.failed()) {
+    if (core::Outcome opened = m_.lines.open(2); opened.failed()) {
         return opened;
     }
     m_.watchers.linesListening();

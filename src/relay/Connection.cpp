@@ -27,7 +27,8 @@ constexpr int kBlocksPerTurn = 16;
 
 char* scratchBuffer() {
     thread_local const std::unique_ptr<char[]> buffer(new char[kBlockSize]);
-    return buffer.get();
+    // The analyzer takes the thread's buffer for one freed at the end of the call.
+    return buffer.get();  // NOLINT(clang-analyzer-cplusplus.NewDelete)
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ProductNames.h"
 #include "settings/CredentialStore.h"
 
 namespace settings {
@@ -18,7 +19,7 @@ namespace settings {
 // for the rest of the session. Needs a QCoreApplication.
 class KeychainCredentialStore final : public CredentialStore {
   public:
-    static constexpr const char* kService = "Orvane XE";
+    static constexpr const char* kService = platform::product::kName;
     static constexpr const char* kPasswordKey = "ssh-password";
     // How long a call waits for the store before it counts as unreachable.
     static constexpr std::chrono::seconds kAnswerTimeout{5};

@@ -9,6 +9,7 @@
 #include "core/Notice.h"
 #include "core/OrvaneError.h"
 #include "core/SettingsTable.h"
+#include "platform/ProductNames.h"
 #include "settings/CredentialStore.h"
 #include "settings/IniProfile.h"
 
@@ -76,8 +77,8 @@ SettingsFile::SettingsFile(QString path, CredentialStore& store, core::NoticeSin
 
 QString SettingsFile::locate(const QString& programDir, const QString& userConfigDir) {
     const QString fileName = QString::fromLatin1(kFileName);
-    const QString besideProgram = QDir(programDir).filePath(fileName);
-    const QString perUser = QDir(userConfigDir).filePath(fileName);
+    QString besideProgram = QDir(programDir).filePath(fileName);
+    QString perUser = QDir(userConfigDir).filePath(fileName);
     if (QFileInfo(besideProgram).isFile()) {
         return besideProgram;
     }
@@ -97,7 +98,7 @@ QString SettingsFile::defaultPath() {
     // name for its data folder, so that stored settings are found after an update.
     const QString userConfigDir =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(QStringLiteral("Orvane XE"));
+            .filePath(QString::fromLatin1(platform::product::kName));
     return locate(QCoreApplication::applicationDirPath(), userConfigDir);
 }
 

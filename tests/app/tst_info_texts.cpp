@@ -40,12 +40,12 @@ void InfoTextsTest::eachTextOpensWithHeadingAndRule() {
 
 void InfoTextsTest::whatsNewListsVersionsNewestFirst() {
     const QStringList lines = InfoTexts::whatsNew().split(QLatin1Char('\n'));
-    const int v12 = lines.indexOf(QStringLiteral("Versi 1.2 XE"));
-    const int v11 = lines.indexOf(QStringLiteral("Versi 1.1 XE"));
-    const int v10 = lines.indexOf(QStringLiteral("Versi 1.0 XE"));
+    const qsizetype v12 = lines.indexOf(QStringLiteral("Versi 1.2 XE"));
+    const qsizetype v11 = lines.indexOf(QStringLiteral("Versi 1.1 XE"));
+    const qsizetype v10 = lines.indexOf(QStringLiteral("Versi 1.0 XE"));
     QVERIFY(v12 > 1 && v11 > v12 && v10 > v11);
     // Each section has numbered items starting at 1.
-    for (int heading : {v12, v11, v10}) {
+    for (const qsizetype heading : {v12, v11, v10}) {
         QVERIFY(lines.at(heading + 1).startsWith(QStringLiteral("1. ")));
         QVERIFY(lines.mid(heading + 1).join(QLatin1Char('\n')).contains(QStringLiteral("\n2. ")));
     }
@@ -82,7 +82,7 @@ void InfoTextsTest::glossaryEntriesUseTabsAndContinuations() {
     QStringList terms;
     for (const QString& line : lines) {
         if (line.startsWith(QStringLiteral("- "))) {
-            const int tab = line.indexOf(QLatin1Char('\t'));
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
             QVERIFY2(tab > 2 && tab + 1 < line.size(), qPrintable(line));
             terms << line.mid(2, tab - 2);
         } else {

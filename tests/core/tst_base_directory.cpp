@@ -179,6 +179,7 @@ void BaseDirectoryTest::layoutCreatedOnceWithNotes() {
         const QString text = QString::fromUtf8(note.readAll());
         QVERIFY(text.contains(QStringLiteral("orvx%1.exe").arg(instance)));
         QVERIFY(text.contains(QStringLiteral("psiphon%1.config").arg(instance)));
+        QVERIFY(text.contains(QStringLiteral("proxy port %1)").arg(2000 + instance)));
         QVERIFY(!text.contains(QStringLiteral("orvx%1.exe").arg(instance % 4 + 1)));
     }
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "FallbackRequest.h"
-#include "fakes/InstallationRig.h"
+#include "fakes/EngineRig.h"
 #include "support/ChildProcesses.h"
 #include "support/Loopback.h"
 #include "support/LoopbackOrigin.h"

@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 class TrafficPump {
   public:
     TrafficPump(quint16 linePort, QByteArray url) {
-        m_thread = std::thread([this, linePort, url] {
+        m_thread = std::thread([this, linePort, url = std::move(url)] {
             while (!m_stopping) {
                 fetchThrough(linePort, url);
                 ++m_requests;

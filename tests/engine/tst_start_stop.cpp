@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "core/OrvaneError.h"
-#include "fakes/InstallationRig.h"
+#include "fakes/EngineRig.h"
 
 using core::InstanceStatus;
 

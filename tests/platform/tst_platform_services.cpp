@@ -91,7 +91,7 @@ class ScratchFolder {
 
 // A copy of this program under another name, so that its processes can be told apart.
 fs::path copyOfSelf(const fs::path& folder, const std::string& name) {
-    const fs::path copy = folder / name;
+    fs::path copy = folder / name;
     fs::copy_file(ownExecutable(), copy, fs::copy_options::overwrite_existing);
     return copy;
 }
@@ -440,14 +440,19 @@ void loginStartFollowsTheEntry() {
     const fs::path file = fs::path(place) / "autostart" / ORVANE_APP_ID_DESKTOP;
     check(fs::is_regular_file(file), "no entry at " + file.string());
     std::string exec;
+    std::string name;
     {
         std::ifstream in(file);
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("Exec=", 0) == 0) {
                 exec = line.substr(5);
+            } else if (line.rfind("Name=", 0) == 0) {
+                name = line.substr(5);
             }
         }
     }
+    // The desktop lists the entry under the product's name, as the menu entry does.
+    check(name == "Orvane XE", "the entry is named <" + name + ">");
     // Quoted for the blank, the percent sign doubled (a single one starts a field code).
     const std::string quotedProgram = "\"" + folder.path().string() + "/Orvane 100%%/orvane\"";
     check(exec == quotedProgram + " --minimized", "the entry runs <" + exec + ">");

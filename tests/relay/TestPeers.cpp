@@ -54,7 +54,7 @@ std::vector<char> readToEnd(tcp::socket& socket, int timeoutMs) {
     std::function<void()> readMore = [&] {
         socket.async_read_some(
             asio::buffer(chunk), [&](const asio::error_code& ec, std::size_t size) {
-                received.insert(received.end(), chunk.begin(), chunk.begin() + size);
+                received.insert(received.end(), chunk.data(), chunk.data() + size);
                 if (ec) {
                     done = true;
                 } else {

@@ -43,7 +43,7 @@ relay::LineOptions options(bool zeroCopy = true) {
 
 // A line on a free loopback port with its counters, and a context for the test's clients.
 struct LineFixture {
-    explicit LineFixture(relay::LineOptions lineOptions = options())
+    explicit LineFixture(const relay::LineOptions& lineOptions = options())
         : line(pool, counters, total, lineOptions) {}
 
     void openTo(std::uint16_t targetPort) {

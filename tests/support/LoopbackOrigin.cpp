@@ -148,7 +148,7 @@ void LoopbackOrigin::echoAfterEnd(Socket& socket) {
     for (;;) {
         asio::error_code ec;
         const std::size_t count = socket.read_some(asio::buffer(chunk), ec);
-        received.insert(received.end(), chunk.begin(), chunk.begin() + count);
+        received.insert(received.end(), chunk.data(), chunk.data() + count);
         if (ec) {
             break;
         }

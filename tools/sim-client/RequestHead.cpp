@@ -82,7 +82,7 @@ std::optional<RequestHead> RequestHead::parse(const QByteArray& head, QString& e
     RequestHead request;
     request.method = parts[0];
     request.version = parts[2];
-    const QByteArray target = parts[1];
+    const QByteArray& target = parts[1];
     if (request.isConnect()) {
         if (!splitAuthority(target, -1, request.host, request.port)) {
             error = QStringLiteral("CONNECT needs host:port, got \"%1\"")

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/LoginStart.h"
+#include "platform/ProductNames.h"
 #include "platform/posix/UserConfigHome.h"
 
 namespace platform {
@@ -13,7 +14,9 @@ namespace fs = std::filesystem;
 
 // The entry carries the name of the program's desktop entry, so that the desktop shows it
 // with the program's name and icon.
-constexpr const char* kEntryName = ORVANE_APP_ID ".desktop";
+std::string entryName() {
+    return std::string(product::kAppId) + ".desktop";
+}
 
 // One argument of an Exec key: quoted when it holds a character the desktop entry format
 // reserves, with the quoting escapes, then the string escapes of the file format (a
@@ -54,8 +57,8 @@ std::string trimmed(const std::string& text) {
 
 class AutostartEntry final : public LoginStart {
   public:
-    explicit AutostartEntry(fs::path configHome)
-        : m_file(configHome.empty() ? fs::path() : configHome / "autostart" / kEntryName) {}
+    explicit AutostartEntry(const fs::path& configHome)
+        : m_file(configHome.empty() ? fs::path() : configHome / "autostart" / entryName()) {}
 
     bool isEnabled() const override {
         if (m_file.empty()) {
@@ -117,10 +120,10 @@ class AutostartEntry final : public LoginStart {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << "[Desktop Entry]\n"
                    "Type=Application\n"
-                   "Name=Orvane XE\n"
-                   "Comment=Starts Orvane in the notification area when you log in\n"
+                << "Name=" << product::kName << "\n"
+                << "Comment=Starts Orvane in the notification area when you log in\n"
                 << "Exec=" << exec << "\n"
-                << "Icon=" << ORVANE_APP_ID << "\n"
+                << "Icon=" << product::kAppId << "\n"
                 << "Terminal=false\n"
                    "X-GNOME-Autostart-enabled=true\n";
             out.close();

@@ -39,7 +39,7 @@ std::string imageNameOf(const std::string& procDir) {
         comm.pop_back();
     }
     const std::string cmdline = readProcFile(procDir + "/cmdline");
-    const std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
+    std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
     if (!argv0.empty() && comm.size() >= kCommLength &&
         fileNamePart(argv0).compare(0, comm.size(), comm) == 0) {
         return argv0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/LoginStart.h"
+#include "platform/ProductNames.h"
 #include "platform/win/WideText.h"
 
 namespace platform {
@@ -10,7 +11,10 @@ namespace {
 
 constexpr const wchar_t* kCurrentVersion = L"Software\\Microsoft\\Windows\\CurrentVersion";
 // The value's name; the uninstaller removes the value under the same name.
-constexpr const wchar_t* kValueName = L"Orvane XE";
+const std::wstring& valueName() {
+    static const std::wstring name = win::toWide(product::kName);
+    return name;
+}
 
 // One argument of a Windows command line: quoted when it holds a blank or a quote, with the
 // rules the C runtime reads it back by (backslashes doubled only before a quote).
@@ -57,16 +61,16 @@ class RunValue final : public LoginStart {
 
     bool isEnabled() const override {
         DWORD type = 0;
-        if (RegGetValueW(HKEY_CURRENT_USER, m_runKey.c_str(), kValueName, RRF_RT_ANY, &type,
-                         nullptr, nullptr) != ERROR_SUCCESS ||
+        if (RegGetValueW(HKEY_CURRENT_USER, m_runKey.c_str(), valueName().c_str(), RRF_RT_ANY,
+                         &type, nullptr, nullptr) != ERROR_SUCCESS ||
             (type != REG_SZ && type != REG_EXPAND_SZ)) {
             return false;
         }
         // Its first byte is odd (3, 7) when the entry is switched off, even (2, 6) when on.
         BYTE approval[12] = {};
         DWORD size = sizeof approval;
-        if (RegGetValueW(HKEY_CURRENT_USER, m_approvalKey.c_str(), kValueName, RRF_RT_REG_BINARY,
-                         nullptr, approval, &size) == ERROR_SUCCESS &&
+        if (RegGetValueW(HKEY_CURRENT_USER, m_approvalKey.c_str(), valueName().c_str(),
+                         RRF_RT_REG_BINARY, nullptr, approval, &size) == ERROR_SUCCESS &&
             size > 0 && (approval[0] & 1) != 0) {
             return false;
         }
@@ -81,29 +85,32 @@ class RunValue final : public LoginStart {
             command += L" " + commandLineArgument(win::toWide(argument));
         }
         const LSTATUS status = RegSetKeyValueW(
-            HKEY_CURRENT_USER, m_runKey.c_str(), kValueName, REG_SZ, command.c_str(),
+            HKEY_CURRENT_USER, m_runKey.c_str(), valueName().c_str(), REG_SZ, command.c_str(),
             static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
         if (status != ERROR_SUCCESS) {
-            return "Cannot write the value \"Orvane XE\" under HKEY_CURRENT_USER\\" +
-                   win::toUtf8(m_runKey) + ": " + systemMessage(status) + '.';
+            return "Cannot write the value \"" + std::string(product::kName) +
+                   "\" under HKEY_CURRENT_USER\\" + win::toUtf8(m_runKey) + ": " +
+                   systemMessage(status) + '.';
         }
         // An entry switched off elsewhere is switched on again by ticking the box.
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, m_approvalKey.c_str(), kValueName);
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, m_approvalKey.c_str(), valueName().c_str());
         return {};
     }
 
     std::string disable() override {
-        const LSTATUS status = RegDeleteKeyValueW(HKEY_CURRENT_USER, m_runKey.c_str(), kValueName);
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, m_approvalKey.c_str(), kValueName);
+        const LSTATUS status =
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, m_runKey.c_str(), valueName().c_str());
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, m_approvalKey.c_str(), valueName().c_str());
         if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
-            return "Cannot remove the value \"Orvane XE\" under HKEY_CURRENT_USER\\" +
-                   win::toUtf8(m_runKey) + ": " + systemMessage(status) + '.';
+            return "Cannot remove the value \"" + std::string(product::kName) +
+                   "\" under HKEY_CURRENT_USER\\" + win::toUtf8(m_runKey) + ": " +
+                   systemMessage(status) + '.';
         }
         return {};
     }
 
     std::string location() const override {
-        return "HKEY_CURRENT_USER\\" + win::toUtf8(m_runKey) + "\\Orvane XE";
+        return "HKEY_CURRENT_USER\\" + win::toUtf8(m_runKey) + "\\" + product::kName;
     }
 
   private:

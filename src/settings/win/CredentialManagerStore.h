@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ProductNames.h"
 #include "settings/CredentialStore.h"
 
 namespace settings {
@@ -13,9 +14,13 @@ namespace settings {
 // form the system's own tools give generic credentials. Windows only.
 class CredentialManagerStore final : public CredentialStore {
   public:
-    static constexpr const char* kTargetName = "Orvane XE/ssh-password";
+    // The product's name and the password's key: the credential the user finds in the
+    // Credential Manager.
+    static QString defaultTargetName() {
+        return QString::fromLatin1(platform::product::kName) + QStringLiteral("/ssh-password");
+    }
 
-    explicit CredentialManagerStore(QString targetName = QString::fromLatin1(kTargetName));
+    explicit CredentialManagerStore(QString targetName = defaultTargetName());
 
     // The first call asks the Credential Manager once; the answer is kept for the session.
     bool isAvailable() override;

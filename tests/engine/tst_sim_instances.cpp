@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "fakes/InstallationRig.h"
+#include "fakes/EngineRig.h"
 
 using core::InstanceStatus;
 
