@@ -55,6 +55,9 @@ bool isZombie(pid_t pid) {
         return true;  // gone
     }
     const QByteArray text = stat.readAll();
+    if (text.isEmpty()) {
+        return true;  // reaped between the open and the read
+    }
     const auto close = text.lastIndexOf(')');
     return close >= 0 && text.mid(close + 2, 1) == "Z";
 }
