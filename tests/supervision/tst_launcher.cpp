@@ -5,6 +5,7 @@
 
 #include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
+#include "core/UserSettings.h"
 #include "fakes/InstallationRig.h"
 #include "supervision/Launcher.h"
 #include "supervision/ProcessRunner.h"
@@ -34,8 +35,11 @@ struct LauncherRig : InstallationRig {
 
     ProcessRunner::Waits runnerWaits;
     core::RuntimeState state;
+    core::UserSettings settings;
+    std::chrono::milliseconds now{0};  // the clock of the restart spacing
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher{layout, state, runnerPointers(), processes, sequencer};
+    Launcher launcher{layout,    state,    runnerPointers(),      processes,
+                      sequencer, settings, [this] { return now; }};
 };
 
 }  // namespace
