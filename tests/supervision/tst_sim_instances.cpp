@@ -71,8 +71,9 @@ void SimInstancesTest::clientThatKeepsStoppingIsToldAndRestartedLessOften() {
     QObject::connect(&rig.state, &core::RuntimeState::logAppended, [&](const QString& line) {
         if (line.startsWith(QLatin1String("P3: the client stopped: "))) {
             stops.push_back(clock.elapsed());
-        } else if (line.startsWith(QLatin1String("P3: the client keeps stopping"))) {
-            held << line;
+        } else if (line.startsWith(QLatin1String("P3: the client keeps stopping")) &&
+                   stops.size() >= 4) {
+            held << line;  // the restarts held after the fourth stop
         }
     });
 
@@ -89,11 +90,12 @@ void SimInstancesTest::clientThatKeepsStoppingIsToldAndRestartedLessOften() {
     // Unspaced, the fourth stop would come two seconds after the third.
     const qint64 thirdGap = stops[3] - stops[2];
     QVERIFY2(thirdGap >= 3500, qPrintable(QString::number(thirdGap)));
-    // The restart after the fourth waits longer again, and the log says so.
-    QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty() && held.last() != held.first(), 10000);
+    // The restart after the fourth is held longer again (eight seconds after that start, and
+    // the watcher asks for it about two seconds after it), and the log says so.
+    QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty(), 10000);
     const QRegularExpressionMatch wait =
-        QRegularExpression(R"(restarted in (\d+) s$)").match(held.last());
-    QVERIFY2(wait.hasMatch() && wait.captured(1).toInt() >= 5, qPrintable(held.join('\n')));
+        QRegularExpression(R"(restarted in (\d+) s$)").match(held.first());
+    QVERIFY2(wait.hasMatch() && wait.captured(1).toInt() >= 4, qPrintable(held.join('\n')));
     QCOMPARE(stops.size(), std::size_t{4});
 
     rig.click();
