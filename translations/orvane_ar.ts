@@ -689,6 +689,18 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>لم ينتهِ &quot;%1&quot; في الوقت المحدد عند إيقافه</translation>
     </message>
+    <message>
+        <source>%1: the client keeps stopping right after its start; it is restarted in %2 s</source>
+        <translation>%1: يتوقف العميل مرارًا فور بدئه؛ يُعاد تشغيله بعد %2 ث</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped right after its start without an Error notice (%2)</source>
+        <translation>%1: توقف العميل فور بدئه دون إشعار Error (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped: %2</source>
+        <translation>%1: توقف العميل: %2</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

@@ -689,6 +689,18 @@ Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su l
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>&quot;%1&quot; no terminó a tiempo al detenerlo</translation>
     </message>
+    <message>
+        <source>%1: the client keeps stopping right after its start; it is restarted in %2 s</source>
+        <translation>%1: el cliente se detiene una y otra vez justo después de iniciarse; se reinicia en %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped right after its start without an Error notice (%2)</source>
+        <translation>%1: el cliente se detuvo justo después de iniciarse sin un aviso Error (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped: %2</source>
+        <translation>%1: el cliente se detuvo: %2</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

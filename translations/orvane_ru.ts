@@ -689,6 +689,18 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>«%1» не завершился вовремя при остановке</translation>
     </message>
+    <message>
+        <source>%1: the client keeps stopping right after its start; it is restarted in %2 s</source>
+        <translation>%1: клиент раз за разом останавливается сразу после запуска; перезапуск через %2 с</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped right after its start without an Error notice (%2)</source>
+        <translation>%1: клиент остановился сразу после запуска, не выдав уведомления Error (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped: %2</source>
+        <translation>%1: клиент остановился: %2</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

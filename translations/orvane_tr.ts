@@ -689,6 +689,18 @@ Psiphon konsol istemcisinin bir kopyasını bu adla oraya, yapılandırma dosyas
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>&quot;%1&quot; durdurulduğunda zamanında sonlanmadı</translation>
     </message>
+    <message>
+        <source>%1: the client keeps stopping right after its start; it is restarted in %2 s</source>
+        <translation>%1: istemci başladıktan hemen sonra durup duruyor; %2 sn sonra yeniden başlatılacak</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped right after its start without an Error notice (%2)</source>
+        <translation>%1: istemci başladıktan hemen sonra Error bildirimi vermeden durdu (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped: %2</source>
+        <translation>%1: istemci durdu: %2</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

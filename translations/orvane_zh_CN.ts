@@ -689,6 +689,18 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>“%1”在停止时未能及时结束</translation>
     </message>
+    <message>
+        <source>%1: the client keeps stopping right after its start; it is restarted in %2 s</source>
+        <translation>%1：客户端屡次在启动后立即停止；将在 %2 秒后重启</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped right after its start without an Error notice (%2)</source>
+        <translation>%1：客户端在启动后立即停止，没有 Error 通知（%2）</translation>
+    </message>
+    <message>
+        <source>%1: the client stopped: %2</source>
+        <translation>%1：客户端已停止：%2</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

@@ -273,11 +273,17 @@ void MainWindow::mirrorState() {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);
         lblPp[at]->setText(Captions::status(m_state.instanceStatus(n)));
+        lblPp[at]->setToolTip(m_state.stopMessage(n));
         btnKs[at]->setVisible(m_state.isKickStartShown(n));
     }
     connect(&m_state, &core::RuntimeState::instanceStatusChanged, this,
             [this](int n, core::InstanceStatus status) {
                 lblPp[static_cast<std::size_t>(n - 1)]->setText(Captions::status(status));
+            });
+    // The caption stays short; why a client stopped right after its start is in the tooltip.
+    connect(&m_state, &core::RuntimeState::stopMessageChanged, this,
+            [this](int n, const QString& message) {
+                lblPp[static_cast<std::size_t>(n - 1)]->setToolTip(message);
             });
     connect(&m_state, &core::RuntimeState::kickStartShownChanged, this, [this](int n, bool shown) {
         btnKs[static_cast<std::size_t>(n - 1)]->setVisible(shown);

@@ -61,6 +61,7 @@ void RuntimeState::setKickStartShown(int instance, bool shown) {
 void RuntimeState::markConnected(int instance, const QString& reason) {
     setInstanceStatus(instance, InstanceStatus::Connected);
     setKickStartShown(instance, false);
+    setStopMessage(instance, {});
     if (!reason.isEmpty()) {
         appendLog(reason);
     }
@@ -87,6 +88,7 @@ void RuntimeState::markAllDisconnected() {
     }
     for (int n = 1; n <= kInstanceCount; ++n) {
         setInstanceStatus(n, InstanceStatus::Disconnected);
+        setStopMessage(n, {});
     }
 }
 
@@ -104,6 +106,27 @@ int RuntimeState::kickTicks(int instance) const {
 
 void RuntimeState::setKickTicks(int instance, int ticks) {
     m_kickTicks[instanceIndex(instance)] = ticks;
+}
+
+QString RuntimeState::lastClientError(int instance) const {
+    return m_lastClientError[instanceIndex(instance)];
+}
+
+void RuntimeState::setLastClientError(int instance, const QString& message) {
+    m_lastClientError[instanceIndex(instance)] = message;
+}
+
+QString RuntimeState::stopMessage(int instance) const {
+    return m_stopMessage[instanceIndex(instance)];
+}
+
+void RuntimeState::setStopMessage(int instance, const QString& message) {
+    auto& slot = m_stopMessage[instanceIndex(instance)];
+    if (slot == message) {
+        return;
+    }
+    slot = message;
+    emit stopMessageChanged(instance, message);
 }
 
 const LineState& RuntimeState::lineState(int line) const {

@@ -62,6 +62,15 @@ class RuntimeState : public QObject {
     int kickTicks(int instance) const;
     void setKickTicks(int instance, int ticks);
 
+    // The message of the last `Error` notice of the instance's current run; empty when it
+    // printed none.
+    QString lastClientError(int instance) const;
+    void setLastClientError(int instance, const QString& message);
+    // Why the instance's client stopped right after its start (its log line), for its status
+    // tooltip; empty while there is nothing to tell. Forgotten once it connects, and at Stop.
+    QString stopMessage(int instance) const;
+    void setStopMessage(int instance, const QString& message);
+
     // Lines: where each stands, set by the relay lines only (so that the relay target and
     // the "Pn" tag never disagree), and what each line's caption shows.
     const LineState& lineState(int line) const;
@@ -95,6 +104,7 @@ class RuntimeState : public QObject {
     void lineViewChanged(int line, const core::LineView& view);
     void totalChanged(double megabytes);
     void settingsLockedChanged(bool locked);
+    void stopMessageChanged(int instance, const QString& message);
     void logAppended(const QString& line);
     void logCleared();
 
@@ -111,6 +121,8 @@ class RuntimeState : public QObject {
     std::array<bool, kInstanceCount> m_kickStartShown{};
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};
+    std::array<QString, kInstanceCount> m_lastClientError;
+    std::array<QString, kInstanceCount> m_stopMessage;
     std::array<LineState, kLineCount> m_lineState;
     std::array<LineView, kLineCount> m_lineView;
     std::optional<double> m_totalMB;

@@ -49,7 +49,8 @@ core::Outcome Kickstart::watchInstance(int n) {
         return limit.end;
     }
     if (*limit.number < m_state.kickTicks(n)) {
-        btnKsClick(n);
+        // An automatic restart: it waits while the client keeps stopping right after its start.
+        m_starter.startInstance(n);
         // After the restart: a restart that fails leaves the count, and the next tick tries
         // again.
         m_sequencer.step([this, n] { m_state.setKickTicks(n, 0); });
@@ -64,7 +65,7 @@ void Kickstart::setWatching(bool enabled) {
 }
 
 void Kickstart::btnKsClick(int instance) {
-    m_starter.startInstance(instance);
+    m_starter.restartAtOnce(instance);
 }
 
 }  // namespace supervision

@@ -18,7 +18,9 @@ namespace supervision {
 // Restarts instances that stay in the connecting phase too long. An instance is watched
 // while its KickStart button is shown; each tick of the one-second kickStartWatcher counts
 // for every watched instance, and one whose count has passed the limit ("Auto Kickstart
-// Psiphon Every" N "Sec") is restarted through its button and counts from 0 again.
+// Psiphon Every" N "Sec") is restarted and counts from 0 again. The watcher's restarts are
+// automatic ones, which the launcher spaces for a client that keeps stopping right after its
+// start; the buttons restart at once.
 class Kickstart {
   public:
     Kickstart(core::RuntimeState& state, core::InstanceStarter& starter,
@@ -37,7 +39,8 @@ class Kickstart {
     void setWatching(bool enabled);
     bool isWatching() const { return m_kickStartWatcher.isActive(); }
 
-    // The KickStart buttons: restart their instance at once; the tick counter stays.
+    // The KickStart buttons: restart their instance at once, whatever the spacing of automatic
+    // restarts says; the tick counter stays.
     void btnKs1Click() { btnKsClick(1); }
     void btnKs2Click() { btnKsClick(2); }
     void btnKs3Click() { btnKsClick(3); }

@@ -54,6 +54,11 @@ void NoticeReader::readNotice(int instance, const QString& text) {
         }
     }
 
+    if (noticeType == QStringLiteral("Error")) {
+        // Kept to say why, should the client stop right after its start.
+        m_state.setLastClientError(instance, notice.dataText(QStringLiteral("message")));
+    }
+
     if (noticeType == QStringLiteral("ActiveTunnel")) {
         m_state.markConnected(instance);
         m_state.setIpNoticeCount(instance, 0);

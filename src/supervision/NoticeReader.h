@@ -17,7 +17,9 @@ namespace supervision {
 // connection attempt ("ConnectingServer") the instance counts as "Connecting" (and is watched
 // by the kickstart watcher), as it does at once when the client reports that no tunnel is
 // left ("Tunnels" with count 0); an "ActiveTunnel" notice makes it "Connected". Every notice
-// that names a server is logged. A line that is not a
+// that names a server is logged. The message of an "Error" notice is kept in the run-time
+// state, so that the launcher can say why a client stopped right after its start. A line that
+// is not a
 // notice (plain text, a crash trace, a member of the wrong type) ends its own handling
 // quietly, keeping what was done before the failing read: a client in trouble must not
 // bury the user in message boxes.

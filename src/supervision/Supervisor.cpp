@@ -31,7 +31,7 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
     : QObject(parent),
       m_runners(makeRunners()),
       m_noticeReader(state),
-      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer),
+      m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer, settings),
       m_kickstart(state, m_launcher, settings, sequencer) {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         // Never between two steps of a sequence: a notice that comes during Start's launches is
@@ -52,6 +52,7 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                     sequencer.deliver([this, n, end, run = runner(n).runNumber()] {
                         if (runner(n).runNumber() == run) {
                             m_noticeReader.clientEnded(n, end);
+                            m_launcher.clientEnded(n, end);
                         }
                     });
                 });

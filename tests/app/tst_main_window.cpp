@@ -826,6 +826,17 @@ void MainWindowTest::stateIsMirrored() {
     QVERIFY(!w.GroupBox1->isEnabled());
     s.setSettingsLocked(false);
     QVERIFY(w.GroupBox1->isEnabled());
+
+    // Why a client stopped is the status label's tooltip; the caption stays the status, and
+    // the tooltip goes once the instance connects.
+    const QString stopped = QStringLiteral("P4: the client stopped: open /data: no such file");
+    s.setInstanceStatus(4, core::InstanceStatus::Connecting);
+    s.setStopMessage(4, stopped);
+    QCOMPARE(w.lblPp[3]->toolTip(), stopped);
+    QCOMPARE(w.lblPp[3]->text(), QStringLiteral("Connecting"));
+    QCOMPARE(w.lblPp[2]->toolTip(), QString());
+    s.markConnected(4);
+    QCOMPARE(w.lblPp[3]->toolTip(), QString());
 }
 
 void MainWindowTest::firstStartShowsReadMeOnce() {

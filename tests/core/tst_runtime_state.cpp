@@ -75,10 +75,13 @@ void RuntimeStateTest::startAndStopMarkEveryInstance() {
     QCOMPARE(a.seen, (QStringList{"P1 shown", "P2 shown", "P3 shown", "P4 shown"}));
     QCOMPARE(state.instanceStatus(3), InstanceStatus::Connected);
     a.seen.clear();
-    // Stop hides every button, then every instance reads "Disconnected".
+    state.setStopMessage(2, QStringLiteral("P2: the client stopped: no data folder"));
+    // Stop hides every button, then every instance reads "Disconnected", with nothing left to
+    // tell about how a client stopped.
     state.markAllDisconnected();
     QCOMPARE(a.seen, (QStringList{"P1 hidden", "P2 hidden", "P3 hidden", "P4 hidden",
                                   status(3, InstanceStatus::Disconnected)}));
+    QCOMPARE(state.stopMessage(2), QString());
 }
 
 QTEST_GUILESS_MAIN(RuntimeStateTest)

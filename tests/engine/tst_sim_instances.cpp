@@ -11,6 +11,7 @@ class SimInstancesTest : public QObject {
     Q_OBJECT
   private slots:
     void startedClientsReachTheirStatus();
+    void clientThatKeepsStoppingIsToldAndRestartedLessOften();
 };
 
 void SimInstancesTest::startedClientsReachTheirStatus() {
@@ -53,6 +54,53 @@ void SimInstancesTest::startedClientsReachTheirStatus() {
         QVERIFY(!rig.supervisor.runner(n).isRunning());
         QCOMPARE(rig.state.instanceStatus(n), InstanceStatus::Disconnected);
     }
+}
+
+// Instance 3's client prints an Error notice and ends at once, at every start (its sim.json is
+// faulty). With a kickstart time of 0 the watcher would restart it every two seconds; spaced,
+// the waits grow: one, two, four, eight seconds after each start.
+void SimInstancesTest::clientThatKeepsStoppingIsToldAndRestartedLessOften() {
+    EngineRig rig;
+    QVERIFY(rig.installSimClient(3, R"({"LocalHttpProxyPort":0})",
+                                 R"({"instance":3,"stopAtOnce":true})"));
+    rig.settings.kickstart = true;
+    rig.settings.timeout = QStringLiteral("0");
+    QElapsedTimer clock;
+    std::vector<qint64> stops;  // ms after Start
+    QStringList held;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended, [&](const QString& line) {
+        if (line.startsWith(QLatin1String("P3: the client stopped: "))) {
+            stops.push_back(clock.elapsed());
+        } else if (line.startsWith(QLatin1String("P3: the client keeps stopping")) &&
+                   stops.size() >= 4) {
+            held << line;  // the restarts held after the fourth stop
+        }
+    });
+
+    clock.start();
+    rig.click();
+    QTRY_VERIFY_WITH_TIMEOUT(stops.size() >= 4, 30000);
+    // The client's own words, in the log and as the status tooltip's text.
+    const QString told = rig.state.stopMessage(3);
+    QVERIFY2(QRegularExpression(R"(^P3: the client stopped: .*sim\.json.*stopAtOnce)")
+                 .match(told)
+                 .hasMatch(),
+             qPrintable(told));
+    QCOMPARE(rig.state.instanceStatus(3), InstanceStatus::Connecting);
+    // Unspaced, the fourth stop would come two seconds after the third.
+    const qint64 thirdGap = stops[3] - stops[2];
+    QVERIFY2(thirdGap >= 3500, qPrintable(QString::number(thirdGap)));
+    // The restart after the fourth is held longer again (eight seconds after that start, and
+    // the watcher asks for it about two seconds after it), and the log says so.
+    QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty(), 10000);
+    const QRegularExpressionMatch wait =
+        QRegularExpression(R"(restarted in (\d+) s$)").match(held.first());
+    QVERIFY2(wait.hasMatch() && wait.captured(1).toInt() >= 4, qPrintable(held.join('\n')));
+    QCOMPARE(stops.size(), std::size_t{4});
+
+    rig.click();
+    QVERIFY(!rig.supervisor.runner(3).isRunning());
+    QCOMPARE(rig.state.stopMessage(3), QString());
 }
 
 QTEST_GUILESS_MAIN(SimInstancesTest)

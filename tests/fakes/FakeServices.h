@@ -139,6 +139,14 @@ class RecordingStarter final : public core::InstanceStarter, public Journaled {
     // Given one, each restart is a step of the running sequence, as the launcher's are.
     core::Sequencer* sequencer = nullptr;
 
+    // The restarts asked for with restartAtOnce, also recorded in `started`.
+    std::vector<int> startedAtOnce;
+
+    void restartAtOnce(int instance) override {
+        startedAtOnce.push_back(instance);
+        startInstance(instance);
+    }
+
     void startInstance(int instance) override {
         const auto restart = [this, instance] {
             if (const QString failure = onStart ? onStart(instance) : QString();

@@ -187,9 +187,12 @@ void KickstartTest::buttonRestartsWithoutTouchingTheCount() {
     rig.kickstart.btnKs2Click();
     rig.kickstart.btnKs3Click();  // hidden buttons restart too when clicked
     QCOMPARE(rig.starter.started, (std::vector<int>{2, 3}));
+    // The user's restarts come at once, whatever the spacing of automatic ones says.
+    QCOMPARE(rig.starter.startedAtOnce, (std::vector<int>{2, 3}));
     QCOMPARE(rig.state.kickTicks(2), 21);
-    // The automatic restart still follows on the next tick.
+    // The automatic restart still follows on the next tick, as one that may be spaced.
     QCOMPARE(rig.run(1), std::vector<int>{1});
+    QCOMPARE(rig.starter.startedAtOnce, (std::vector<int>{2, 3}));
 }
 
 void KickstartTest::checkBoxSwitchesTheWatcher() {

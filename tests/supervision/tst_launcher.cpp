@@ -5,6 +5,7 @@
 
 #include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
+#include "core/UserSettings.h"
 #include "fakes/InstallationRig.h"
 #include "supervision/Launcher.h"
 #include "supervision/ProcessRunner.h"
@@ -34,8 +35,11 @@ struct LauncherRig : InstallationRig {
 
     ProcessRunner::Waits runnerWaits;
     core::RuntimeState state;
+    core::UserSettings settings;
+    std::chrono::milliseconds now{0};  // the clock of the restart spacing
     std::array<std::unique_ptr<ProcessRunner>, 4> runners;
-    Launcher launcher{layout, state, runnerPointers(), processes, sequencer};
+    Launcher launcher{layout,    state,    runnerPointers(),      processes,
+                      sequencer, settings, [this] { return now; }};
 };
 
 }  // namespace
@@ -50,6 +54,9 @@ class LauncherTest : public QObject {
     void launchProblemIsReportedOnceWhileItLasts_data();
     void launchProblemIsReportedOnceWhileItLasts();
     void clientThatDoesNotEndInTimeIsLogged();
+    void clientThatStopsRightAfterItsStartIsTold_data();
+    void clientThatStopsRightAfterItsStartIsTold();
+    void automaticRestartsAreSpacedAndTheUserIsNot();
 };
 
 void LauncherTest::startsTheClientInItsFolder() {
@@ -212,6 +219,145 @@ void LauncherTest::clientThatDoesNotEndInTimeIsLogged() {
                  log.first().contains(QStringLiteral("did not end in time")),
              qPrintable(log.first()));
     QVERIFY(rig.messages.shown.isEmpty());  // no box: the O-Log says it
+}
+
+// On the launcher's clock: the client ends `upFor` after its launch, then an automatic restart
+// is asked for at once.
+void LauncherTest::clientThatStopsRightAfterItsStartIsTold_data() {
+    QTest::addColumn<int>("upFor");  // ms
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("timeout");
+    QTest::addColumn<QString>("earlierError");  // kept before the launch
+    QTest::addColumn<QString>("error");         // this run's last Error notice
+    QTest::addColumn<QString>("told");          // the log line and the stop message
+    QTest::addColumn<int>("held");              // ms the restart waits; -1: at once
+
+    const QString none =
+        "P1: the client stopped right after its start without an Error notice "
+        "(exit code 1)";
+    QTest::newRow("with its Error notice")
+        << 2000 << true << "20"
+        << ""
+        << "open /data: no such file or directory"
+        << "P1: the client stopped: open /data: no such file or directory" << 18000;
+    QTest::newRow("without one") << 2000 << true << "20"
+                                 << ""
+                                 << "" << none << 18000;
+    QTest::newRow("an earlier run's Error is not this run's") << 2000 << true << "20"
+                                                              << "bad config"
+                                                              << "" << none << 18000;
+    QTest::newRow("the spacing is the kickstart time") << 500 << true << "45"
+                                                       << ""
+                                                       << "" << none << 44500;
+    QTest::newRow("a kickstart time that is no number: its default") << 500 << true << "soon"
+                                                                     << ""
+                                                                     << "" << none << 19500;
+    QTest::newRow("up for ten seconds: nothing to tell, nothing held") << 10000 << true << "20"
+                                                                       << ""
+                                                                       << "boom"
+                                                                       << "" << -1;
+    QTest::newRow("idle: nothing to tell") << 2000 << false << "20"
+                                           << ""
+                                           << "boom"
+                                           << "" << 18000;
+}
+
+void LauncherTest::clientThatStopsRightAfterItsStartIsTold() {
+    QFETCH(int, upFor);
+    QFETCH(bool, running);
+    QFETCH(QString, timeout);
+    QFETCH(QString, earlierError);
+    QFETCH(QString, error);
+    QFETCH(QString, told);
+    QFETCH(int, held);
+
+    LauncherRig rig;
+    rig.settings.timeout = timeout;
+    rig.state.setRunning(running);
+    QVERIFY(rig.writeClient(1, "out run\n"));
+    rig.state.setLastClientError(1, earlierError);
+    rig.launcher.startP1();
+    if (!error.isEmpty()) {
+        rig.state.setLastClientError(1, error);
+    }
+    QStringList log;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended,
+                     [&](const QString& line) { log << line; });
+
+    rig.now = std::chrono::milliseconds(upFor);
+    rig.launcher.clientEnded(1, {false, 1});
+    QCOMPARE(rig.state.stopMessage(1), told);
+    QCOMPARE(log, told.isEmpty() ? QStringList{} : QStringList{told});
+
+    rig.journal.entries.clear();
+    rig.launcher.startInstance(1);
+    if (held < 0) {
+        QCOMPARE(rig.launcher.heldRestart(1), std::nullopt);
+        QCOMPARE(rig.journal.entries, (QStringList{"kill orvx1.exe", "pause 300"}));
+    } else {
+        QCOMPARE(rig.launcher.heldRestart(1), std::chrono::milliseconds(held));
+        QCOMPARE(rig.journal.entries, QStringList{});
+    }
+}
+
+void LauncherTest::automaticRestartsAreSpacedAndTheUserIsNot() {
+    using std::chrono::milliseconds;
+    LauncherRig rig;
+    rig.settings.timeout = QStringLiteral("5");
+    rig.state.setRunning(true);
+    QVERIFY(rig.writeClient(2, "hold\n"));
+    QStringList log;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended,
+                     [&](const QString& line) { log << line; });
+    const QStringList launched{"kill orvx2.exe", "pause 300"};
+    const auto quickEndAt = [&](int ms) {
+        rig.now = milliseconds(ms);
+        rig.launcher.clientEnded(2, {true, 6});
+        log.clear();
+        rig.journal.entries.clear();
+    };
+
+    rig.launcher.startP2();
+    quickEndAt(1000);
+    // Asked again and again while held: one restart, told once, at the first time.
+    rig.now = milliseconds(3000);
+    rig.launcher.startInstance(2);
+    rig.now = milliseconds(4000);
+    rig.launcher.startInstance(2);
+    QCOMPARE(rig.launcher.heldRestart(2), milliseconds(2000));
+    QCOMPARE(log, QStringList{"P2: the client keeps stopping right after its start; it is "
+                              "restarted in 2 s"});
+    QCOMPARE(rig.journal.entries, QStringList{});
+
+    // Its time comes: the launch, and the kickstart watcher counts from there.
+    rig.state.setKickTicks(2, 7);
+    rig.now = milliseconds(5000);
+    rig.launcher.heldRestartDue(2);
+    QCOMPARE(rig.journal.entries, launched);
+    QCOMPARE(rig.state.kickTicks(2), 0);
+    QCOMPARE(rig.launcher.heldRestart(2), std::nullopt);
+    QVERIFY(rig.runners[1]->isRunning());
+
+    // The next quick end in a row: twice the kickstart time after that start. The user's own
+    // restart comes at once and drops the held one.
+    quickEndAt(6000);
+    rig.launcher.startInstance(2);
+    QCOMPARE(rig.launcher.heldRestart(2), milliseconds(9000));
+    rig.journal.entries.clear();
+    rig.launcher.restartAtOnce(2);
+    QCOMPARE(rig.journal.entries, launched);
+    QCOMPARE(rig.launcher.heldRestart(2), std::nullopt);
+
+    // Four times after the third; Stop drops it and forgets the spacing.
+    quickEndAt(7000);
+    rig.launcher.startInstance(2);
+    QCOMPARE(rig.launcher.heldRestart(2), milliseconds(19000));
+    rig.launcher.stopInstance(2);
+    QCOMPARE(rig.launcher.heldRestart(2), std::nullopt);
+    rig.journal.entries.clear();
+    rig.launcher.startInstance(2);
+    QCOMPARE(rig.journal.entries, launched);
+    rig.launcher.stopInstance(2);
 }
 
 QTEST_GUILESS_MAIN(LauncherTest)

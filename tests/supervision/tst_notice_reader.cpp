@@ -37,6 +37,7 @@ class NoticeReaderTest : public QObject {
     void ignoresBeginningsOfLines();
     void failedReadKeepsWhatWasDoneBefore();
     void endedClientCountsAsFallenBackWhileRunning();
+    void keepsTheLastErrorMessage();
 };
 
 void NoticeReaderTest::readsMembers_data() {
@@ -355,6 +356,26 @@ void NoticeReaderTest::endedClientCountsAsFallenBackWhileRunning() {
     reader.clientEnded(3, {false, 0});
     QCOMPARE(log.last().first().toString(), QStringLiteral("P3: the client ended (exit code 0)"));
     QCOMPARE(state.instanceStatus(3), InstanceStatus::Connecting);
+}
+
+void NoticeReaderTest::keepsTheLastErrorMessage() {
+    // What the real client prints before it exits when its data folder is missing, and what
+    // may come before it.
+    const auto error = [](const QString& message) {
+        return QStringLiteral(R"({"data":{"message":"%1"},"noticeType":"Error",)"
+                              R"("timestamp":"2024-05-02T09:12:00.101Z"})")
+            .arg(message);
+    };
+    core::RuntimeState state;
+    NoticeReader reader(state);
+    reader.handleLine(3, error("first"), 0);
+    reader.handleLine(3, error("open /data: no such file or directory"), 0);
+    // Neither another kind of notice nor the beginning of a line replaces it.
+    reader.handleLine(3, R"({"data":{"message":"later"},"noticeType":"Warning"})", 0);
+    reader.handleLine(3, error("a beginning"), 1);
+    QCOMPARE(state.lastClientError(3), QStringLiteral("open /data: no such file or directory"));
+    QCOMPARE(state.lastClientError(1), QString());
+    QCOMPARE(state.instanceStatus(3), InstanceStatus::Disconnected);
 }
 
 QTEST_GUILESS_MAIN(NoticeReaderTest)
