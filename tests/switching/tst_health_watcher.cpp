@@ -20,14 +20,14 @@ class FakeProbe final : public switching::ProxyProbe {
   public:
     struct Check {
         std::uint16_t port = 0;
-        QString url;
+        QStringList urls;
         milliseconds timeout{0};
         Done done;
     };
 
-    void start(int instance, std::uint16_t port, const QString& url, milliseconds timeout,
+    void start(int instance, std::uint16_t port, const QStringList& urls, milliseconds timeout,
                Done done) override {
-        checks[instance] = Check{port, url, timeout, std::move(done)};
+        checks[instance] = Check{port, urls, timeout, std::move(done)};
         ++started;
     }
     void cancel(int instance) override {
@@ -141,7 +141,7 @@ void HealthWatcherTest::passiveSignalAsksForOneCheck() {
     QCOMPARE(rig.probe.started, 1);
     QVERIFY(rig.probe.running(1));
     QCOMPARE(rig.probe.checks[1].port, quint16(2001));
-    QCOMPARE(rig.probe.checks[1].url, rig.settings.checkUrl);
+    QCOMPARE(rig.probe.checks[1].urls, rig.settings.checkAddresses());
     QCOMPARE(rig.probe.checks[1].timeout, milliseconds(5000));
     rig.tick();
     QCOMPARE(rig.probe.started, 1);  // one at a time
@@ -378,7 +378,7 @@ void HealthWatcherTest::stopEndsEveryCheck() {
 
 void HealthWatcherTest::unusableAddressFallsBackToPassiveSignals() {
     HealthRig rig;
-    rig.settings.checkUrl = QStringLiteral("ftp://example.org/");
+    rig.settings.checkUrls = QStringLiteral("ftp://example.org/ gopher://example.org/");
     rig.serve(1, 1);
     rig.setStatuses("CDDD");
     for (int i = 0; i < 3; ++i) {
