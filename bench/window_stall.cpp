@@ -359,7 +359,7 @@ int main(int argc, char** argv) {
     settings.autoReset = false;
 #ifdef WINDOW_STALL_SEQUENCED
     // The simulated client answers the tunnel check itself.
-    settings.checkUrl = QStringLiteral("http://orvane-instance.test/generate_204");
+    settings.checkUrls = QStringLiteral("http://orvane-instance.test/generate_204");
 #else
     // The older engine built the command lines when its window was created.
     rig.engine.setDefaultCommandLines();

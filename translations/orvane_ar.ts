@@ -429,10 +429,6 @@ Close Orvane without saving the settings?</source>
         <translation>عندما يفشل اتصال عبر خط، أو لا ينقل نفقٌ مستخدَم شيئًا لبعض الوقت، يطلب Orvane عنوان الفحص عبر بروكسي تلك النسخة. النسخة التي لا تتلقى ردًا تظهر «لا يستجيب» وتتركها الخطوط. عند إلغاء التحديد، تُعلَّم بدلًا من ذلك بعد ثلاثة اتصالات فاشلة متتالية.</translation>
     </message>
     <message>
-        <source>Check address</source>
-        <translation>عنوان الفحص</translation>
-    </message>
-    <message>
         <source>Answer within</source>
         <translation>مهلة الرد</translation>
     </message>
@@ -451,6 +447,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane could not remove its login entry.</source>
         <translation>تعذّر على Orvane إزالة مدخل التشغيل عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
+        <translation>عناوين يفصل بينها مسافات، تُطلب بترتيبها: ينجح الفحص حين يستجيب أيّ منها عبر بروكسي النسخة.</translation>
+    </message>
+    <message>
+        <source>Check addresses</source>
+        <translation>عناوين الفحص</translation>
+    </message>
+    <message>
+        <source>Give at least one check address, such as %1</source>
+        <translation>أدخل عنوان فحص واحدًا على الأقل، مثل %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +787,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; ليس قيمة عشرية صالحة</translation>
+    </message>
+    <message>
+        <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
+        <translation>عناوين الفحص لا تستجيب عبر أنفاق تنقل حركة البيانات: تُقيَّم النسخ بحركة بياناتها وحدها</translation>
     </message>
 </context>
 </TS>

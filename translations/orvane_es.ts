@@ -429,10 +429,6 @@ Close Orvane without saving the settings?</source>
         <translation>Cuando falla una conexión a través de una línea, o un túnel en uso no ha transportado nada durante un tiempo, Orvane pide la dirección de comprobación a través del proxy de esa instancia. Una instancia que no recibe respuesta aparece como &quot;Sin respuesta&quot; y las líneas la dejan. Sin marcar, la marcan en su lugar tres conexiones fallidas seguidas.</translation>
     </message>
     <message>
-        <source>Check address</source>
-        <translation>Dirección de comprobación</translation>
-    </message>
-    <message>
         <source>Answer within</source>
         <translation>Esperar respuesta</translation>
     </message>
@@ -451,6 +447,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane could not remove its login entry.</source>
         <translation>Orvane no pudo quitar su entrada de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
+        <translation>Direcciones separadas por espacios, pedidas en su orden: la comprobación pasa cuando cualquiera de ellas responde a través del proxy de la instancia.</translation>
+    </message>
+    <message>
+        <source>Check addresses</source>
+        <translation>Direcciones de comprobación</translation>
+    </message>
+    <message>
+        <source>Give at least one check address, such as %1</source>
+        <translation>Indique al menos una dirección de comprobación, como %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +787,10 @@ Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su l
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; no es un valor decimal válido</translation>
+    </message>
+    <message>
+        <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
+        <translation>Las direcciones de comprobación no responden a través de túneles que llevan tráfico: las instancias se juzgan solo por su tráfico</translation>
     </message>
 </context>
 </TS>

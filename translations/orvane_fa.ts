@@ -429,10 +429,6 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <translation>وقتی اتصالی از راه یک خط شکست بخورد، یا تونلی در حال استفاده مدتی چیزی جابه‌جا نکند، Orvane نشانی بررسی را از راه پراکسی همان نمونه درخواست می‌کند. نمونه‌ای که پاسخی نگیرد «بی‌پاسخ» نشان داده می‌شود و خط‌ها آن را رها می‌کنند. اگر تیک نخورده باشد، سه اتصال ناموفق پشت سر هم آن را علامت می‌زند.</translation>
     </message>
     <message>
-        <source>Check address</source>
-        <translation>نشانی بررسی</translation>
-    </message>
-    <message>
         <source>Answer within</source>
         <translation>مهلت پاسخ</translation>
     </message>
@@ -451,6 +447,18 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>Orvane could not remove its login entry.</source>
         <translation>Orvane نتوانست ورودی اجرا هنگام ورود به سیستم را بردارد.</translation>
+    </message>
+    <message>
+        <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
+        <translation>نشانی‌ها با فاصله از هم جدا می‌شوند و به ترتیب پرسیده می‌شوند: بررسی وقتی موفق است که هر یک از آن‌ها از راه پراکسی نمونه پاسخ دهد.</translation>
+    </message>
+    <message>
+        <source>Check addresses</source>
+        <translation>نشانی‌های بررسی</translation>
+    </message>
+    <message>
+        <source>Give at least one check address, such as %1</source>
+        <translation>دست‌کم یک نشانی بررسی بدهید، مانند %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +787,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; عدد اعشاری معتبری نیست</translation>
+    </message>
+    <message>
+        <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
+        <translation>نشانی‌های بررسی از راه تونل‌هایی که ترافیک می‌برند پاسخ نمی‌دهند: نمونه‌ها تنها با ترافیک خودشان سنجیده می‌شوند</translation>
     </message>
 </context>
 </TS>

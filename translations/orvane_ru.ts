@@ -429,10 +429,6 @@ Close Orvane without saving the settings?</source>
         <translation>Когда соединение через линию не удаётся или используемый туннель какое-то время ничего не передаёт, Orvane запрашивает адрес проверки через прокси этого экземпляра. Экземпляр, не получивший ответа, помечается «Не отвечает», и линии уходят с него. Если флажок снят, его помечают три неудачных соединения подряд.</translation>
     </message>
     <message>
-        <source>Check address</source>
-        <translation>Адрес проверки</translation>
-    </message>
-    <message>
         <source>Answer within</source>
         <translation>Ждать ответа</translation>
     </message>
@@ -451,6 +447,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane could not remove its login entry.</source>
         <translation>Orvane не удалось удалить запись автозапуска при входе в систему.</translation>
+    </message>
+    <message>
+        <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
+        <translation>Адреса через пробел, запрашиваются по порядку: проверка проходит, когда любой из них отвечает через прокси экземпляра.</translation>
+    </message>
+    <message>
+        <source>Check addresses</source>
+        <translation>Адреса проверки</translation>
+    </message>
+    <message>
+        <source>Give at least one check address, such as %1</source>
+        <translation>Укажите хотя бы один адрес проверки, например %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +787,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; не является допустимым дробным числом</translation>
+    </message>
+    <message>
+        <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
+        <translation>Адреса проверки не отвечают через туннели, которые передают трафик: экземпляры оцениваются только по их трафику</translation>
     </message>
 </context>
 </TS>

@@ -429,10 +429,6 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <translation>Bir hat üzerinden bağlantı başarısız olduğunda ya da kullanılan bir tünel bir süre hiçbir şey taşımadığında Orvane, denetim adresini o örneğin proxy&apos;si üzerinden ister. Yanıt alamayan örnek &quot;Yanıt yok&quot; olarak görünür ve hatlar onu bırakır. İşaretli değilse, art arda üç başarısız bağlantı onu işaretler.</translation>
     </message>
     <message>
-        <source>Check address</source>
-        <translation>Denetim adresi</translation>
-    </message>
-    <message>
         <source>Answer within</source>
         <translation>Yanıt süresi</translation>
     </message>
@@ -451,6 +447,18 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>Orvane could not remove its login entry.</source>
         <translation>Orvane oturum açma girdisini kaldıramadı.</translation>
+    </message>
+    <message>
+        <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
+        <translation>Boşlukla ayrılmış adresler, sırayla istenir: herhangi biri örneğin proxy&apos;si üzerinden yanıt verirse denetim geçer.</translation>
+    </message>
+    <message>
+        <source>Check addresses</source>
+        <translation>Denetim adresleri</translation>
+    </message>
+    <message>
+        <source>Give at least one check address, such as %1</source>
+        <translation>En az bir denetim adresi girin, örneğin %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +787,10 @@ Psiphon konsol istemcisinin bir kopyasını bu adla oraya, yapılandırma dosyas
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; geçerli bir ondalık sayı değil</translation>
+    </message>
+    <message>
+        <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
+        <translation>Denetim adresleri trafik taşıyan tüneller üzerinden yanıt vermiyor: örnekler yalnızca kendi trafikleriyle değerlendiriliyor</translation>
     </message>
 </context>
 </TS>

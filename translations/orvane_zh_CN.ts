@@ -429,10 +429,6 @@ Close Orvane without saving the settings?</source>
         <translation>当经由线路的连接失败，或正在使用的隧道一段时间没有传输任何数据时，Orvane 会通过该实例的代理请求检测地址。没有得到应答的实例显示为“无响应”，线路随即离开它。未勾选时，改为在连续三次连接失败后标记它。</translation>
     </message>
     <message>
-        <source>Check address</source>
-        <translation>检测地址</translation>
-    </message>
-    <message>
         <source>Answer within</source>
         <translation>应答时限</translation>
     </message>
@@ -451,6 +447,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane could not remove its login entry.</source>
         <translation>Orvane 无法移除登录启动项。</translation>
+    </message>
+    <message>
+        <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
+        <translation>以空格分隔的地址，按顺序请求：任一地址通过该实例的代理应答，检测即通过。</translation>
+    </message>
+    <message>
+        <source>Check addresses</source>
+        <translation>检测地址</translation>
+    </message>
+    <message>
+        <source>Give at least one check address, such as %1</source>
+        <translation>请至少填写一个检测地址，例如 %1</translation>
     </message>
 </context>
 <context>
@@ -779,6 +787,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; 不是有效的浮点数值</translation>
+    </message>
+    <message>
+        <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
+        <translation>检测地址无法通过正在传输流量的隧道应答：仅按各实例自身的流量判断</translation>
     </message>
 </context>
 </TS>

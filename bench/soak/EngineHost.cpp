@@ -134,7 +134,7 @@ class EngineHost {
         user.limit = settings.limitMiB;
         user.kickstart = !settings.kickstartSec.isEmpty();
         user.timeout = settings.kickstartSec;
-        user.checkUrl = QString::fromLatin1(kSimCheckUrl);
+        user.checkUrls = QString::fromLatin1(kSimCheckUrl);
         m_kickstartLimit = settings.kickstartSec.toInt();
         watchState();
     }

@@ -96,17 +96,23 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
            "while, Orvane asks for the check address through that instance's proxy. An instance "
            "that gets no answer reads \"Not responding\" and the lines leave it. Unticked, three "
            "failed connections in a row mark it instead."));
-    checkUrl = new QLineEdit;
-    checkUrl->setObjectName(QStringLiteral("checkUrl"));
+    checkUrls = new QLineEdit;
+    checkUrls->setObjectName(QStringLiteral("checkUrls"));
+    checkUrls->setToolTip(
+        tr("Addresses separated by spaces, asked for in their order: a check passes when any of "
+           "them answers through the instance's proxy."));
     checkTimeout = secondsBox("checkTimeout");
     checkIdle = secondsBox("checkIdle");
 
     auto* form = new QFormLayout(checkGroup);
     form->addRow(chkCheck);
-    form->addRow(fieldLabel(tr("Check address"), checkUrl), checkUrl);
+    form->addRow(fieldLabel(tr("Check addresses"), checkUrls), checkUrls);
     form->addRow(fieldLabel(tr("Answer within"), checkTimeout), checkTimeout);
     form->addRow(fieldLabel(tr("Check an unused tunnel after"), checkIdle), checkIdle);
-    checkUrl->setMinimumWidth(checkUrl->fontMetrics().horizontalAdvance(m_settings.checkUrl) + 16);
+    // Wide enough for an address of the default list; a longer list scrolls.
+    checkUrls->setMinimumWidth(
+        checkUrls->fontMetrics().horizontalAdvance(core::UserSettings().checkAddresses().value(0)) +
+        16);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &MoreSettingsDialog::accept);
@@ -124,7 +130,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     using S = core::UserSettings;
     m_fields.bind(chkPressStart, &S::pressStart);
     m_fields.bind(chkCheck, &S::proxyCheck);
-    m_fields.bind(checkUrl, &S::checkUrl);
+    m_fields.bind(checkUrls, &S::checkUrls);
     m_fields.bind(checkTimeout, &S::checkTimeoutSec);
     m_fields.bind(checkIdle, &S::checkIdleSec);
     m_fields.bind(language, &S::language);
@@ -138,25 +144,32 @@ void MoreSettingsDialog::showSettings() {
 }
 
 void MoreSettingsDialog::enableCheckFields() {
-    for (QWidget* field : std::initializer_list<QWidget*>{checkUrl, checkTimeout, checkIdle}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{checkUrls, checkTimeout, checkIdle}) {
         field->setEnabled(chkCheck->isChecked());
     }
 }
 
-QString MoreSettingsDialog::checkUrlProblem(const QString& url) {
-    if (!engine::Engine::canServeAsCheckUrl(url)) {
-        return tr("The check address \"%1\" is not an http:// or https:// address. Use an address "
-                  "that answers quickly, such as %2")
-            .arg(url, core::UserSettings().checkUrl);
+QString MoreSettingsDialog::checkUrlsProblem(const QString& urls) {
+    const QString example = core::UserSettings().checkAddresses().value(0);
+    const QStringList addresses = urls.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (addresses.isEmpty()) {
+        return tr("Give at least one check address, such as %1").arg(example);
+    }
+    for (const QString& url : addresses) {
+        if (!engine::Engine::canServeAsCheckUrl(url)) {
+            return tr("The check address \"%1\" is not an http:// or https:// address. Use an "
+                      "address that answers quickly, such as %2")
+                .arg(url, example);
+        }
     }
     return {};
 }
 
 void MoreSettingsDialog::accept() {
-    const QString url = checkUrl->text().trimmed();
-    if (const QString problem = checkUrlProblem(url); !problem.isEmpty()) {
+    const QString urls = checkUrls->text().simplified();
+    if (const QString problem = checkUrlsProblem(urls); !problem.isEmpty()) {
         m_messages.showError(problem);
-        checkUrl->setFocus();
+        checkUrls->setFocus();
         return;
     }
     // Written only when the choice changed: an entry the user edited by hand stays as it is.
@@ -179,8 +192,8 @@ void MoreSettingsDialog::accept() {
             return;
         }
     }
-    // The address is kept without the blanks around it.
-    checkUrl->setText(url);
+    // The addresses are kept one space apart, without blanks around them.
+    checkUrls->setText(urls);
     m_fields.store(m_settings);
     QDialog::accept();
 }

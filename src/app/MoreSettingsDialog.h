@@ -38,7 +38,7 @@ class MoreSettingsDialog : public QDialog {
 
     // The check of each tunnel through its proxy.
     QCheckBox* chkCheck;
-    QLineEdit* checkUrl;
+    QLineEdit* checkUrls;  // the check addresses, separated by spaces
     QSpinBox* checkTimeout;
     QSpinBox* checkIdle;
 
@@ -47,8 +47,9 @@ class MoreSettingsDialog : public QDialog {
     // the dialog stays open.
     void accept() override;
 
-    // Why `url` cannot serve as the check address; empty when it can.
-    static QString checkUrlProblem(const QString& url);
+    // Why the addresses of `urls` (separated by blanks) cannot serve as the check addresses,
+    // naming the first that cannot; empty when they can.
+    static QString checkUrlsProblem(const QString& urls);
 
   private:
     void showSettings();

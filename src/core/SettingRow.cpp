@@ -18,4 +18,8 @@ QString SettingRow::storedText(const UserSettings& values) const {
         m_member);
 }
 
+QString SettingRow::storedFirstWord(const UserSettings& values) const {
+    return storedText(values).simplified().section(u' ', 0, 0);
+}
+
 }  // namespace core

@@ -54,7 +54,18 @@ class SettingRow {
         return {key, SettingKind::Flag, member, {}};
     }
 
+    // A list of words whose first word an older version kept alone under `olderKey`: a save
+    // writes that key too, so that the older version still reads it, and a load reads it when
+    // the file has no list yet.
+    constexpr SettingRow withFirstWordUnder(const char* olderKey) const {
+        SettingRow row = *this;
+        row.m_olderKey = olderKey;
+        return row;
+    }
+
     QString key() const { return QString::fromLatin1(m_key); }
+    // The key of the first word an older version kept; empty for none.
+    QString olderKey() const { return QString::fromLatin1(m_olderKey); }
     constexpr SettingKind kind() const { return m_kind; }
     // Every int an Index may hold; a Number's own range.
     constexpr Range range() const { return m_range; }
@@ -78,6 +89,8 @@ class SettingRow {
 
     // The value as config.kfg writes it: text as it is, a number in decimal, a flag as 1 or 0.
     QString storedText(const UserSettings& values) const;
+    // The first word of the text, as the older key keeps it.
+    QString storedFirstWord(const UserSettings& values) const;
 
   private:
     using Member = std::variant<TextMember, IntegerMember, FlagMember>;
@@ -95,6 +108,7 @@ class SettingRow {
     SettingKind m_kind;
     Member m_member;
     Range m_range;
+    const char* m_olderKey = "";
 };
 
 }  // namespace core

@@ -23,7 +23,8 @@ constexpr std::array kRows{
     Row::flag("lan", &S::shareOnLan),
     Row::flag("pressstart", &S::pressStart),
     Row::flag("check", &S::proxyCheck),
-    Row::text("checkurl", &S::checkUrl),
+    // An older version reads one check address, the list's first.
+    Row::text("checkurls", &S::checkUrls).withFirstWordUnder("checkurl"),
     // How long a check waits for its answer, and how long a used instance may carry nothing
     // before it is checked.
     Row::number("checktimeout", &S::checkTimeoutSec, {1, 60}),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/WorkingMode.h"
@@ -28,9 +29,17 @@ struct UserSettings {
 
     // The check of a connected instance's tunnel through its proxy ("More settings").
     bool proxyCheck = true;  // off: three failed connections in a row mark an instance instead
-    QString checkUrl = QStringLiteral("http://connectivitycheck.gstatic.com/generate_204");
+    // The check addresses, separated by spaces: a check passes when any of them answers.
+    QString checkUrls = QStringLiteral(
+        "http://connectivitycheck.gstatic.com/generate_204 http://cp.cloudflare.com/generate_204 "
+        "http://www.msftconnecttest.com/connecttest.txt");
     int checkTimeoutSec = 5;  // how long a check waits for its answer
     int checkIdleSec = 60;    // a used instance that carried nothing for this long is checked
+
+    // The check addresses one by one, in their order; any blank separates them.
+    QStringList checkAddresses() const {
+        return checkUrls.simplified().split(u' ', Qt::SkipEmptyParts);
+    }
 
     std::optional<WorkingMode> workingMode() const { return workingModeAt(tun); }
     bool picksLineTwo() const {

@@ -46,9 +46,15 @@ void readRow(const IniProfile& ini, const core::SettingRow& row, core::UserSetti
     const QString key = row.key();
     switch (row.kind()) {
         case core::SettingKind::Text:
-        case core::SettingKind::TypedNumber:
-            row.textIn(values) = ini.readString(kSectionName, key, row.textIn(values));
+        case core::SettingKind::TypedNumber: {
+            // A file of an older version has the first word alone, under the older key.
+            const QString olderKey = row.olderKey();
+            const bool fromOlderKey = !olderKey.isEmpty() && !ini.contains(kSectionName, key) &&
+                                      ini.contains(kSectionName, olderKey);
+            row.textIn(values) =
+                ini.readString(kSectionName, fromOlderKey ? olderKey : key, row.textIn(values));
             break;
+        }
         case core::SettingKind::Index:
         case core::SettingKind::Number: {
             const int stored = ini.readInteger(kSectionName, key, row.integerIn(values));
@@ -164,9 +170,13 @@ void SettingsFile::save(const core::UserSettings& values) {
     // Keys this version does not know stay as they are, for the version that wrote them.
     IniProfile ini = IniProfile::load(m_path);
     for (const core::SettingRow& row : core::SettingsTable::rows()) {
-        if (row.kind() != core::SettingKind::Secret) {
-            ini.writeString(kSectionName, row.key(), row.storedText(values));
+        if (row.kind() == core::SettingKind::Secret) {
+            continue;
         }
+        if (!row.olderKey().isEmpty()) {
+            ini.writeString(kSectionName, row.olderKey(), row.storedFirstWord(values));
+        }
+        ini.writeString(kSectionName, row.key(), row.storedText(values));
     }
     ini.writeInteger(kSectionName, QString::fromLatin1(core::SettingsTable::kVersionKey),
                      core::SettingsTable::kFormatVersion);

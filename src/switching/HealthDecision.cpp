@@ -39,6 +39,7 @@ bool takeNews(TunnelRecord& record, const TunnelFacts& facts, milliseconds now) 
         // What the relay counted happened after the previous tick: the idle time runs from
         // there, never from later than the answer itself.
         prove(record, facts.previousTick.value_or(now));
+        record.lastAnswered = record.lastProof;
         // Failures after the last answer of this tick still count in a row.
         record.failuresInARow = std::min(news.failureRun, failures);
     } else {
@@ -88,10 +89,13 @@ TunnelRecord recordAfterStatusChange(const TunnelRecord& record, InstanceStatus 
     if (!isWatched(status)) {
         next.checking = false;
     }
+    // A control check decides about the status it was asked for, no other.
+    next.awaitingControl.reset();
     // A tunnel the client reports anew is a new tunnel: a check of the old one does not hold
-    // back the first check of this one.
+    // back the first check of this one, and the old one's traffic says nothing of it.
     if (status == InstanceStatus::Connected && record.status != InstanceStatus::NotResponding) {
         next.lastCheckStart.reset();
+        next.lastAnswered.reset();
     }
     next.status = status;
     prove(next, now);
@@ -112,18 +116,27 @@ HealthDecision decideAtTick(const TunnelFacts& facts, milliseconds now,
         record.awaitingSince = now;
     }
 
-    if (!settings.checksUsable) {
+    // Without a check that can be trusted, an instance is judged by its own traffic.
+    if (!settings.checksUsable || facts.addressAtFault) {
         if (record.status == InstanceStatus::Connected &&
             record.failuresInARow >= kHealthFailuresInARow) {
             decision.action = HealthDecision::Action::MarkNotResponding;
             decision.reason = {HealthReason::Kind::Failures, record.failuresSinceProof, {}};
             record = recordAfterStatusChange(record, InstanceStatus::NotResponding, now);
+            return decision;
         }
-        return decision;
+        if (!settings.checksUsable) {
+            return decision;
+        }
     }
-    const bool checkedLately =
-        record.lastCheckStart && now - *record.lastCheckStart < settings.checkTimeout;
-    if (reason.kind != HealthReason::Kind::None && !record.checking && !checkedLately) {
+    // While the addresses are at fault, checks only look out for them to answer again: one an
+    // idle interval is enough for that.
+    const std::chrono::milliseconds spacing =
+        facts.addressAtFault ? std::max(settings.idleInterval, settings.checkTimeout)
+                             : settings.checkTimeout;
+    const bool checkedLately = record.lastCheckStart && now - *record.lastCheckStart < spacing;
+    const bool busy = record.checking || record.awaitingControl || facts.probeBusy;
+    if (reason.kind != HealthReason::Kind::None && !busy && !checkedLately) {
         decision.action = HealthDecision::Action::StartCheck;
         decision.reason = reason;
         record.checking = true;
@@ -133,8 +146,57 @@ HealthDecision decideAtTick(const TunnelFacts& facts, milliseconds now,
     return decision;
 }
 
+int controlCandidate(std::span<const TunnelRecord> records, int failing, milliseconds now,
+                     const HealthSettings& settings) {
+    int best = 0;
+    std::optional<milliseconds> bestAnswered;
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const int instance = static_cast<int>(at) + 1;
+        const TunnelRecord& record = records[at];
+        if (instance == failing || record.status != InstanceStatus::Connected || record.checking ||
+            record.awaitingControl || !record.lastAnswered ||
+            now - *record.lastAnswered > settings.idleInterval) {
+            continue;
+        }
+        if (!bestAnswered || *record.lastAnswered > *bestAnswered) {
+            best = instance;
+            bestAnswered = record.lastAnswered;
+        }
+    }
+    return best;
+}
+
+AddressFacts addressFacts(const AddressRecord& address, std::span<const TunnelRecord> records,
+                          int failing, milliseconds now, const HealthSettings& settings) {
+    AddressFacts facts;
+    facts.atFault = address.atFault;
+    facts.answeredElsewhere = address.lastPass && address.lastPassInstance != failing &&
+                              now - *address.lastPass < settings.checkTimeout;
+    facts.controlRunning = address.controlInstance != 0;
+    const bool controlDue =
+        !address.lastControlStart || now - *address.lastControlStart >= settings.checkTimeout;
+    if (!facts.controlRunning && controlDue) {
+        facts.controlCandidate = controlCandidate(records, failing, now, settings);
+    }
+    return facts;
+}
+
+namespace {
+
+// A connected instance whose check failed reads "Not responding" for the check's reason.
+void markAfterFailedCheck(HealthDecision& decision, const TunnelRecord& record,
+                          ProxyProbe::Outcome outcome, milliseconds now) {
+    decision.action = HealthDecision::Action::MarkNotResponding;
+    decision.reason = record.checkReason;
+    decision.failedCheck = outcome;
+    decision.record = recordAfterStatusChange(decision.record, InstanceStatus::NotResponding, now);
+}
+
+}  // namespace
+
 HealthDecision decideAfterCheck(const TunnelRecord& record, InstanceStatus status,
-                                ProxyProbe::Outcome outcome, milliseconds now) {
+                                ProxyProbe::Outcome outcome, milliseconds now,
+                                const AddressFacts& address) {
     HealthDecision decision;
     decision.record = record;
     decision.record.checking = false;
@@ -150,14 +212,60 @@ HealthDecision decideAfterCheck(const TunnelRecord& record, InstanceStatus statu
         }
         return decision;
     }
-    if (status == InstanceStatus::Connected) {
-        decision.action = HealthDecision::Action::MarkNotResponding;
-        decision.reason = record.checkReason;
-        decision.failedCheck = outcome;
-        decision.record =
-            recordAfterStatusChange(decision.record, InstanceStatus::NotResponding, now);
+    if (status != InstanceStatus::Connected || address.atFault) {
+        return decision;
+    }
+    if (address.answeredElsewhere) {
+        markAfterFailedCheck(decision, record, outcome, now);
+    } else if (address.controlRunning) {
+        decision.record.awaitingControl = outcome;
+    } else if (address.controlCandidate != 0) {
+        decision.action = HealthDecision::Action::StartControlCheck;
+        decision.controlInstance = address.controlCandidate;
+        decision.record.awaitingControl = outcome;
+    } else {
+        // No tunnel that carries traffic to ask: the instance's own check decides.
+        markAfterFailedCheck(decision, record, outcome, now);
     }
     return decision;
+}
+
+HealthDecision decideAfterControl(const TunnelRecord& record, InstanceStatus status,
+                                  std::optional<ProxyProbe::Outcome> outcome, milliseconds now) {
+    HealthDecision decision;
+    decision.record = record;
+    decision.record.awaitingControl.reset();
+    if (record.awaitingControl && status == record.status && status == InstanceStatus::Connected &&
+        outcome == ProxyProbe::Outcome::Passed) {
+        markAfterFailedCheck(decision, decision.record, *record.awaitingControl, now);
+    }
+    return decision;
+}
+
+AddressRecord addressAfterCheck(const AddressRecord& address, int instance,
+                                ProxyProbe::Outcome outcome, milliseconds now) {
+    AddressRecord next = address;
+    if (outcome == ProxyProbe::Outcome::Passed) {
+        next.atFault = false;
+        next.lastPass = now;
+        next.lastPassInstance = instance;
+    }
+    return next;
+}
+
+AddressRecord addressAfterControl(const AddressRecord& address,
+                                  std::optional<ProxyProbe::Outcome> outcome, milliseconds now) {
+    AddressRecord next = address;
+    next.controlInstance = 0;
+    if (!outcome) {
+        return next;
+    }
+    if (*outcome == ProxyProbe::Outcome::Passed) {
+        next = addressAfterCheck(next, address.controlInstance, *outcome, now);
+    } else {
+        next.atFault = true;
+    }
+    return next;
 }
 
 }  // namespace switching

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "core/InstanceStatus.h"
 #include "switching/ProxyProbe.h"
@@ -65,6 +66,11 @@ struct TunnelRecord {
     HealthReason checkReason;  // why the running check was sent
     std::uint64_t failuresInARow = 0;
     FailureCounts failuresSinceProof;
+    // When traffic through it was last answered (a passed check is no traffic).
+    std::optional<std::chrono::milliseconds> lastAnswered;
+    // Its check failed with this, and a control check through another instance decides whether
+    // the tunnel or the check addresses are at fault.
+    std::optional<ProxyProbe::Outcome> awaitingControl;
 
     bool operator==(const TunnelRecord&) const = default;
 };
@@ -77,6 +83,10 @@ struct TunnelFacts {
     bool carried = false;  // bytes came down the line that serves it
     // When the tick before this one ran: what the relay counted since happened after it.
     std::optional<std::chrono::milliseconds> previousTick;
+    // The check addresses do not answer through tunnels that carry traffic: a failed check
+    // marks nothing, failures in a row do, and checks go out at most once an idle interval.
+    bool addressAtFault = false;
+    bool probeBusy = false;  // a control check for another instance runs through it
 };
 
 struct HealthSettings {
@@ -91,8 +101,12 @@ struct HealthDecision {
         StartCheck,         // send a check through the instance's proxy, for `reason`
         MarkNotResponding,  // for `reason` (and `failedCheck`, when a check failed)
         MarkResponding,     // a check of a "Not responding" instance passed
+        // Its check failed: check the same addresses through `controlInstance`, which carries
+        // traffic, before the instance is marked.
+        StartControlCheck,
     };
     Action action = Action::Nothing;
+    int controlInstance = 0;
     HealthReason reason;
     std::optional<ProxyProbe::Outcome> failedCheck;
     TunnelRecord record;  // what the watcher holds from now on
@@ -103,9 +117,67 @@ struct HealthDecision {
 HealthDecision decideAtTick(const TunnelFacts& facts, std::chrono::milliseconds now,
                             const HealthSettings& settings);
 
-// The end of a check sent for an instance that now reads `status`.
+// What the watcher holds of the check addresses, across instances, since Start.
+struct AddressRecord {
+    // A control check failed through a tunnel that carries traffic, and no check has passed
+    // since.
+    bool atFault = false;
+    bool toldAtFault = false;  // the O-Log has said so since Start
+    std::optional<std::chrono::milliseconds> lastPass;
+    int lastPassInstance = 0;
+    std::optional<std::chrono::milliseconds> lastControlStart;
+    int controlInstance = 0;  // the instance a control check runs through; 0 for none
+
+    bool operator==(const AddressRecord&) const = default;
+};
+
+// What the addresses' record says to an instance whose check just failed.
+struct AddressFacts {
+    bool atFault = false;
+    // A check through another instance passed within the check timeout: the addresses answer.
+    bool answeredElsewhere = false;
+    bool controlRunning = false;
+    // Another connected instance whose traffic was answered within the idle interval, free to
+    // carry a control check now (none runs, and none started within the check timeout); 0 for
+    // none.
+    int controlCandidate = 0;
+};
+
+// The instance that may carry a control check for `failing`, from every instance's record
+// (instance n at n - 1): connected, no check of its own under way, and the most recent
+// answered traffic within the idle interval; 0 for none.
+int controlCandidate(std::span<const TunnelRecord> records, int failing,
+                     std::chrono::milliseconds now, const HealthSettings& settings);
+
+// The addresses' record as seen by `failing` at the end of its failed check.
+AddressFacts addressFacts(const AddressRecord& address, std::span<const TunnelRecord> records,
+                          int failing, std::chrono::milliseconds now,
+                          const HealthSettings& settings);
+
+// The end of a check sent for an instance that now reads `status`, with what is known of the
+// check addresses.
 HealthDecision decideAfterCheck(const TunnelRecord& record, core::InstanceStatus status,
+                                ProxyProbe::Outcome outcome, std::chrono::milliseconds now,
+                                const AddressFacts& address);
+
+// The end of the control check for an instance that awaited it and now reads `status`:
+// `outcome` is the control's, none when it was cancelled. A control that passed shows the
+// addresses answer: the instance's own failed check marks it. One that failed, or was
+// cancelled, marks nothing.
+HealthDecision decideAfterControl(const TunnelRecord& record, core::InstanceStatus status,
+                                  std::optional<ProxyProbe::Outcome> outcome,
+                                  std::chrono::milliseconds now);
+
+// The addresses' record after a check through `instance` ended with `outcome`: any check that
+// passes shows they answer again.
+AddressRecord addressAfterCheck(const AddressRecord& address, int instance,
                                 ProxyProbe::Outcome outcome, std::chrono::milliseconds now);
+
+// The addresses' record after the control check ended with `outcome` (none: cancelled). A
+// control that failed puts the fault on the addresses until a check passes again.
+AddressRecord addressAfterControl(const AddressRecord& address,
+                                  std::optional<ProxyProbe::Outcome> outcome,
+                                  std::chrono::milliseconds now);
 
 // The record of a tunnel whose status became `status` at `now` (the client reported it, or the
 // watcher marked it). A record that was checking and is no longer: its check is to be cancelled.

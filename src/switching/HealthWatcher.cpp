@@ -97,11 +97,29 @@ milliseconds HealthWatcher::checkTimeout() const {
     return std::chrono::seconds(m_settings.checkTimeoutSec);
 }
 
+QStringList HealthWatcher::usableAddresses() const {
+    QStringList usable;
+    for (const QString& url : m_settings.checkAddresses()) {
+        if (m_probe.canCheck(url)) {
+            usable << url;
+        }
+    }
+    return usable;
+}
+
+std::array<TunnelRecord, core::kInstanceCount> HealthWatcher::records() const {
+    std::array<TunnelRecord, core::kInstanceCount> all;
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        all[static_cast<std::size_t>(n - 1)] = trackedAt(n).record;
+    }
+    return all;
+}
+
 HealthSettings HealthWatcher::currentSettings() const {
     HealthSettings settings;
     // An address that cannot be asked for would fail every check: then the relay's failures
     // alone decide, as with the check switched off.
-    settings.checksUsable = m_settings.proxyCheck && m_probe.canCheck(m_settings.checkUrl);
+    settings.checksUsable = m_settings.proxyCheck && !usableAddresses().isEmpty();
     settings.checkTimeout = checkTimeout();
     settings.idleInterval = std::chrono::seconds(m_settings.checkIdleSec);
     return settings;
@@ -109,6 +127,10 @@ HealthSettings HealthWatcher::currentSettings() const {
 
 void HealthWatcher::setWatching(bool running) {
     const milliseconds now = m_clock();
+    if (m_address.controlInstance != 0) {
+        m_probe.cancel(m_address.controlInstance);
+    }
+    m_address = {};
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         Tracked& tracked = trackedAt(n);
         if (tracked.record.checking) {
@@ -131,6 +153,11 @@ void HealthWatcher::followStatus(int instance, core::InstanceStatus status) {
     record = recordAfterStatusChange(record, status, m_clock());
     if (wasChecking && !record.checking) {
         m_probe.cancel(instance);
+    }
+    // A control check through a tunnel that changed says nothing of the addresses.
+    if (m_address.controlInstance == instance) {
+        m_probe.cancel(instance);
+        controlDone(std::nullopt);
     }
 }
 
@@ -198,6 +225,8 @@ void HealthWatcher::assess(int instance, bool inUse, bool carried, const HealthS
     facts.inUse = inUse;
     facts.carried = carried;
     facts.previousTick = m_previousTick;
+    facts.addressAtFault = m_address.atFault;
+    facts.probeBusy = m_address.controlInstance == instance;
     carryOut(instance, decideAtTick(facts, m_clock(), settings));
 }
 
@@ -209,6 +238,9 @@ void HealthWatcher::carryOut(int instance, const HealthDecision& decision) {
             return;
         case HealthDecision::Action::StartCheck:
             startCheck(instance);
+            return;
+        case HealthDecision::Action::StartControlCheck:
+            startControlCheck(decision.controlInstance);
             return;
         case HealthDecision::Action::MarkNotResponding: {
             QString reason = describe(decision.reason);
@@ -237,7 +269,7 @@ void HealthWatcher::carryOut(int instance, const HealthDecision& decision) {
 void HealthWatcher::startCheck(int instance) {
     ++m_checksSent;
     m_probe.start(
-        instance, m_lines.proxyPort(instance), m_settings.checkUrl, checkTimeout(),
+        instance, m_lines.proxyPort(instance), usableAddresses(), checkTimeout(),
         [this, instance](ProxyProbe::Outcome outcome) {
             // The answer comes from the socket: never between two steps of a sequence.
             m_sequencer.deliver([this, instance, outcome] { checkDone(instance, outcome); });
@@ -245,8 +277,50 @@ void HealthWatcher::startCheck(int instance) {
 }
 
 void HealthWatcher::checkDone(int instance, ProxyProbe::Outcome outcome) {
+    const milliseconds now = m_clock();
+    const auto all = records();
+    const AddressFacts address = addressFacts(m_address, all, instance, now, currentSettings());
+    takeAddressRecord(addressAfterCheck(m_address, instance, outcome, now));
     carryOut(instance, decideAfterCheck(trackedAt(instance).record,
-                                        m_state.instanceStatus(instance), outcome, m_clock()));
+                                        m_state.instanceStatus(instance), outcome, now, address));
+}
+
+void HealthWatcher::startControlCheck(int instance) {
+    ++m_checksSent;
+    m_address.controlInstance = instance;
+    m_address.lastControlStart = m_clock();
+    m_probe.start(instance, m_lines.proxyPort(instance), usableAddresses(), checkTimeout(),
+                  [this, instance](ProxyProbe::Outcome outcome) {
+                      m_sequencer.deliver([this, instance, outcome] {
+                          // A control cancelled meanwhile has been decided on already.
+                          if (m_address.controlInstance == instance) {
+                              controlDone(outcome);
+                          }
+                      });
+                  });
+}
+
+void HealthWatcher::controlDone(std::optional<ProxyProbe::Outcome> outcome) {
+    const milliseconds now = m_clock();
+    takeAddressRecord(addressAfterControl(m_address, outcome, now));
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const TunnelRecord& record = trackedAt(n).record;
+        if (record.awaitingControl) {
+            carryOut(n, decideAfterControl(record, m_state.instanceStatus(n), outcome, now));
+        }
+    }
+}
+
+void HealthWatcher::takeAddressRecord(const AddressRecord& next) {
+    const bool newlyAtFault = next.atFault && !m_address.atFault;
+    m_address = next;
+    if (newlyAtFault && !m_address.toldAtFault) {
+        m_address.toldAtFault = true;
+        m_state.appendLog(QCoreApplication::translate(
+            "switching",
+            "The check addresses do not answer through tunnels that carry traffic: instances "
+            "are judged by their traffic alone"));
+    }
 }
 
 }  // namespace switching

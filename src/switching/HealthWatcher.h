@@ -33,6 +33,13 @@ namespace switching {
 // or bytes coming down the line it serves. A slow or unreachable website is no proof of
 // anything: it only asks for a check, which then passes.
 //
+// A check that fails may be the check addresses' fault (a site that is down, slow, or refused
+// by the servers), not the tunnel's: before an instance is marked for its failed check, the
+// same check goes through another instance whose traffic was answered within the idle
+// interval, if there is one (a control check, at most one a check timeout). When the control
+// fails too, the addresses are at fault: until a check passes again, no check marks anything,
+// and every instance is judged by its own traffic as when the check is off.
+//
 // The watcher gathers the facts of each tick and carries out what the decisions of
 // HealthDecision.h make of them.
 class HealthWatcher {
@@ -53,6 +60,8 @@ class HealthWatcher {
     void setWatching(bool running);
     bool isWatching() const { return m_healthWatcher.isActive(); }
     bool isChecking(int instance) const { return trackedAt(instance).record.checking; }
+    // Whether a control check failed and no check has passed since.
+    bool addressesAtFault() const { return m_address.atFault; }
     // Checks sent since the program started.
     int checksSent() const { return m_checksSent; }
 
@@ -84,6 +93,15 @@ class HealthWatcher {
     void carryOut(int instance, const HealthDecision& decision);
     void startCheck(int instance);
     void checkDone(int instance, ProxyProbe::Outcome outcome);
+    // A control check: the check addresses asked for through `instance`.
+    void startControlCheck(int instance);
+    // The control check ended with `outcome` (none: cancelled): each instance that awaited it
+    // learns what it means for it.
+    void controlDone(std::optional<ProxyProbe::Outcome> outcome);
+    void takeAddressRecord(const AddressRecord& next);
+    std::array<TunnelRecord, core::kInstanceCount> records() const;
+    // The check addresses this probe can ask for, in their order.
+    QStringList usableAddresses() const;
     Tracked& trackedAt(int instance);
     const Tracked& trackedAt(int instance) const;
     std::chrono::milliseconds checkTimeout() const;
@@ -96,6 +114,7 @@ class HealthWatcher {
     ProxyProbe& m_probe;
     Clock m_clock;
     std::array<Tracked, core::kInstanceCount> m_tracked;
+    AddressRecord m_address;
     std::array<std::uint64_t, core::kLineCount> m_lineDownSeen{};
     int m_checksSent = 0;
     // When the tick before this one ran: what the relay counted since then happened after it.

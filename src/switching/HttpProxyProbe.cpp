@@ -36,16 +36,25 @@ QString describeFailure(ProxyProbe::Outcome outcome) {
     return QCoreApplication::translate("switching", "the check through its proxy passed");
 }
 
+namespace {
+
+// Deleted later, not at once: an address's request ends inside the socket's own signals.
+struct SocketDeleter {
+    void operator()(QTcpSocket* socket) const {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+    }
+};
+
+}  // namespace
+
 struct HttpProxyProbe::Check {
-    // Deleted later, not at once: the check ends inside the socket's own signals.
-    std::unique_ptr<QTcpSocket, void (*)(QTcpSocket*)> socket{new QTcpSocket,
-                                                              [](QTcpSocket* socket) {
-                                                                  socket->disconnect();
-                                                                  socket->abort();
-                                                                  socket->deleteLater();
-                                                              }};
+    std::unique_ptr<QTcpSocket, SocketDeleter> socket;
     QTimer timer;
-    QByteArray request;
+    std::uint16_t port = 0;
+    QList<QByteArray> requests;  // one an address, in the order they are asked for
+    qsizetype next = 0;          // the request to send on the next connection
     QByteArray answer;
     Done done;
 };
@@ -98,7 +107,7 @@ std::optional<ProxyProbe::Outcome> HttpProxyProbe::outcomeOf(const QByteArray& a
     return Outcome::Passed;
 }
 
-void HttpProxyProbe::start(int instance, std::uint16_t port, const QString& url,
+void HttpProxyProbe::start(int instance, std::uint16_t port, const QStringList& urls,
                            std::chrono::milliseconds timeout, Done done) {
     Q_ASSERT(instance >= 1 && instance <= core::kInstanceCount);
     cancel(instance);
@@ -106,8 +115,12 @@ void HttpProxyProbe::start(int instance, std::uint16_t port, const QString& url,
     slot = std::make_unique<Check>();
     Check& check = *slot;
     check.done = std::move(done);
-    check.request = requestFor(QUrl(url));
-    QTcpSocket& socket = *check.socket;
+    check.port = port;
+    for (const QString& url : urls) {
+        if (QByteArray request = requestFor(QUrl(url)); !request.isEmpty()) {
+            check.requests << std::move(request);
+        }
+    }
 
     check.timer.setSingleShot(true);
     // A coarse timer may end a 5 s wait a quarter of a second late: the wait is the check's
@@ -115,32 +128,52 @@ void HttpProxyProbe::start(int instance, std::uint16_t port, const QString& url,
     check.timer.setTimerType(Qt::PreciseTimer);
     connect(&check.timer, &QTimer::timeout, this,
             [this, instance] { finish(instance, Outcome::TimedOut); });
-    connect(&socket, &QTcpSocket::connected, this,
-            [&socket, &check] { socket.write(check.request); });
+    check.timer.start(timeout);
+    // No address to check: nothing can answer, as for a tunnel that never does.
+    if (!check.requests.isEmpty()) {
+        askNext(instance);
+    }
+}
+
+void HttpProxyProbe::askNext(int instance) {
+    Check& check = *m_checks[static_cast<std::size_t>(instance - 1)];
+    check.answer.clear();
+    check.socket.reset(new QTcpSocket);
+    QTcpSocket& socket = *check.socket;
+    const QByteArray request = check.requests.at(check.next++);
+    connect(&socket, &QTcpSocket::connected, this, [&socket, request] { socket.write(request); });
     connect(&socket, &QTcpSocket::readyRead, this, [this, instance, &socket, &check] {
         check.answer += socket.read(kStatusLineLimit - check.answer.size() + 1);
         if (const auto outcome = outcomeOf(check.answer)) {
-            finish(instance, *outcome);
+            addressEnded(instance, *outcome);
         }
     });
     connect(&socket, &QTcpSocket::errorOccurred, this,
             [this, instance, &socket, &check](QAbstractSocket::SocketError error) {
                 if (error == QAbstractSocket::RemoteHostClosedError ||
                     socket.state() == QAbstractSocket::ConnectedState || !check.answer.isEmpty()) {
-                    finish(instance, Outcome::ClosedUnanswered);
+                    addressEnded(instance, Outcome::ClosedUnanswered);
                 } else {
-                    finish(instance, Outcome::Refused);
+                    addressEnded(instance, Outcome::Refused);
                 }
             });
     connect(&socket, &QTcpSocket::disconnected, this,
-            [this, instance] { finish(instance, Outcome::ClosedUnanswered); });
+            [this, instance] { addressEnded(instance, Outcome::ClosedUnanswered); });
+    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), check.port);
+}
 
-    check.timer.start(timeout);
-    if (check.request.isEmpty()) {
-        // No address to check: nothing can answer, as for a tunnel that never does.
+void HttpProxyProbe::addressEnded(int instance, Outcome outcome) {
+    const Check* check = m_checks[static_cast<std::size_t>(instance - 1)].get();
+    if (!check) {
         return;
     }
-    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+    // A refused connection is the proxy's, whatever the address: no other can pass.
+    if (outcome != Outcome::Passed && outcome != Outcome::Refused &&
+        check->next < check->requests.size()) {
+        askNext(instance);
+        return;
+    }
+    finish(instance, outcome);
 }
 
 void HttpProxyProbe::cancel(int instance) {

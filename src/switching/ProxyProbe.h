@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
 namespace switching {
 
-// Sends one request through an instance's HTTP proxy to a check address and tells how it
-// ended. The request goes straight to the instance's proxy port, never through a line, so
-// that its bytes are never counted as a line's traffic.
+// Checks an instance's tunnel: asks for the check addresses in turn through its HTTP proxy,
+// one request at a time, until one answers or the check's time is over, and tells how it
+// ended. The requests go straight to the instance's proxy port, never through a line, so that
+// their bytes are never counted as a line's traffic.
 class ProxyProbe {
   public:
     enum class Outcome {
-        Passed,            // a status line came back from the check address through the tunnel
+        Passed,  // a status line came back from a check address through the tunnel
+        // The others say how the last address asked for failed.
         TimedOut,          // no status line within the time allowed
         Refused,           // the proxy port refused the connection (or it failed)
         ClosedUnanswered,  // the proxy closed the connection without a status line
@@ -23,10 +26,11 @@ class ProxyProbe {
 
     virtual ~ProxyProbe() = default;
 
-    // Starts the check of instance `instance` through the proxy at 127.0.0.1:`port`; `done`
-    // is called once, later, on the calling thread, unless the check is cancelled first. A
-    // check already running for the instance is cancelled.
-    virtual void start(int instance, std::uint16_t port, const QString& url,
+    // Starts the check of instance `instance` through the proxy at 127.0.0.1:`port`, asking
+    // for `urls` in their order within `timeout` in all; `done` is called once, later, on the
+    // calling thread, unless the check is cancelled first. A check already running for the
+    // instance is cancelled.
+    virtual void start(int instance, std::uint16_t port, const QStringList& urls,
                        std::chrono::milliseconds timeout, Done done) = 0;
     // Ends the instance's check without calling its `done`.
     virtual void cancel(int instance) = 0;

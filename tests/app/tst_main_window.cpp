@@ -652,23 +652,32 @@ void MainWindowTest::moreSettingsKeepsOnlyValidValues() {
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->chkCheck->isChecked(), before.proxyCheck);
-    QCOMPARE(dialog->checkUrl->text(), before.checkUrl);
-    dialog->checkUrl->setText(QStringLiteral("www.example.org/204"));
+    QCOMPARE(dialog->checkUrls->text(), before.checkUrls);
+    // The message names the address that is wrong, not one that is right.
+    dialog->checkUrls->setText(QStringLiteral("http://fine.example/ www.example.org/204"));
     dialog->checkTimeout->setValue(9);
     dialog->accept();
     QVERIFY(dialog->isVisible());
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY(f.messages.errors.first().contains(QStringLiteral("\"www.example.org/204\"")));
+    QVERIFY(!f.messages.errors.first().contains(QStringLiteral("fine.example")));
+    QCOMPARE(w.engine().settings(), before);
+    // No address at all.
+    dialog->checkUrls->setText(QStringLiteral("   "));
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(f.messages.errors.size(), 2);
+    QVERIFY(f.messages.errors.last().contains(QStringLiteral("at least one check address")));
     QCOMPARE(w.engine().settings(), before);
 
-    dialog->checkUrl->setText(QStringLiteral(" https://check.example/ "));
+    dialog->checkUrls->setText(QStringLiteral(" https://check.example/   http://second.example/ "));
     dialog->chkCheck->setChecked(false);
     dialog->checkIdle->setValue(120);
     dialog->accept();
     QVERIFY(!dialog->isVisible());
     core::UserSettings expected = before;
     expected.proxyCheck = false;
-    expected.checkUrl = QStringLiteral("https://check.example/");
+    expected.checkUrls = QStringLiteral("https://check.example/ http://second.example/");
     expected.checkTimeoutSec = 9;
     expected.checkIdleSec = 120;
     QCOMPARE(w.engine().settings(), expected);
@@ -677,7 +686,7 @@ void MainWindowTest::moreSettingsKeepsOnlyValidValues() {
     dialog = openDialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->chkCheck->isChecked());
-    QVERIFY(!dialog->checkUrl->isEnabled());  // the check's fields follow its box
+    QVERIFY(!dialog->checkUrls->isEnabled());  // the check's fields follow its box
     dialog->checkTimeout->setValue(2);
     dialog->reject();
     QCOMPARE(w.engine().settings(), expected);

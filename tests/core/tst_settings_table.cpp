@@ -43,10 +43,15 @@ class SettingsTableTest : public QObject {
     void keysAreDistinct() {
         QSet<QString> keys{QString::fromLatin1(SettingsTable::kVersionKey)};
         for (const SettingRow& row : SettingsTable::rows()) {
-            const QString key = row.key().toLower();
             QVERIFY2(!row.key().isEmpty(), "a row without a key");
-            QVERIFY2(!keys.contains(key), qPrintable(key));
-            keys.insert(key);
+            // A key an older version kept the first word under is the file's too.
+            for (const QString& each : {row.key(), row.olderKey()}) {
+                const QString key = each.toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(key));
+                if (!key.isEmpty()) {
+                    keys.insert(key);
+                }
+            }
         }
     }
 

@@ -14,7 +14,7 @@
 struct EngineRig : InstallationRig {
     explicit EngineRig(core::InstallationPorts ports = {{0, 0}}) : InstallationRig(ports) {
         // The simulated client answers this check itself, so no test reaches the internet.
-        settings.checkUrl = QString::fromLatin1(kSimCheckUrl);
+        settings.checkUrls = QString::fromLatin1(kSimCheckUrl);
     }
 
     static constexpr const char* kSimCheckUrl = "http://orvane-instance.test/generate_204";

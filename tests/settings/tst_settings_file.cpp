@@ -61,7 +61,8 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\ntun=" + number(v.tun) + "\nskin=" + number(v.skin) + "\nauto=" + flag(v.autoReset) +
            "\ntos=" + flag(v.kickstart) + "\nlan=" + flag(v.shareOnLan) +
            "\npressstart=" + flag(v.pressStart) + "\ncheck=" + flag(v.proxyCheck) +
-           "\ncheckurl=" + v.checkUrl.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
+           "\ncheckurl=" + v.checkUrls.section(u' ', 0, 0).toUtf8() +
+           "\ncheckurls=" + v.checkUrls.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
            "\nversion=1\n";
 }
@@ -140,7 +141,7 @@ class SettingsFileTest : public QObject {
         unusual.shareOnLan = true;
         unusual.pressStart = true;
         unusual.proxyCheck = false;
-        unusual.checkUrl = QStringLiteral("https://check.example:8443/");
+        unusual.checkUrls = QStringLiteral("https://check.example:8443/ http://second.example/");
         unusual.checkTimeoutSec = 60;
         unusual.checkIdleSec = 1;
         unusual.language = QStringLiteral("zh_CN");
@@ -193,7 +194,7 @@ class SettingsFileTest : public QObject {
         first.autoReset = false;
         first.shareOnLan = true;
         first.proxyCheck = false;
-        first.checkUrl = "http://c.example/";
+        first.checkUrls = "http://c.example/";
         first.checkTimeoutSec = 7;
         first.checkIdleSec = 8;
         first.language = "fa";
@@ -237,6 +238,9 @@ class SettingsFileTest : public QObject {
                    "[Orvane]\nuser=ana\nhost=h\nlimit=10\ntimeout=20\ntun=2\n"
                    "skin=-1\nauto=0\ntos=1\nextra=kept\nlan=0\npressstart=0\n"
                    "check=1\ncheckurl=http://connectivitycheck.gstatic.com/generate_204\n"
+                   "checkurls=http://connectivitycheck.gstatic.com/generate_204 "
+                   "http://cp.cloudflare.com/generate_204 "
+                   "http://www.msftconnecttest.com/connecttest.txt\n"
                    "checktimeout=5\ncheckidle=60\nlanguage=\nversion=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
@@ -428,9 +432,24 @@ class SettingsFileTest : public QObject {
         // A file of an older version has no check keys: the defaults hold.
         QTest::newRow("check missing checks") << s << "check"
                                               << "1";
-        QTest::newRow("check address missing")
-            << s << "checkurl"
-            << "http://connectivitycheck.gstatic.com/generate_204";
+        // An older version kept one check address; the list of this one wins where both are.
+        const QString defaultList = SettingsValues{}.checkUrls;
+        QTest::newRow("check addresses missing") << s << "checkurls" << defaultList;
+        QTest::newRow("an older version's one check address")
+            << s + "checkurl=http://old.example/\n"
+            << "checkurls"
+            << "http://old.example/";
+        QTest::newRow("an older version's address cleared") << s + "checkurl=\n"
+                                                            << "checkurls"
+                                                            << "";
+        QTest::newRow("the list wins over the older key")
+            << s + "checkurl=http://old.example/\ncheckurls=http://a.example/ http://b.example/\n"
+            << "checkurls"
+            << "http://a.example/ http://b.example/";
+        QTest::newRow("the list wins, written before the older key")
+            << s + "checkurls=http://a.example/\ncheckurl=http://old.example/\n"
+            << "checkurls"
+            << "http://a.example/";
         QTest::newRow("check timeout in range") << s + "checktimeout=12\n"
                                                 << "checktimeout"
                                                 << "12";

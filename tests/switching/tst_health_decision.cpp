@@ -1,6 +1,7 @@
 // The health watcher's decisions on their own, from tables of what the watcher saw: when a
 // check goes out and why, what proves a tunnel, when an instance is marked without a check,
-// what a check's end does, and what a status change keeps of the record.
+// what a check's end does, when a control check decides whether the tunnel or the check
+// addresses are at fault, and what a status change keeps of the record.
 #include <QtTest>
 #include <functional>
 
@@ -8,6 +9,8 @@
 
 using core::InstanceStatus;
 using std::chrono::milliseconds;
+using switching::AddressFacts;
+using switching::AddressRecord;
 using switching::FailureCounts;
 using switching::HealthDecision;
 using switching::HealthReason;
@@ -22,6 +25,9 @@ Q_DECLARE_METATYPE(TunnelFacts)
 Q_DECLARE_METATYPE(TunnelRecord)
 Q_DECLARE_METATYPE(HealthSettings)
 Q_DECLARE_METATYPE(HealthReason)
+Q_DECLARE_METATYPE(AddressFacts)
+Q_DECLARE_METATYPE(AddressRecord)
+Q_DECLARE_METATYPE(std::optional<Outcome>)
 
 namespace {
 
@@ -66,6 +72,14 @@ class HealthDecisionTest : public QObject {
     void atTick();
     void afterCheck_data();
     void afterCheck();
+    void afterControl_data();
+    void afterControl();
+    void controlCandidate_data();
+    void controlCandidate();
+    void addressFacts_data();
+    void addressFacts();
+    void addressRecord_data();
+    void addressRecord();
     void statusChange_data();
     void statusChange();
 };
@@ -224,6 +238,46 @@ void HealthDecisionTest::atTick_data() {
             f.news.failures.refused = 1;
         }),
         checksOff(), Action::Nothing);
+
+    // The check addresses at fault: judged by traffic as without checks, but checks still go
+    // out, once an idle interval, to find the addresses answering again.
+    const auto atFault = [](TunnelFacts& f) { f.addressAtFault = true; };
+    row("addresses at fault, the third failure in a row marks", facts([&](TunnelFacts& f) {
+            atFault(f);
+            f.record.failuresInARow = 2;
+            f.record.failuresSinceProof = {0, 2, 0};
+            f.news.failures.closedUnanswered = 1;
+        }),
+        checksOn(), Action::MarkNotResponding, failures(0, 3, 0));
+    row("addresses at fault, a failure asks for a check", facts([&](TunnelFacts& f) {
+            atFault(f);
+            refusedOnce(f);
+        }),
+        checksOn(), Action::StartCheck, failures(1, 0, 0));
+    row("addresses at fault, no check sooner than an interval after the last",
+        facts([&](TunnelFacts& f) {
+            atFault(f);
+            refusedOnce(f);
+            f.record.lastCheckStart = kNow - milliseconds(59'999);
+        }),
+        checksOn(), Action::Nothing);
+    row("addresses at fault, an idle check an interval after the last", facts([&](TunnelFacts& f) {
+            atFault(f);
+            f.inUse = true;
+            f.record.lastProof = kNow - milliseconds(600'000);
+            f.record.lastCheckStart = kNow - milliseconds(60'000);
+        }),
+        checksOn(), Action::StartCheck, reason(Kind::Idle, milliseconds(60'000)));
+    row("a control check runs through it", facts([&](TunnelFacts& f) {
+            refusedOnce(f);
+            f.probeBusy = true;
+        }),
+        checksOn(), Action::Nothing);
+    row("its failed check awaits a control", facts([&](TunnelFacts& f) {
+            refusedOnce(f);
+            f.record.awaitingControl = Outcome::TimedOut;
+        }),
+        checksOn(), Action::Nothing);
 }
 
 void HealthDecisionTest::atTick() {
@@ -263,6 +317,8 @@ void HealthDecisionTest::atTick() {
         QCOMPARE(after.lastProof, *facts.previousTick);
         QCOMPARE(after.awaitingSince, std::nullopt);
     }
+    // Answered traffic is what makes an instance fit to carry a control check.
+    QCOMPARE(after.lastAnswered, proven ? facts.previousTick : facts.record.lastAnswered);
 }
 
 void HealthDecisionTest::afterCheck_data() {
@@ -271,25 +327,51 @@ void HealthDecisionTest::afterCheck_data() {
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("action");
     QTest::addColumn<InstanceStatus>("recorded");
+    QTest::addColumn<AddressFacts>("address");
+    QTest::addColumn<bool>("awaits");  // the failed check waits for a control's verdict
 
     const auto C = InstanceStatus::Connected;
     const auto N = InstanceStatus::NotResponding;
     const auto F = InstanceStatus::Connecting;
+    const AddressFacts atFault{true, false, false, 0};
+    const AddressFacts answeredElsewhere{false, true, false, 0};
+    const AddressFacts controlRunning{false, false, true, 0};
+    const AddressFacts candidate{false, false, false, 3};
+    QTest::newRow("addresses at fault: a failed check marks nothing")
+        << C << C << int(Outcome::ClosedUnanswered) << int(Action::Nothing) << C << atFault
+        << false;
+    QTest::newRow("addresses at fault: a passed check proves")
+        << C << C << int(Outcome::Passed) << int(Action::Nothing) << C << atFault << false;
+    QTest::newRow("addresses answered elsewhere: the tunnel is at fault")
+        << C << C << int(Outcome::TimedOut) << int(Action::MarkNotResponding) << N
+        << answeredElsewhere << false;
+    QTest::newRow("a control runs: its verdict is awaited")
+        << C << C << int(Outcome::TimedOut) << int(Action::Nothing) << C << controlRunning << true;
+    QTest::newRow("a tunnel that carries traffic: a control through it")
+        << C << C << int(Outcome::ClosedUnanswered) << int(Action::StartControlCheck) << C
+        << candidate << true;
+    QTest::newRow("a control candidate, but the check passed")
+        << C << C << int(Outcome::Passed) << int(Action::Nothing) << C << candidate << false;
+    QTest::newRow("not responding, failed again: no control")
+        << N << N << int(Outcome::Refused) << int(Action::Nothing) << N << candidate << false;
     QTest::newRow("connected, passed")
-        << C << C << int(Outcome::Passed) << int(Action::Nothing) << C;
+        << C << C << int(Outcome::Passed) << int(Action::Nothing) << C << AddressFacts{} << false;
     QTest::newRow("connected, timed out")
-        << C << C << int(Outcome::TimedOut) << int(Action::MarkNotResponding) << N;
+        << C << C << int(Outcome::TimedOut) << int(Action::MarkNotResponding) << N << AddressFacts{}
+        << false;
     QTest::newRow("connected, gateway error")
-        << C << C << int(Outcome::GatewayError) << int(Action::MarkNotResponding) << N;
+        << C << C << int(Outcome::GatewayError) << int(Action::MarkNotResponding) << N
+        << AddressFacts{} << false;
     // The record keeps "Not responding" until the tick sees the new status.
     QTest::newRow("not responding, passed")
-        << N << N << int(Outcome::Passed) << int(Action::MarkResponding) << N;
+        << N << N << int(Outcome::Passed) << int(Action::MarkResponding) << N << AddressFacts{}
+        << false;
     QTest::newRow("not responding, refused")
-        << N << N << int(Outcome::Refused) << int(Action::Nothing) << N;
+        << N << N << int(Outcome::Refused) << int(Action::Nothing) << N << AddressFacts{} << false;
     QTest::newRow("fell back meanwhile")
-        << C << F << int(Outcome::TimedOut) << int(Action::Nothing) << C;
+        << C << F << int(Outcome::TimedOut) << int(Action::Nothing) << C << AddressFacts{} << false;
     QTest::newRow("recovered by itself meanwhile")
-        << N << C << int(Outcome::Passed) << int(Action::Nothing) << N;
+        << N << C << int(Outcome::Passed) << int(Action::Nothing) << N << AddressFacts{} << false;
 }
 
 void HealthDecisionTest::afterCheck() {
@@ -298,6 +380,8 @@ void HealthDecisionTest::afterCheck() {
     QFETCH(int, outcome);
     QFETCH(int, action);
     QFETCH(InstanceStatus, recorded);
+    QFETCH(AddressFacts, address);
+    QFETCH(bool, awaits);
 
     TunnelRecord record;
     record.status = checked;
@@ -308,7 +392,7 @@ void HealthDecisionTest::afterCheck() {
     record.failuresSinceProof = {1, 0, 0};
 
     const HealthDecision decision =
-        switching::decideAfterCheck(record, now, Outcome(outcome), kNow);
+        switching::decideAfterCheck(record, now, Outcome(outcome), kNow, address);
     QCOMPARE(int(decision.action), action);
     QCOMPARE(decision.record.status, recorded);
     QVERIFY(!decision.record.checking);
@@ -325,6 +409,210 @@ void HealthDecisionTest::afterCheck() {
     } else {
         QVERIFY(!decision.failedCheck);
     }
+    QCOMPARE(decision.record.awaitingControl,
+             awaits ? std::optional(Outcome(outcome)) : std::nullopt);
+    QCOMPARE(decision.controlInstance,
+             action == int(Action::StartControlCheck) ? address.controlCandidate : 0);
+}
+
+void HealthDecisionTest::afterControl_data() {
+    QTest::addColumn<std::optional<Outcome>>("control");
+    QTest::addColumn<bool>("awaited");
+    QTest::addColumn<InstanceStatus>("now");
+    QTest::addColumn<bool>("marked");
+
+    const auto C = InstanceStatus::Connected;
+    const std::optional<Outcome> passed = Outcome::Passed;
+    QTest::newRow("the control passed: the tunnel is at fault") << passed << true << C << true;
+    QTest::newRow("the control failed: the addresses are")
+        << std::optional(Outcome::ClosedUnanswered) << true << C << false;
+    QTest::newRow("the control was cancelled") << std::optional<Outcome>() << true << C << false;
+    QTest::newRow("fell back meanwhile") << passed << true << InstanceStatus::Connecting << false;
+    QTest::newRow("awaited nothing") << passed << false << C << false;
+}
+
+void HealthDecisionTest::afterControl() {
+    QFETCH(std::optional<Outcome>, control);
+    QFETCH(bool, awaited);
+    QFETCH(InstanceStatus, now);
+    QFETCH(bool, marked);
+
+    TunnelRecord record;
+    record.status = InstanceStatus::Connected;
+    record.lastCheckStart = kNow - milliseconds(3000);
+    record.checkReason = failures(0, 2, 0);
+    if (awaited) {
+        record.awaitingControl = Outcome::TimedOut;
+    }
+
+    const HealthDecision decision = switching::decideAfterControl(record, now, control, kNow);
+    QCOMPARE(decision.action, marked ? Action::MarkNotResponding : Action::Nothing);
+    QVERIFY(!decision.record.awaitingControl);
+    if (marked) {
+        // The log names the instance's own failed check, not the control's.
+        QCOMPARE(decision.reason, record.checkReason);
+        QCOMPARE(decision.failedCheck, std::optional(Outcome::TimedOut));
+        QCOMPARE(decision.record.status, InstanceStatus::NotResponding);
+    } else {
+        QCOMPARE(decision.record.status, record.status);
+    }
+}
+
+namespace {
+
+// Four connected instances, none of whose traffic was ever answered, with `change` made.
+std::array<TunnelRecord, 4> records(
+    const std::function<void(std::array<TunnelRecord, 4>&)>& change) {
+    std::array<TunnelRecord, 4> all;
+    for (TunnelRecord& record : all) {
+        record.status = InstanceStatus::Connected;
+    }
+    change(all);
+    return all;
+}
+
+}  // namespace
+
+void HealthDecisionTest::controlCandidate_data() {
+    using Records = std::array<TunnelRecord, 4>;
+    QTest::addColumn<int>("candidate");
+    QTest::addColumn<QList<TunnelRecord>>("all");  // P1 failed its check
+    const auto row = [](const char* name, int candidate, const Records& all) {
+        QTest::newRow(name) << candidate << QList<TunnelRecord>(all.begin(), all.end());
+    };
+    const milliseconds recently = kNow - milliseconds(10'000);
+    row("no traffic answered anywhere", 0, records([](Records&) {}));
+    row("the most recent traffic of the others", 3, records([&](Records& r) {
+            r[1].lastAnswered = kNow - milliseconds(20'000);
+            r[2].lastAnswered = recently;
+            r[3].lastAnswered = kNow - milliseconds(30'000);
+        }));
+    row("never the failing instance itself", 0,
+        records([&](Records& r) { r[0].lastAnswered = kNow; }));
+    row("traffic an idle interval ago still counts", 2,
+        records([](Records& r) { r[1].lastAnswered = kNow - milliseconds(60'000); }));
+    row("traffic longer ago does not", 0,
+        records([](Records& r) { r[1].lastAnswered = kNow - milliseconds(60'001); }));
+    row("not responding, connecting or disconnected instances do not", 0, records([&](Records& r) {
+            r[1].status = InstanceStatus::NotResponding;
+            r[2].status = InstanceStatus::Connecting;
+            r[3].status = InstanceStatus::Disconnected;
+            for (TunnelRecord& each : r) {
+                each.lastAnswered = recently;
+            }
+        }));
+    row("one request at a time: not while it checks or awaits a control", 4,
+        records([&](Records& r) {
+            r[1].checking = true;
+            r[2].awaitingControl = Outcome::TimedOut;
+            r[1].lastAnswered = r[2].lastAnswered = kNow;
+            r[3].lastAnswered = recently;
+        }));
+}
+
+void HealthDecisionTest::controlCandidate() {
+    QFETCH(int, candidate);
+    QFETCH(QList<TunnelRecord>, all);
+    QCOMPARE(switching::controlCandidate(all, 1, kNow, checksOn()), candidate);
+}
+
+void HealthDecisionTest::addressFacts_data() {
+    QTest::addColumn<AddressRecord>("address");
+    QTest::addColumn<AddressFacts>("expected");  // for P1, with P2's traffic answered lately
+
+    const auto row = [](const char* name, const std::function<void(AddressRecord&)>& change,
+                        const AddressFacts& expected) {
+        AddressRecord address;
+        change(address);
+        QTest::newRow(name) << address << expected;
+    };
+    row("nothing known yet: a control through P2", [](AddressRecord&) {}, {false, false, false, 2});
+    row("at fault", [](AddressRecord& a) { a.atFault = true; }, {true, false, false, 2});
+    row("P3's check passed within the timeout",
+        [](AddressRecord& a) {
+            a.lastPass = kNow - milliseconds(4999);
+            a.lastPassInstance = 3;
+        },
+        {false, true, false, 2});
+    row("P3's check passed longer ago",
+        [](AddressRecord& a) {
+            a.lastPass = kNow - milliseconds(5000);
+            a.lastPassInstance = 3;
+        },
+        {false, false, false, 2});
+    row("its own check passed within the timeout is no answer elsewhere",
+        [](AddressRecord& a) {
+            a.lastPass = kNow - milliseconds(1000);
+            a.lastPassInstance = 1;
+        },
+        {false, false, false, 2});
+    row("a control runs",
+        [](AddressRecord& a) {
+            a.controlInstance = 2;
+            a.lastControlStart = kNow - milliseconds(1000);
+        },
+        {false, false, true, 0});
+    row("at most one control a check timeout",
+        [](AddressRecord& a) { a.lastControlStart = kNow - milliseconds(4999); },
+        {false, false, false, 0});
+    row("a control a check timeout after the last",
+        [](AddressRecord& a) { a.lastControlStart = kNow - milliseconds(5000); },
+        {false, false, false, 2});
+}
+
+void HealthDecisionTest::addressFacts() {
+    QFETCH(AddressRecord, address);
+    QFETCH(AddressFacts, expected);
+    const auto all = records([](auto& r) { r[1].lastAnswered = kNow - milliseconds(2000); });
+    const AddressFacts facts = switching::addressFacts(address, all, 1, kNow, checksOn());
+    QCOMPARE(facts.atFault, expected.atFault);
+    QCOMPARE(facts.answeredElsewhere, expected.answeredElsewhere);
+    QCOMPARE(facts.controlRunning, expected.controlRunning);
+    QCOMPARE(facts.controlCandidate, expected.controlCandidate);
+}
+
+void HealthDecisionTest::addressRecord_data() {
+    QTest::addColumn<bool>("wasAtFault");
+    QTest::addColumn<bool>("control");  // the check that ended was the control, through P2
+    QTest::addColumn<std::optional<Outcome>>("outcome");
+    QTest::addColumn<bool>("atFault");
+
+    const std::optional<Outcome> passed = Outcome::Passed;
+    const std::optional<Outcome> failed = Outcome::TimedOut;
+    QTest::newRow("a failed control puts the fault on the addresses")
+        << false << true << failed << true;
+    QTest::newRow("a passed control clears nothing that was not")
+        << false << true << passed << false;
+    QTest::newRow("a cancelled control decides nothing")
+        << false << true << std::optional<Outcome>() << false;
+    QTest::newRow("an own check that fails is no verdict on the addresses")
+        << false << false << failed << false;
+    QTest::newRow("at fault until a check passes") << true << false << failed << true;
+    QTest::newRow("a check that passes ends the fault") << true << false << passed << false;
+}
+
+void HealthDecisionTest::addressRecord() {
+    QFETCH(bool, wasAtFault);
+    QFETCH(bool, control);
+    QFETCH(std::optional<Outcome>, outcome);
+    QFETCH(bool, atFault);
+
+    AddressRecord before;
+    before.atFault = wasAtFault;
+    before.toldAtFault = wasAtFault;
+    if (control) {
+        before.controlInstance = 2;
+        before.lastControlStart = kNow - milliseconds(1000);
+    }
+    const AddressRecord after = control ? switching::addressAfterControl(before, outcome, kNow)
+                                        : switching::addressAfterCheck(before, 2, *outcome, kNow);
+    QCOMPARE(after.atFault, atFault);
+    QCOMPARE(after.controlInstance, 0);
+    QCOMPARE(after.lastControlStart, before.lastControlStart);
+    QCOMPARE(after.toldAtFault, before.toldAtFault);
+    // A passed check, the control's too, shows the addresses answer through that instance.
+    QCOMPARE(after.lastPass, outcome == Outcome::Passed ? std::optional(kNow) : std::nullopt);
+    QCOMPARE(after.lastPassInstance, outcome == Outcome::Passed ? 2 : 0);
 }
 
 void HealthDecisionTest::statusChange_data() {
@@ -358,11 +646,16 @@ void HealthDecisionTest::statusChange() {
     record.awaitingSince = kNow - milliseconds(3000);
     record.failuresInARow = 2;
     record.failuresSinceProof = {2, 0, 0};
+    record.lastAnswered = kNow - milliseconds(4000);
+    record.awaitingControl = Outcome::TimedOut;
 
     const TunnelRecord after = switching::recordAfterStatusChange(record, to, kNow);
     QCOMPARE(after.status, to);
     QCOMPARE(after.checking, stillChecking);
     QCOMPARE(after.lastCheckStart.has_value(), keepsLastCheck);
+    // The old tunnel's traffic says nothing of a new one; a control's verdict would be stale.
+    QCOMPARE(after.lastAnswered.has_value(), keepsLastCheck);
+    QCOMPARE(after.awaitingControl, std::nullopt);
     // Whatever the status, the watch starts afresh from now.
     QCOMPARE(after.lastProof, kNow);
     QCOMPARE(after.awaitingSince, std::nullopt);

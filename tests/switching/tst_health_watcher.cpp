@@ -20,14 +20,14 @@ class FakeProbe final : public switching::ProxyProbe {
   public:
     struct Check {
         std::uint16_t port = 0;
-        QString url;
+        QStringList urls;
         milliseconds timeout{0};
         Done done;
     };
 
-    void start(int instance, std::uint16_t port, const QString& url, milliseconds timeout,
+    void start(int instance, std::uint16_t port, const QStringList& urls, milliseconds timeout,
                Done done) override {
-        checks[instance] = Check{port, url, timeout, std::move(done)};
+        checks[instance] = Check{port, urls, timeout, std::move(done)};
         ++started;
     }
     void cancel(int instance) override {
@@ -79,7 +79,37 @@ struct HealthRig : SwitchingRig {
         }
     }
     void tick() { runFor(milliseconds(250)); }
+    // Runs for `span` while connections through `instance` are answered, one a second.
+    void carryFor(int instance, milliseconds span) {
+        for (milliseconds done{0}; done < span; done += milliseconds(1000)) {
+            health(instance).addAnswered();
+            runFor(milliseconds(1000));
+        }
+    }
 };
+
+// P1 serves line 1 and carries answered traffic; P2 is what a waiting line would pick next,
+// idle, and due its idle check after 10 s.
+struct CarryingRig : HealthRig {
+    static constexpr int kIdleSec = 10;
+    CarryingRig() {
+        settings.checkIdleSec = kIdleSec;
+        serve(1, 1);
+        setStatuses("CCDD");
+        tick();
+    }
+    // Until P2's idle check goes out.
+    void untilP2IsChecked() {
+        while (!probe.running(2) && now < milliseconds(2'000'000)) {
+            carryFor(1, milliseconds(1000));
+        }
+        QVERIFY(probe.running(2));
+    }
+};
+
+const QString kAtFault = QStringLiteral(
+    "The check addresses do not answer through tunnels that carry traffic: instances are "
+    "judged by their traffic alone");
 
 }  // namespace
 
@@ -100,6 +130,10 @@ class HealthWatcherTest : public QObject {
     void statusChangeEndsTheCheck();
     void stopEndsEveryCheck();
     void unusableAddressFallsBackToPassiveSignals();
+    void controlThroughATunnelThatCarriesDecides_data();
+    void controlThroughATunnelThatCarriesDecides();
+    void addressesAtFaultJudgeByTrafficUntilACheckPasses();
+    void controlThroughATunnelThatChangesDecidesNothing();
 };
 
 void HealthWatcherTest::passiveSignalAsksForOneCheck_data() {
@@ -141,7 +175,7 @@ void HealthWatcherTest::passiveSignalAsksForOneCheck() {
     QCOMPARE(rig.probe.started, 1);
     QVERIFY(rig.probe.running(1));
     QCOMPARE(rig.probe.checks[1].port, quint16(2001));
-    QCOMPARE(rig.probe.checks[1].url, rig.settings.checkUrl);
+    QCOMPARE(rig.probe.checks[1].urls, rig.settings.checkAddresses());
     QCOMPARE(rig.probe.checks[1].timeout, milliseconds(5000));
     rig.tick();
     QCOMPARE(rig.probe.started, 1);  // one at a time
@@ -378,7 +412,7 @@ void HealthWatcherTest::stopEndsEveryCheck() {
 
 void HealthWatcherTest::unusableAddressFallsBackToPassiveSignals() {
     HealthRig rig;
-    rig.settings.checkUrl = QStringLiteral("ftp://example.org/");
+    rig.settings.checkUrls = QStringLiteral("ftp://example.org/ gopher://example.org/");
     rig.serve(1, 1);
     rig.setStatuses("CDDD");
     for (int i = 0; i < 3; ++i) {
@@ -387,6 +421,122 @@ void HealthWatcherTest::unusableAddressFallsBackToPassiveSignals() {
     rig.runFor(milliseconds(61'000));
     QCOMPARE(rig.probe.started, 0);
     QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::NotResponding);
+}
+
+void HealthWatcherTest::controlThroughATunnelThatCarriesDecides_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QStringList>("logged");
+    QTest::newRow("the control passes: P2's tunnel is at fault")
+        << int(Outcome::Passed)
+        << QStringList{QStringLiteral("P2: not responding: nothing carried for 10 s; the check "
+                                      "through its proxy timed out")};
+    // As the real client answers a site it cannot reach: accepted and closed without a byte.
+    QTest::newRow("the control fails too: the addresses are at fault")
+        << int(Outcome::ClosedUnanswered) << QStringList{kAtFault};
+}
+
+void HealthWatcherTest::controlThroughATunnelThatCarriesDecides() {
+    QFETCH(int, control);
+    QFETCH(QStringList, logged);
+    CarryingRig rig;
+    rig.untilP2IsChecked();
+    rig.probe.finish(2, Outcome::TimedOut);
+    // Not marked yet: the same addresses go through P1, whose traffic is answered.
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::Connected);
+    QVERIFY(rig.probe.running(1));
+    QCOMPARE(rig.probe.checks[1].urls, rig.settings.checkAddresses());
+    QCOMPARE(rig.probe.checks[1].port, quint16(2001));
+    QCOMPARE(rig.probe.started, 2);
+    // P2 waits for the verdict: no check of its own meanwhile, however it fails.
+    rig.health(2).addFailure(rig.health(2).refused);
+    rig.runFor(milliseconds(6000));
+    QVERIFY(!rig.probe.running(2));
+
+    rig.probe.finish(1, Outcome(control));
+    const bool marked = Outcome(control) == Outcome::Passed;
+    QCOMPARE(rig.state.instanceStatus(2),
+             marked ? InstanceStatus::NotResponding : InstanceStatus::Connected);
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::Connected);
+    QCOMPARE(rig.watcher.addressesAtFault(), !marked);
+    QCOMPARE(rig.log, logged);
+}
+
+void HealthWatcherTest::addressesAtFaultJudgeByTrafficUntilACheckPasses() {
+    CarryingRig rig;
+    rig.untilP2IsChecked();
+    rig.probe.finish(2, Outcome::TimedOut);
+    rig.probe.finish(1, Outcome::ClosedUnanswered);
+    QVERIFY(rig.watcher.addressesAtFault());
+
+    // Minutes of it: P2 idle, P1 carrying, a website failing through P1 now and then. Checks
+    // still go out, once an idle interval, and fail; none marks or restarts anything.
+    int checks = 0;
+    for (int second = 0; second < 6 * CarryingRig::kIdleSec; ++second) {
+        if (second % 7 == 0) {
+            // Between two answers: a reason to check P1 itself.
+            rig.health(1).addFailure(rig.health(1).closedUnanswered);
+            rig.tick();
+        }
+        rig.carryFor(1, milliseconds(1000));
+        for (const int n : {1, 2}) {
+            if (rig.probe.running(n)) {
+                ++checks;
+                rig.probe.finish(n, Outcome::ClosedUnanswered);
+            }
+        }
+    }
+    QVERIFY2(checks >= 6 && checks <= 2 * 7, qPrintable(QString::number(checks)));
+    QCOMPARE(rig.state.instanceStatus(1), InstanceStatus::Connected);
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::Connected);
+    QVERIFY(!rig.state.isKickStartShown(2));
+    QCOMPARE(rig.log, QStringList{kAtFault});  // said once
+
+    // Judged by its own traffic: three failed connections in a row mark P2.
+    for (int i = 0; i < 3; ++i) {
+        rig.health(2).addFailure(rig.health(2).refused);
+    }
+    rig.tick();
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::NotResponding);
+    QCOMPARE(rig.log.last(), QStringLiteral("P2: not responding: 3 connections refused"));
+
+    // A check that passes ends it: a failed check then asks for a control again.
+    rig.setStatuses("CCCD");
+    rig.runFor(milliseconds(CarryingRig::kIdleSec * 1000));
+    QVERIFY(rig.probe.running(2) || rig.probe.running(1));
+    const int passing = rig.probe.running(1) ? 1 : 2;
+    rig.probe.finish(passing, Outcome::Passed);
+    QVERIFY(!rig.watcher.addressesAtFault());
+    rig.carryFor(1, milliseconds(rig.settings.checkTimeoutSec * 1000));
+    for (int n = 2; n <= 3 && !rig.probe.running(1); ++n) {
+        rig.health(n).addFailure(rig.health(n).refused);
+        rig.tick();
+        if (rig.probe.running(n)) {
+            rig.probe.finish(n, Outcome::TimedOut);
+        }
+    }
+    QVERIFY(rig.probe.running(1));  // the control
+    rig.probe.finish(1, Outcome::TimedOut);
+    QVERIFY(rig.watcher.addressesAtFault());
+    QCOMPARE(rig.log.count(kAtFault), 1);  // once from Start to Stop
+}
+
+void HealthWatcherTest::controlThroughATunnelThatChangesDecidesNothing() {
+    CarryingRig rig;
+    rig.untilP2IsChecked();
+    rig.probe.finish(2, Outcome::TimedOut);
+    QVERIFY(rig.probe.running(1));
+    rig.setStatuses("-CDD");  // P1 falls back while the control runs
+    rig.tick();
+    QVERIFY(!rig.probe.running(1));
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::Connected);
+    QVERIFY(!rig.watcher.addressesAtFault());
+    QVERIFY(rig.log.isEmpty());
+    // P2 is checked again, a check timeout after its last; with no tunnel that carries
+    // traffic left to ask, its own check decides.
+    rig.runFor(milliseconds(rig.settings.checkTimeoutSec * 1000));
+    QVERIFY(rig.probe.running(2));
+    rig.probe.finish(2, Outcome::TimedOut);
+    QCOMPARE(rig.state.instanceStatus(2), InstanceStatus::NotResponding);
 }
 
 QTEST_GUILESS_MAIN(HealthWatcherTest)
