@@ -53,6 +53,35 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     setObjectName(QStringLiteral("MoreSettings"));
     setWindowTitle(tr("More settings"));
 
+    // Made in this order, which the focus chain follows; laid out in another.
+    QGroupBox* startGroup = buildStartGroup();
+    QGroupBox* languageGroup = buildLanguageGroup();
+    QGroupBox* checkGroup = buildCheckGroup();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &MoreSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &MoreSettingsDialog::reject);
+    connect(chkCheck, &QCheckBox::toggled, this, [this] { enableCheckFields(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(startGroup);
+    layout->addWidget(checkGroup);
+    layout->addWidget(languageGroup);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    using S = core::UserSettings;
+    m_fields.bind(chkPressStart, &S::pressStart);
+    m_fields.bind(chkCheck, &S::proxyCheck);
+    m_fields.bind(checkUrls, &S::checkUrls);
+    m_fields.bind(checkTimeout, &S::checkTimeoutSec);
+    m_fields.bind(checkIdle, &S::checkIdleSec);
+    m_fields.bind(language, &S::language);
+    showSettings();
+}
+
+QGroupBox* MoreSettingsDialog::buildStartGroup() {
     auto* startGroup = new QGroupBox(tr("Starting"));
     startGroup->setObjectName(QStringLiteral("grpStart"));
     chkLoginStart = new QCheckBox(tr("Start Orvane when I log in"));
@@ -69,7 +98,10 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     auto* startBox = new QVBoxLayout(startGroup);
     startBox->addWidget(chkLoginStart);
     startBox->addWidget(chkPressStart);
+    return startGroup;
+}
 
+QGroupBox* MoreSettingsDialog::buildLanguageGroup() {
     // A new language takes effect at the next start: every caption and the window's
     // mirrored places are set once, when the window is made.
     auto* languageGroup = new QGroupBox(tr("Language"));
@@ -86,7 +118,10 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     auto* languageBox = new QVBoxLayout(languageGroup);
     languageBox->addWidget(language);
     languageBox->addWidget(languageNote);
+    return languageGroup;
+}
 
+QGroupBox* MoreSettingsDialog::buildCheckGroup() {
     auto* checkGroup = new QGroupBox(tr("Tunnel check"));
     checkGroup->setObjectName(QStringLiteral("grpCheck"));
     chkCheck = new QCheckBox(tr("Check each tunnel through its proxy"));
@@ -113,28 +148,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     checkUrls->setMinimumWidth(
         checkUrls->fontMetrics().horizontalAdvance(core::UserSettings().checkAddresses().value(0)) +
         16);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &MoreSettingsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &MoreSettingsDialog::reject);
-    connect(chkCheck, &QCheckBox::toggled, this, [this] { enableCheckFields(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(startGroup);
-    layout->addWidget(checkGroup);
-    layout->addWidget(languageGroup);
-    layout->addStretch();
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    using S = core::UserSettings;
-    m_fields.bind(chkPressStart, &S::pressStart);
-    m_fields.bind(chkCheck, &S::proxyCheck);
-    m_fields.bind(checkUrls, &S::checkUrls);
-    m_fields.bind(checkTimeout, &S::checkTimeoutSec);
-    m_fields.bind(checkIdle, &S::checkIdleSec);
-    m_fields.bind(language, &S::language);
-    showSettings();
+    return checkGroup;
 }
 
 void MoreSettingsDialog::showSettings() {

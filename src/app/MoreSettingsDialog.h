@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QGroupBox>
 
 #include "app/SettingBindings.h"
 
@@ -52,6 +53,10 @@ class MoreSettingsDialog : public QDialog {
     static QString checkUrlsProblem(const QString& urls);
 
   private:
+    // The dialog's three groups, each with its controls.
+    QGroupBox* buildStartGroup();
+    QGroupBox* buildCheckGroup();
+    QGroupBox* buildLanguageGroup();
     void showSettings();
     void enableCheckFields();
 
