@@ -47,6 +47,7 @@ class TunnelSimulation : public QObject {
     void attempt();
     bool attemptSucceeds() const;
     void comeUp(const ServerCandidate& server);
+    void tunnelUp(const ServerCandidate& server);
     void fallBack();
     void die();
     void bytesTick();
