@@ -689,6 +689,10 @@ Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su l
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>&quot;%1&quot; no terminó a tiempo al detenerlo</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: la configuración del cliente desactiva sus avisos de diagnóstico (EmitDiagnosticNotices), así que Orvane ve cuándo el túnel se establece y se pierde, pero no sus intentos de conexión ni las direcciones de los servidores</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

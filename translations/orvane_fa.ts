@@ -689,6 +689,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
         <translation>«%1» هنگام توقف به‌موقع پایان نیافت</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: پیکربندی کلاینت اعلان‌های عیب‌یابی آن را خاموش می‌کند (EmitDiagnosticNotices)، پس Orvane برقراری و قطع تونل را می‌بیند، اما تلاش‌های اتصال و نشانی سرورها را نمی‌بیند</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>
