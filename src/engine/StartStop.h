@@ -52,10 +52,9 @@ class StartStop {
     // fails the step with everything before it left done (the program then counts as
     // running, and Stop undoes it all). The log says, once for each instance whose client
     // keeps its diagnostic notices to itself, what Orvane cannot see of it. Instances whose
-    // client program is missing are
-    // named, all in one notice, once the sequence is through. Stop ends the clients and the
-    // working mode's companion programs, closes the lines, switches every watcher off and puts the
-    // state back to idle.
+    // client program is missing are named, all in one notice, once the sequence is through.
+    // Stop ends the clients and the working mode's companion programs, closes the lines,
+    // switches every watcher off and puts the state back to idle.
     core::Outcome startBtnClick();
 
   private:
