@@ -922,8 +922,9 @@ void SimClientTest::scriptedEndings_data() {
                               << QProcess::NormalExit << 2 << QByteArray("tunnel.go:262");
 #ifndef Q_OS_WIN
     // On Windows terminate() asks a program's windows to close, and a console program has none.
+    // As the real client: the tunnel reported gone, then Exiting.
     QTest::newRow("SIGTERM") << QByteArray(R"({"linePacingMs":1})") << true << QProcess::NormalExit
-                             << 0 << QByteArray();
+                             << 0 << QByteArray("\"noticeType\":\"Exiting\"");
 #endif
 }
 
@@ -948,6 +949,11 @@ void SimClientTest::scriptedEndings() {
         QVERIFY(!client.lines().isEmpty());
         QVERIFY2(client.lines().last().contains(lastLinePart),
                  client.lines().join('\n').constData());
+    }
+    if (terminate) {
+        const QList<QJsonObject> tunnels = client.notices(kTunnels);
+        QCOMPARE(tunnels.size(), 2);
+        QCOMPARE(dataOf(tunnels.last()).value(QStringLiteral("count")).toInt(), 0);
     }
     if (exitCode == 2) {
         QVERIFY(client.lines().join('\n').contains(

@@ -198,6 +198,16 @@ void TunnelSimulation::dieNow() {
     die();
 }
 
+void TunnelSimulation::shutDown() {
+    proxy_.setServing(false);
+    if (phase_ == Phase::Up) {
+        notices_.notice(QStringLiteral("Tunnels"), QJsonObject{{QStringLiteral("count"), 0}},
+                        Kind::Always);
+    }
+    notices_.notice(QStringLiteral("Exiting"), QJsonObject{}, Kind::Always);
+    emit exitRequested(0);
+}
+
 bool TunnelSimulation::attemptSucceeds() const {
     if (phase_ == Phase::FallenBack) {
         return behaviour_.reconnectAfterSeconds.has_value() && reconnectDue_ &&
