@@ -709,6 +709,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>%1: the client stopped: %2</source>
         <translation>%1: توقف العميل: %2</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: إعدادات العميل توقف إشعاراته التشخيصية (EmitDiagnosticNotices)، لذا يرى Orvane متى يقوم النفق ومتى يسقط، لكنه لا يرى محاولات الاتصال ولا عناوين الخوادم</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

@@ -709,6 +709,10 @@ Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su l
         <source>%1: the client stopped: %2</source>
         <translation>%1: el cliente se detuvo: %2</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: la configuración del cliente desactiva sus avisos de diagnóstico (EmitDiagnosticNotices), así que Orvane ve cuándo el túnel se establece y se pierde, pero no sus intentos de conexión ni las direcciones de los servidores</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

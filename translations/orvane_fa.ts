@@ -709,6 +709,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>%1: the client stopped: %2</source>
         <translation>%1: کلاینت متوقف شد: %2</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: پیکربندی کلاینت اعلان‌های عیب‌یابی آن را خاموش می‌کند (EmitDiagnosticNotices)، پس Orvane برقراری و قطع تونل را می‌بیند، اما تلاش‌های اتصال و نشانی سرورها را نمی‌بیند</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

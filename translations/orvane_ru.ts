@@ -709,6 +709,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>%1: the client stopped: %2</source>
         <translation>%1: клиент остановился: %2</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: конфигурация клиента отключает его диагностические уведомления (EmitDiagnosticNotices), поэтому Orvane видит, когда туннель появляется и пропадает, но не видит попыток подключения и адресов серверов</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

@@ -709,6 +709,10 @@ Psiphon konsol istemcisinin bir kopyasını bu adla oraya, yapılandırma dosyas
         <source>%1: the client stopped: %2</source>
         <translation>%1: istemci durdu: %2</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1: istemcinin yapılandırması tanılama bildirimlerini kapatıyor (EmitDiagnosticNotices); bu yüzden Orvane tünelin ne zaman kurulup koptuğunu görür, ama bağlantı denemelerini ve sunucu adreslerini göremez</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

@@ -709,6 +709,10 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <source>%1: the client stopped: %2</source>
         <translation>%1：客户端已停止：%2</translation>
     </message>
+    <message>
+        <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
+        <translation>%1：客户端的配置关闭了其诊断通知（EmitDiagnosticNotices），因此 Orvane 能看到隧道何时建立、何时断开，但看不到连接尝试和服务器地址</translation>
+    </message>
 </context>
 <context>
     <name>switching</name>

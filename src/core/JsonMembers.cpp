@@ -67,6 +67,27 @@ QString JsonMembers::text(const QString& name) const {
     return stringMember(m_document->json, name);
 }
 
+bool JsonMembers::has(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    bool found = false;
+    objectMember(m_document->json, name.toUtf8(), found);
+    return found;
+}
+
+std::optional<bool> JsonMembers::boolean(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    bool found = false;
+    const rapidjson::Value& value = objectMember(m_document->json, name.toUtf8(), found);
+    if (!found || !value.IsBool()) {
+        return std::nullopt;
+    }
+    return value.GetBool();
+}
+
 namespace {
 
 const rapidjson::Value& dataObject(const rapidjson::Value& root) {

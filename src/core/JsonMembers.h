@@ -29,6 +29,11 @@ class JsonMembers {
 
     // A top-level string member.
     QString text(const QString& name) const;
+    // Whether the object has a top-level member of that name, whatever its type.
+    bool has(const QString& name) const;
+    // A top-level member that is JSON true or false; nothing when it is missing or of another
+    // type (the text "false" is not one).
+    std::optional<bool> boolean(const QString& name) const;
     // A string member of the top-level object member "data".
     QString dataText(const QString& name) const;
     // Whether "data" has a member of that name, whatever its type.

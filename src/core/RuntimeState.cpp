@@ -90,6 +90,22 @@ void RuntimeState::markAllDisconnected() {
         setInstanceStatus(n, InstanceStatus::Disconnected);
         setStopMessage(n, {});
     }
+    for (int n = 1; n <= kInstanceCount; ++n) {
+        setInstanceInfo(n, {});
+    }
+}
+
+const InstanceInfo& RuntimeState::instanceInfo(int instance) const {
+    return m_info[instanceIndex(instance)];
+}
+
+void RuntimeState::setInstanceInfo(int instance, const InstanceInfo& info) {
+    auto& slot = m_info[instanceIndex(instance)];
+    if (slot == info) {
+        return;
+    }
+    slot = info;
+    emit instanceInfoChanged(instance, info);
 }
 
 int RuntimeState::ipNoticeCount(int instance) const {

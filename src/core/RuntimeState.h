@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/InstanceInfo.h"
 #include "core/InstanceStatus.h"
 #include "core/LineState.h"
 #include "core/LineView.h"
@@ -48,13 +49,18 @@ class RuntimeState : public QObject {
     void markLost(int instance, InstanceStatus status, const QString& reason = {});
     // Start: every instance waits for its first tunnel, its button shown; the statuses stay.
     void markAllLaunched();
-    // Stop: every button hidden, then every instance Disconnected.
+    // Stop: every button hidden, then every instance Disconnected and its information cleared.
     void markAllDisconnected();
 
     // Single writes, for describing a state as a whole (a test's starting point); the engine
     // says what happened through the operations above.
     void setInstanceStatus(int instance, InstanceStatus status);
     void setKickStartShown(int instance, bool shown);
+
+    // What each instance's client said about its server and tunnel, for the window to show;
+    // empty while idle (Stop clears it) and for a client that has said nothing yet.
+    const InstanceInfo& instanceInfo(int instance) const;
+    void setInstanceInfo(int instance, const InstanceInfo& info);
 
     // Per-instance counters.
     int ipNoticeCount(int instance) const;
@@ -101,6 +107,7 @@ class RuntimeState : public QObject {
     void instanceStatusChanged(int instance, core::InstanceStatus status);
     void lineStateChanged(int line, core::LineState state);
     void kickStartShownChanged(int instance, bool shown);
+    void instanceInfoChanged(int instance, const core::InstanceInfo& info);
     void lineViewChanged(int line, const core::LineView& view);
     void totalChanged(double megabytes);
     void settingsLockedChanged(bool locked);
@@ -119,6 +126,7 @@ class RuntimeState : public QObject {
     bool m_running = false;
     std::array<InstanceStatus, kInstanceCount> m_status{};
     std::array<bool, kInstanceCount> m_kickStartShown{};
+    std::array<InstanceInfo, kInstanceCount> m_info{};
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};
     std::array<QString, kInstanceCount> m_lastClientError;

@@ -21,7 +21,7 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
       healthWatcher(state, lines, traffic, settings, sequencer, proxyProbe),
       watchers(supervisor.kickstart(), lineSwitcher, limitWatcher, healthWatcher, settings),
       startStop({state, traffic, supervisor.launcher(), lines, watchers, settings,
-                 services.processes, this->layout, sequencer}),
+                 services.processes, this->layout, sequencer, clientConfig}),
       settingsFile(services.settingsPath, services.credentials, settingsNotices),
       clientConfig(this->layout, sequencer) {}
 

@@ -1,6 +1,7 @@
 #include "engine/StartStop.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "core/LineState.h"
 #include "core/Sequencer.h"
@@ -15,6 +16,7 @@
 #include "core/Traffic.h"
 #include "core/UserSettings.h"
 #include "engine/Watchers.h"
+#include "settings/ClientConfigFiles.h"
 #include "supervision/KillTask.h"
 #include "supervision/Launcher.h"
 
@@ -37,12 +39,28 @@ void StartStop::start() {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         m_.state.setCommandLine(n, core::InstallationLayout::commandLine(n));
     }
+    noteHiddenDiagnostics();
     // Each launch is a step of its own with the client's settling time after it; the rest of
     // Start comes after the last of them.
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         m_.launcher.startInstance(n);  // startP1 .. startP4
     }
     m_.sequencer.step([this] { return openLinesAndWatch(); });
+}
+
+void StartStop::noteHiddenDiagnostics() {
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const std::optional<bool> emits = m_.clientConfig.emitsDiagnosticNotices(n);
+        if (emits && !*emits) {
+            m_.state.appendLog(
+                QCoreApplication::translate(
+                    "supervision",
+                    "%1: the client's configuration turns its diagnostic notices off "
+                    "(EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but "
+                    "not its connection attempts or server addresses")
+                    .arg(core::instanceTag(n)));
+        }
+    }
 }
 
 core::Outcome StartStop::openLinesAndWatch() {

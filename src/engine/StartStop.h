@@ -15,6 +15,10 @@ namespace platform {
 class ProcessTable;
 }
 
+namespace settings {
+class ClientConfigFiles;
+}
+
 namespace supervision {
 class Launcher;
 }
@@ -36,6 +40,7 @@ class StartStop {
         platform::ProcessTable& processes;
         const core::InstallationLayout& layout;
         core::Sequencer& sequencer;
+        const settings::ClientConfigFiles& clientConfig;
     };
 
     explicit StartStop(Parts parts);
@@ -45,14 +50,16 @@ class StartStop {
     // KickStart buttons, opens both lines (on every IPv4 interface when they are shared on
     // the local network, otherwise on loopback) and arms the watchers; a line that cannot open
     // fails the step with everything before it left done (the program then counts as
-    // running, and Stop undoes it all). Instances whose client program is missing are
-    // named, all in one notice, once the sequence is through. Stop ends the clients and the
-    // working mode's companion programs, closes the lines, switches every watcher off and puts the
-    // state back to idle.
+    // running, and Stop undoes it all). The log says, once for each instance whose client
+    // keeps its diagnostic notices to itself, what Orvane cannot see of it. Instances whose
+    // client program is missing are named, all in one notice, once the sequence is through.
+    // Stop ends the clients and the working mode's companion programs, closes the lines,
+    // switches every watcher off and puts the state back to idle.
     core::Outcome startBtnClick();
 
   private:
     void start();
+    void noteHiddenDiagnostics();
     core::Outcome openLinesAndWatch();
     void stop();
     void endCompanionPrograms();

@@ -57,6 +57,19 @@ bool ClientConfigFiles::file1Present() const {
     return QFileInfo::exists(configPath(1));
 }
 
+std::optional<bool> ClientConfigFiles::emitsDiagnosticNotices(int instance) const {
+    const QString name = QStringLiteral("EmitDiagnosticNotices");
+    try {
+        const core::JsonMembers file(ConfigText::readFile(configPath(instance)).text());
+        if (!file.has(name)) {
+            return false;
+        }
+        return file.boolean(name);
+    } catch (const core::OrvaneError&) {
+        return std::nullopt;
+    }
+}
+
 PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
     const QString text = ConfigText::readFile(configPath(1)).text();
     PsiphonPageValues page = current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/Outcome.h"
 #include "core/PsiphonPageValues.h"
@@ -35,6 +36,12 @@ class ClientConfigFiles {
     // Whether something stands at file 1's place. Before the user has put the clients and
     // their files in place there is none, which is no error: the page keeps what it shows.
     bool file1Present() const;
+
+    // Whether instance N's client prints its diagnostic notices (its connection attempts and
+    // the servers it names), as file N's `EmitDiagnosticNotices` says: false when the member is
+    // false or missing (the client's own default). Nothing when the file cannot be read, holds
+    // no JSON object or gives the member another type: the client reports that itself.
+    std::optional<bool> emitsDiagnosticNotices(int instance) const;
 
     // `getPpSt`: reads file 1 and gives the page values to show, starting from `current`
     // (what the page shows now: a region code that is not in the list leaves the

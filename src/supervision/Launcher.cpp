@@ -164,6 +164,8 @@ core::Outcome Launcher::launch(int instance) {
     const QString executable = core::InstallationLayout::executableName(instance);
     killTask(m_processes, executable);
     stopRunner(instance);
+    // A fresh client has said nothing yet of its server or tunnel.
+    m_state.setInstanceInfo(instance, {});
 
     // The client runs in its own folder, where the relative names of its command line lead.
     m_programMissing[static_cast<std::size_t>(instance - 1)] =

@@ -1,6 +1,8 @@
 #include "supervision/NoticeReader.h"
 
 #include <QCoreApplication>
+#include <cstdint>
+#include <optional>
 
 #include "core/InstanceStatus.h"
 #include "core/JsonMembers.h"
@@ -26,7 +28,7 @@ void NoticeReader::clientEnded(int instance, const RunEnd& end) {
     if (!m_state.isRunning()) {
         return;
     }
-    setConnecting(instance, QCoreApplication::translate("supervision", "%1: the client ended (%2)")
+    setTunnelLost(instance, QCoreApplication::translate("supervision", "%1: the client ended (%2)")
                                 .arg(core::instanceTag(instance), end.describe()));
 }
 
@@ -60,13 +62,63 @@ void NoticeReader::readNotice(int instance, const QString& text) {
     }
 
     if (noticeType == QStringLiteral("ActiveTunnel")) {
-        m_state.markConnected(instance);
-        m_state.setIpNoticeCount(instance, 0);
-    } else if (noticeType == QStringLiteral("Tunnels") &&
-               notice.dataInteger(QStringLiteral("count")) == 0) {
-        // The client has no tunnel left: it is connecting again from now on.
-        setConnecting(instance);
+        setConnected(instance);
+    } else if (noticeType == QStringLiteral("Tunnels")) {
+        readTunnelCount(instance, notice);
+    } else if (noticeType == kConnectionAttempt ||
+               noticeType == QStringLiteral("ConnectedServer")) {
+        readServer(instance, notice);
+    } else if (noticeType == QStringLiteral("TrafficRateLimits")) {
+        readRateLimits(instance, notice);
     }
+}
+
+void NoticeReader::readTunnelCount(int instance, const core::JsonMembers& notice) {
+    const std::optional<std::int64_t> count = notice.dataInteger(QStringLiteral("count"));
+    if (!count || *count < 0) {
+        return;
+    }
+    if (*count == 0) {
+        // The client has no tunnel left: it is connecting again from now on.
+        setTunnelLost(instance);
+    } else {
+        setConnected(instance);
+    }
+}
+
+void NoticeReader::readServer(int instance, const core::JsonMembers& notice) {
+    core::InstanceInfo info = m_state.instanceInfo(instance);
+    info.region = notice.dataText(QStringLiteral("region")).toStdString();
+    info.protocol = notice.dataText(QStringLiteral("protocol")).toStdString();
+    m_state.setInstanceInfo(instance, info);
+}
+
+void NoticeReader::readRateLimits(int instance, const core::JsonMembers& notice) {
+    // A missing direction has no limit; one that is not a count of bytes makes the notice
+    // unreadable as a whole, so that half of it is never taken for the tunnel's limits.
+    const auto bytesPerSecond = [&notice](const QString& name) -> std::optional<std::uint64_t> {
+        if (!notice.hasDataMember(name)) {
+            return 0;
+        }
+        const std::optional<std::int64_t> value = notice.dataInteger(name);
+        if (!value || *value < 0) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(*value);
+    };
+    const auto upstream = bytesPerSecond(QStringLiteral("upstreamBytesPerSecond"));
+    const auto downstream = bytesPerSecond(QStringLiteral("downstreamBytesPerSecond"));
+    if (!upstream || !downstream) {
+        return;
+    }
+    core::InstanceInfo info = m_state.instanceInfo(instance);
+    info.rateLimits = core::TrafficRateLimits{*upstream, *downstream};
+    m_state.setInstanceInfo(instance, info);
+}
+
+void NoticeReader::setConnected(int instance) {
+    m_state.markConnected(instance);
+    m_state.setIpNoticeCount(instance, 0);
 }
 
 void NoticeReader::countConnectionAttempt(int instance) {
@@ -81,6 +133,11 @@ void NoticeReader::countConnectionAttempt(int instance) {
 void NoticeReader::setConnecting(int instance, const QString& reason) {
     m_state.markLost(instance, core::InstanceStatus::Connecting, reason);
     m_state.setIpNoticeCount(instance, 0);
+}
+
+void NoticeReader::setTunnelLost(int instance, const QString& reason) {
+    m_state.setInstanceInfo(instance, {});
+    setConnecting(instance, reason);
 }
 
 }  // namespace supervision

@@ -5,8 +5,9 @@
 #include "supervision/RunEnd.h"
 
 namespace core {
+class JsonMembers;
 class RuntimeState;
-}
+}  // namespace core
 
 namespace supervision {
 
@@ -16,10 +17,14 @@ namespace supervision {
 // A client announces its status through JSON notices, one per line: after every fifth
 // connection attempt ("ConnectingServer") the instance counts as "Connecting" (and is watched
 // by the kickstart watcher), as it does at once when the client reports that no tunnel is
-// left ("Tunnels" with count 0); an "ActiveTunnel" notice makes it "Connected". Every notice
-// that names a server is logged. The message of an "Error" notice is kept in the run-time
-// state, so that the launcher can say why a client stopped right after its start. A line that
-// is not a
+// left ("Tunnels" with count 0); an "ActiveTunnel" notice, or a "Tunnels" count of 1 or more,
+// makes it "Connected". The count is what a client with its diagnostic notices off still
+// prints: it names no server and reports no attempt, but says when a tunnel comes and goes.
+// Every notice that names a server is logged. The server's region and protocol
+// ("ConnectingServer", "ConnectedServer") and the tunnel's rate limits ("TrafficRateLimits")
+// go into the instance's information; a lost tunnel clears it. The message of an "Error"
+// notice is kept in the run-time state, so that the launcher can say why a client stopped
+// right after its start. A line that is not a
 // notice (plain text, a crash trace, a member of the wrong type) ends its own handling
 // quietly, keeping what was done before the failing read: a client in trouble must not
 // bury the user in message boxes.
@@ -59,9 +64,15 @@ class NoticeReader {
   private:
     void readNotice(int instance, const QString& text);
     void countConnectionAttempt(int instance);
+    void setConnected(int instance);
     // The instance has no tunnel (`reason`: the log line that says why, if any); its
     // connection attempts count from 0 again.
     void setConnecting(int instance, const QString& reason = {});
+    // The client reports its tunnel lost or has ended: what it said of them is void.
+    void setTunnelLost(int instance, const QString& reason = {});
+    void readTunnelCount(int instance, const core::JsonMembers& notice);
+    void readServer(int instance, const core::JsonMembers& notice);
+    void readRateLimits(int instance, const core::JsonMembers& notice);
 
     core::RuntimeState& m_state;
 };

@@ -182,8 +182,12 @@ void LanguagesTest::engineSpeaksTheLanguage() {
     w.startBtnClick();
     QCOMPARE(w.startBtn->text(), QStringLiteral("Стоп"));
     QCOMPARE(w.lblCon1->text(), QStringLiteral("Ожидание готовности Psiphon..."));
-    QVERIFY2(!log.isEmpty() && log.first().startsWith(QStringLiteral("P1: нет ")) &&
-                 log.first().endsWith(QStringLiteral(", поэтому клиент не запущен")),
+    // Instance 1's configuration leaves the client's diagnostic notices at their default, off:
+    // Start says so first.
+    QVERIFY2(log.size() >= 2 &&
+                 log.at(0).startsWith(QStringLiteral("P1: конфигурация клиента отключает")) &&
+                 log.at(1).startsWith(QStringLiteral("P1: нет ")) &&
+                 log.at(1).endsWith(QStringLiteral(", поэтому клиент не запущен")),
              qPrintable(log.join(u'\n')));
     QVERIFY2(f.messages.shown.last().startsWith(QStringLiteral("plain: Клиент Psiphon не найден:")),
              qPrintable(f.messages.shown.last()));

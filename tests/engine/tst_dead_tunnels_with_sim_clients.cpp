@@ -218,7 +218,8 @@ void DeadTunnelsWithSimClientsTest::healthyTunnelRaisesNoAlarm() {
         const LoopbackOrigin slow(LoopbackOrigin::answerBulk(100, std::chrono::seconds(6)));
         QCOMPARE(bodySizeThrough(line1, urlOf(slow), 10000), qint64(100));
     }
-    // A website that cannot be reached: the proxy's 502 asks for a check, which passes.
+    // A website that cannot be reached: the proxy closes without a byte, as behind a dead
+    // tunnel; that failure asks for a check, which passes.
     QVERIFY(
         fetchThrough(line1, "http://127.0.0.1:" + QByteArray::number(unusedPort()) + "/").size() >=
         0);

@@ -11,6 +11,7 @@ class LinesWithSimClientsTest : public QObject {
     void linesFollowConnectedInstances();
     void killedClientLosesItsLineAndIsRestarted();
     void deliberateRestartsAreNoDeaths();
+    void clientsWithDiagnosticsOffConnectAndServe();
 };
 
 void LinesWithSimClientsTest::linesFollowConnectedInstances() {
@@ -241,6 +242,77 @@ void LinesWithSimClientsTest::deliberateRestartsAreNoDeaths() {
     connecting.removeAll(QStringLiteral("P4"));
     QCOMPARE(connecting, QStringList());
     QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
+#endif
+}
+
+void LinesWithSimClientsTest::clientsWithDiagnosticsOffConnectAndServe() {
+#ifndef SIM_CLIENT_PATH
+    QSKIP("the simulated client is not built here");
+#else
+    // Clients that print no ActiveTunnel and no ConnectingServer, only their tunnel counts:
+    // three say so in their configuration, the fourth leaves it to the client's default.
+    const int portBase = freePortBase();
+    QVERIFY(portBase != 0);
+    EngineRig rig({{0, 0}, portBase});
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        QJsonObject config{{"LocalHttpProxyPort", portBase + n}};
+        if (n != 4) {
+            config.insert("EmitDiagnosticNotices", false);
+        }
+        const QJsonObject sim{{"instance", n},
+                              {"linePacingMs", 5},
+                              {"addressesBeforeTunnel", 1},
+                              {"fallbackAddresses", 1},
+                              {"reconnectAfterSeconds", 3},
+                              {"upstreamBytesPerSecond", 1000 * n}};
+        QVERIFY(rig.installSimClient(n, QJsonDocument(config).toJson(QJsonDocument::Compact),
+                                     QJsonDocument(sim).toJson(QJsonDocument::Compact)));
+    }
+    rig.settings.tun = 0;  // line 1 only, no companion programs
+    rig.settings.kickstart = false;
+    QSignalSpy log(&rig.state, &core::RuntimeState::logAppended);
+
+    rig.click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && connectedCount(rig.state) == core::kInstanceCount,
+        20000);
+    const quint16 line1 = rig.lines.localPort(1);
+    const QString first = rig.state.lineInstance(1);
+    QCOMPARE(servingInstance(line1), first);
+    const LoopbackOrigin origin(LoopbackOrigin::answerBulk(64 * 1024));
+    QCOMPARE(fetchThrough(line1, urlOf(origin)).size(), 64 * 1024);
+
+    // The log says once per instance what Orvane cannot see; it sees no attempt indeed.
+    const QString logged = loggedLines(log);
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        QCOMPARE(
+            logged.count(core::instanceTag(n) + QStringLiteral(": the client's configuration "
+                                                               "turns its diagnostic notices")),
+            1);
+        // The tunnel's limits come without diagnostics; its server is never named.
+        const core::InstanceInfo& info = rig.state.instanceInfo(n);
+        QCOMPARE(info.rateLimits,
+                 std::optional(core::TrafficRateLimits{std::uint64_t(1000 * n), 0}));
+        QCOMPARE(info.region, std::string());
+    }
+    QVERIFY2(!logged.contains(QStringLiteral("ConnectingServer")), qPrintable(logged));
+
+    // Line 1's client loses its tunnel: the count says so, the line moves, and the count of
+    // its next tunnel brings the instance back.
+    const int firstInstance = core::instanceFromTag(first);
+    QVERIFY(sim::requestFallback(clientIn(rig.folder(firstInstance))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !rig.state.lineInstance(1).isEmpty() && rig.state.lineInstance(1) != first, 5000);
+    QCOMPARE(servingInstance(line1), rig.state.lineInstance(1));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(firstInstance),
+                              core::InstanceStatus::Connected, 10000);
+    QVERIFY2(tickErrors(rig).isEmpty(), qPrintable(tickErrors(rig)));
+
+    rig.click();
+    QVERIFY(!rig.state.isRunning());
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        QCOMPARE(rig.state.instanceInfo(n), core::InstanceInfo{});
+    }
 #endif
 }
 

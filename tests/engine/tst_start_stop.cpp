@@ -53,6 +53,8 @@ class StartStopTest : public QObject {
     void limitWatcherFollowsItsCheckBox();
     void eventsDuringStartWaitForItsLastStep();
     void heldNoticesOfAnEndedRunAreDropped();
+    void hiddenDiagnosticsAreNotedOncePerStart_data();
+    void hiddenDiagnosticsAreNotedOncePerStart();
 };
 
 void StartStopTest::startAndStopPerWorkingMode_data() {
@@ -343,6 +345,56 @@ void StartStopTest::heldNoticesOfAnEndedRunAreDropped() {
     QVERIFY(rig.supervisor.runner(3).isRunning());
     QCOMPARE(rig.state.instanceStatus(3), InstanceStatus::Disconnected);
     rig.click();
+}
+
+void StartStopTest::hiddenDiagnosticsAreNotedOncePerStart_data() {
+    QTest::addColumn<QByteArray>("config");  // "-": no file
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("off") << QByteArray(R"({"EmitDiagnosticNotices":false,"SponsorId":"x"})")
+                         << true;
+    QTest::newRow("left out: the client's default is off")
+        << QByteArray("\xEF\xBB\xBF{\r\n  \"LocalHttpProxyPort\": 2001\r\n}\r\n") << true;
+    QTest::newRow("on") << QByteArray(R"({"EmitDiagnosticNotices":true})") << false;
+    // The client reports these itself; Orvane guesses nothing.
+    QTest::newRow("no file") << QByteArray("-") << false;
+    QTest::newRow("not JSON") << QByteArray("EmitDiagnosticNotices=false") << false;
+    QTest::newRow("not true or false") << QByteArray(R"({"EmitDiagnosticNotices":"no"})") << false;
+}
+
+void StartStopTest::hiddenDiagnosticsAreNotedOncePerStart() {
+    QFETCH(QByteArray, config);
+    QFETCH(bool, noted);
+    EngineRig rig;
+    if (config != "-") {
+        QVERIFY(rig.writeConfig(3, config));
+    }
+    QVERIFY(rig.writeConfig(1, R"({"EmitDiagnosticNotices":true})"));
+    QSignalSpy log(&rig.state, &core::RuntimeState::logAppended);
+    const auto notes = [&log] {
+        QStringList found;
+        for (const auto& call : log) {
+            if (call.at(0).toString().contains(QStringLiteral("diagnostic notices"))) {
+                found << call.at(0).toString();
+            }
+        }
+        return found;
+    };
+
+    for (int run = 0; run < 2; ++run) {
+        log.clear();
+        rig.click();
+        QVERIFY(rig.state.isRunning());
+        // Instances 2 and 4 have no file either; restarts say nothing more.
+        rig.supervisor.kickstart().btnKsClick(3);
+        const QStringList found = notes();
+        QCOMPARE(found.size(), noted ? 1 : 0);
+        if (noted) {
+            QVERIFY2(found.first().startsWith(QStringLiteral("P3: ")), qPrintable(found.first()));
+            QVERIFY(found.first().contains(QStringLiteral("connection attempts")));
+            QVERIFY(found.first().contains(QStringLiteral("server addresses")));
+        }
+        rig.click();
+    }
 }
 
 QTEST_GUILESS_MAIN(StartStopTest)

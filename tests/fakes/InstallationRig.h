@@ -63,6 +63,11 @@ struct InstallationRig {
     }
 #endif
 
+    // Instance n's client configuration file with `config` as its content.
+    [[nodiscard]] bool writeConfig(int n, const QByteArray& config) {
+        return writeFile(n, core::InstallationLayout::configFileName(n), config);
+    }
+
     QTemporaryDir base;
     core::InstallationLayout layout;
     fakes::Journal journal;

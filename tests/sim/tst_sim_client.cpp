@@ -239,21 +239,29 @@ void SimClientTest::noticeLines() {
     QCOMPARE(client.count(legacy ? QStringLiteral("Alert") : QStringLiteral("Warning")), 2);
     QCOMPARE(client.count(legacy ? QStringLiteral("Warning") : QStringLiteral("Alert")), 0);
 
+    // The tunnel comes up as the real client's does: the server named, its context started,
+    // the tunnel's rate limits, the tunnel count, then ActiveTunnel.
     const qsizetype active = indexOfType(lines, kActiveTunnel);
-    QVERIFY(active > firstAttempt);
-    const QString address =
-        dataOf(QJsonDocument::fromJson(lines[active]).object()).value(addressKey).toString();
-    QCOMPARE(dataOf(QJsonDocument::fromJson(lines[active - 1]).object())
-                 .value(QStringLiteral("message"))
-                 .toString(),
-             QStringLiteral("starting server context for ") + address);
+    QVERIFY(active > firstAttempt + 4);
+    const auto lineData = [&lines](qsizetype at) {
+        return dataOf(QJsonDocument::fromJson(lines[at]).object());
+    };
+    const QString address = lineData(active).value(addressKey).toString();
     QCOMPARE(dataOf(attempts.last()).value(addressKey).toString(), address);
-    const qsizetype tunnels = indexOfType(lines, kTunnels);
-    QVERIFY(tunnels > active);
-    QCOMPARE(dataOf(QJsonDocument::fromJson(lines[tunnels]).object())
-                 .value(QStringLiteral("count"))
-                 .toInt(),
-             1);
+    const QStringList upTypes{typeOf(lines[active - 4]), typeOf(lines[active - 3]),
+                              typeOf(lines[active - 2]), typeOf(lines[active - 1])};
+    QCOMPARE(upTypes, (QStringList{"ConnectedServer", "Info", "TrafficRateLimits", "Tunnels"}));
+    QCOMPARE(lineData(active - 4).value(addressKey).toString(), address);
+    QCOMPARE(lineData(active - 4).value(QStringLiteral("region")),
+             dataOf(attempts.last()).value(QStringLiteral("region")));
+    QCOMPARE(lineData(active - 4).value(QStringLiteral("protocol")),
+             dataOf(attempts.last()).value(QStringLiteral("protocol")));
+    QCOMPARE(lineData(active - 3).value(QStringLiteral("message")).toString(),
+             QStringLiteral("starting server context for ") + address);
+    QCOMPARE(lineData(active - 2), (QJsonObject{{addressKey, address},
+                                                {QStringLiteral("downstreamBytesPerSecond"), 0},
+                                                {QStringLiteral("upstreamBytesPerSecond"), 0}}));
+    QCOMPARE(lineData(active - 1).value(QStringLiteral("count")).toInt(), 1);
 }
 
 void SimClientTest::diagnosticNoticesNeedTheFlag_data() {
@@ -269,7 +277,9 @@ void SimClientTest::diagnosticNoticesNeedTheFlag() {
     if (!flag.isUndefined()) {
         config.insert(QStringLiteral("EmitDiagnosticNotices"), flag);
     }
-    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":6})", config);
+    SimClientProcess client(R"({"linePacingMs":1,"addressesBeforeTunnel":6,"instance":7,)"
+                            R"("upstreamBytesPerSecond":1000,"downstreamBytesPerSecond":250000})",
+                            config);
     QVERIFY(client.start());
     QVERIFY(client.waitForNotices(QStringLiteral("ClientRegion")));
     QStringList types;
@@ -281,9 +291,18 @@ void SimClientTest::diagnosticNoticesNeedTheFlag() {
         QVERIFY2(!types.contains(QLatin1String(diagnostic)), diagnostic);
     }
     for (const char* always : {"BuildInfo", "SessionId", "ListeningHttpProxyPort",
-                               "ListeningSocksProxyPort", "Tunnels"}) {
+                               "ListeningSocksProxyPort", "TrafficRateLimits", "Tunnels"}) {
         QVERIFY2(types.contains(QLatin1String(always)), always);
     }
+    const QJsonObject limits = dataOf(client.notices(QStringLiteral("TrafficRateLimits")).first());
+    QCOMPARE(limits.value(QStringLiteral("upstreamBytesPerSecond")).toInt(), 1000);
+    QCOMPARE(limits.value(QStringLiteral("downstreamBytesPerSecond")).toInt(), 250000);
+
+    // The tunnel count is all it says of its tunnel, and the proxy serves from then on.
+    BlockingSocket socket(client.httpProxyPort());
+    QVERIFY(socket.sendAll("GET http://orvane-instance.test/ HTTP/1.1\r\n\r\n"));
+    QVERIFY(socket.readToEnd().endsWith("instance 7 port " +
+                                        QByteArray::number(client.httpProxyPort()) + '\n'));
 }
 
 void SimClientTest::acceptedConfigurations_data() {
@@ -509,17 +528,21 @@ void SimClientTest::instanceHostNamesTheInstance() {
 
 void SimClientTest::refusedRequests_data() {
     QTest::addColumn<QByteArray>("request");
-    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("status");  // empty: closed without a byte, as the real client
     QTest::addColumn<QByteArray>("bodyPart");
+    // A website the client cannot reach: the real client accepts and closes without a byte, the
+    // same as behind a dead tunnel, and so does the simulated one (it reaches loopback only).
+    const QByteArray closedAt = "127.0.0.1:" + QByteArray::number(closedPort());
     QTest::newRow("outside host")
         << QByteArray("GET http://example.com/ HTTP/1.1\r\nHost: example.com\r\n\r\n")
-        << QByteArray("403 Forbidden") << QByteArray("\"example.com\" is not one");
+        << QByteArray() << QByteArray();
     QTest::newRow("outside address by CONNECT")
-        << QByteArray("CONNECT 10.1.2.3:443 HTTP/1.1\r\n\r\n") << QByteArray("403 Forbidden")
-        << QByteArray("loopback");
-    QTest::newRow("nothing listens")
-        << "CONNECT 127.0.0.1:" + QByteArray::number(closedPort()) + " HTTP/1.1\r\n\r\n"
-        << QByteArray("502 Bad Gateway") << QByteArray("cannot reach 127.0.0.1:");
+        << QByteArray("CONNECT 10.1.2.3:443 HTTP/1.1\r\n\r\n") << QByteArray() << QByteArray();
+    QTest::newRow("nothing listens, CONNECT") << "CONNECT " + closedAt + " HTTP/1.1\r\n\r\n"
+                                              << QByteArray() << QByteArray();
+    QTest::newRow("nothing listens, GET") << "GET http://" + closedAt + "/ HTTP/1.1\r\n\r\n"
+                                          << QByteArray() << QByteArray();
+    // Requests that are no proxy requests at all are the proxy's own to refuse.
     QTest::newRow("not a proxy request")
         << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << QByteArray("400 Bad Request")
         << QByteArray("absolute http:// URI");
@@ -542,6 +565,10 @@ void SimClientTest::refusedRequests() {
     bool ended = false;
     const QByteArray answer = socket.readToEnd(&ended);
     QVERIFY(ended);
+    if (status.isEmpty()) {
+        QCOMPARE(answer, QByteArray());
+        return;
+    }
     QVERIFY2(answer.startsWith("HTTP/1.1 " + status + "\r\n"), answer.constData());
     QVERIFY(answer.contains("\r\nContent-Type: text/plain\r\n"));
     QVERIFY2(answer.mid(answer.indexOf("\r\n\r\n")).contains(bodyPart), answer.constData());
@@ -637,7 +664,8 @@ void SimClientTest::connectedTunnelNotices() {
 
     const QList<QByteArray> lines = client.lines();
     const qsizetype liveness = indexOfType(lines, QStringLiteral("LivenessTest"));
-    QCOMPARE(liveness, indexOfType(lines, kTunnels) + 1);
+    // Right after the tunnel's announcement: its count, and ActiveTunnel with diagnostics.
+    QCOMPARE(liveness, indexOfType(lines, kTunnels) + (diagnostics ? 2 : 1));
     const QJsonObject test = dataOf(QJsonDocument::fromJson(lines[liveness]).object());
     for (const char* member :
          {"upstreamBytes", "receivedUpstreamBytes", "downstreamBytes", "receivedDownstreamBytes"}) {
@@ -650,6 +678,9 @@ void SimClientTest::connectedTunnelNotices() {
         QCOMPARE(dataOf(client.notices(kActiveTunnel).constFirst()).value(addressKey).toString(),
                  address);
     }
+    const QJsonObject limits = dataOf(client.notices(QStringLiteral("TrafficRateLimits")).first());
+    QCOMPARE(limits.value(addressKey).toString(), address);
+    QVERIFY(!limits.contains(otherKey));
     for (const QJsonObject& notice : client.notices(kBytes)) {
         const QJsonObject data = dataOf(notice);
         QCOMPARE(data.value(addressKey).toString(), address);
@@ -891,8 +922,9 @@ void SimClientTest::scriptedEndings_data() {
                               << QProcess::NormalExit << 2 << QByteArray("tunnel.go:262");
 #ifndef Q_OS_WIN
     // On Windows terminate() asks a program's windows to close, and a console program has none.
+    // As the real client: the tunnel reported gone, then Exiting.
     QTest::newRow("SIGTERM") << QByteArray(R"({"linePacingMs":1})") << true << QProcess::NormalExit
-                             << 0 << QByteArray();
+                             << 0 << QByteArray("\"noticeType\":\"Exiting\"");
 #endif
 }
 
@@ -917,6 +949,11 @@ void SimClientTest::scriptedEndings() {
         QVERIFY(!client.lines().isEmpty());
         QVERIFY2(client.lines().last().contains(lastLinePart),
                  client.lines().join('\n').constData());
+    }
+    if (terminate) {
+        const QList<QJsonObject> tunnels = client.notices(kTunnels);
+        QCOMPARE(tunnels.size(), 2);
+        QCOMPARE(dataOf(tunnels.last()).value(QStringLiteral("count")).toInt(), 0);
     }
     if (exitCode == 2) {
         QVERIFY(client.lines().join('\n').contains(

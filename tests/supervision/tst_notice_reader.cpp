@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+#include <optional>
 
 #include "core/JsonMembers.h"
 #include "core/RuntimeState.h"
@@ -12,6 +14,7 @@ using core::JsonReadError;
 using supervision::NoticeReader;
 
 Q_DECLARE_METATYPE(core::InstanceStatus)
+Q_DECLARE_METATYPE(core::InstanceInfo)
 
 namespace {
 
@@ -19,6 +22,37 @@ QString addressNotice(const QString& address, const QString& type = "ConnectingS
     return QStringLiteral(R"({"data":{"ipAddress":"%1","region":"US"},"noticeType":"%2",)"
                           R"("showUser":false,"timestamp":"2019-07-15T08:41:02.114Z"})")
         .arg(address, type);
+}
+
+QString tunnels(const QString& count) {
+    return QStringLiteral(R"({"data":{"count":%1},"noticeType":"Tunnels","timestamp":"x"})")
+        .arg(count);
+}
+
+QString serverNotice(const QString& type, const QString& region, const QString& protocol) {
+    return QStringLiteral(R"({"data":{"diagnosticID":"d1","protocol":%3,"region":%2},)"
+                          R"("noticeType":"%1","timestamp":"x"})")
+        .arg(type, region, protocol);
+}
+
+QString rateLimits(const QString& members) {
+    return QStringLiteral(R"({"data":{"diagnosticID":"d1"%1},"noticeType":"TrafficRateLimits"})")
+        .arg(members);
+}
+
+core::InstanceInfo info(const char* region, const char* protocol,
+                        std::optional<core::TrafficRateLimits> limits = std::nullopt) {
+    return {region, protocol, limits};
+}
+
+// The lines of a recorded run of the real client.
+QStringList recordedLines(const QString& name) {
+    QFile file(QStringLiteral(":/real-client/") + name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("cannot read the recording %s", qPrintable(name));
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 const QString kActiveTunnel =
@@ -38,6 +72,10 @@ class NoticeReaderTest : public QObject {
     void failedReadKeepsWhatWasDoneBefore();
     void endedClientCountsAsFallenBackWhileRunning();
     void keepsTheLastErrorMessage();
+    void readsServerAndTunnel_data();
+    void readsServerAndTunnel();
+    void followsRecordedClients_data();
+    void followsRecordedClients();
 };
 
 void NoticeReaderTest::readsMembers_data() {
@@ -222,6 +260,19 @@ void NoticeReaderTest::followsNotices_data() {
         << QStringList{kActiveTunnel, R"({"data":{"count":"0"},"noticeType":"Tunnels"})",
                        R"({"data":{"count":1},"noticeType":"Tunnels"})"}
         << InstanceStatus::Connected << false << 0 << QStringList{};
+    // A client with its diagnostic notices off says no more than its tunnel count.
+    QTest::newRow("diagnostics off: a count of one connects")
+        << QStringList{tunnels("1")} << InstanceStatus::Connected << false << 0 << QStringList{};
+    QTest::newRow("a count of two connects and ends the attempts' count")
+        << QStringList{a, a, a, tunnels("2")} << InstanceStatus::Connected << false << 0
+        << QStringList(3, "P2: ConnectingServer 10.0.0.1");
+    QTest::newRow("lost and back by counts alone")
+        << QStringList{tunnels("1"), tunnels("0"), tunnels("1")} << InstanceStatus::Connected
+        << false << 0 << QStringList{};
+    QTest::newRow("counts as text, negative, fractional or missing connect nothing")
+        << QStringList{tunnels(R"("1")"), tunnels("-1"), tunnels("1.5"),
+                       R"({"data":{},"noticeType":"Tunnels"})"}
+        << InstanceStatus::Disconnected << false << 0 << QStringList{};
     QTest::newRow("starting without a message logs the tag alone")
         << QStringList{R"({"data":{},"noticeType":"Info","note":"starting"})"}
         << InstanceStatus::Disconnected << false << 0 << QStringList{"P2: "};
@@ -343,9 +394,11 @@ void NoticeReaderTest::endedClientCountsAsFallenBackWhileRunning() {
     reader.handleLine(2, addressNotice("1.2.3.4"), 0);
     reader.handleLine(2, kActiveTunnel, 0);
     reader.handleLine(2, addressNotice("1.2.3.5"), 0);
+    reader.handleLine(2, serverNotice("ConnectedServer", R"("US")", R"("OSSH")"), 0);
     QCOMPARE(state.instanceStatus(2), InstanceStatus::Connected);
     log.clear();
     reader.clientEnded(2, {true, 9});
+    QCOMPARE(state.instanceInfo(2), core::InstanceInfo{});
     QCOMPARE(state.instanceStatus(2), InstanceStatus::Connecting);
     QVERIFY(state.isKickStartShown(2));
     QCOMPARE(state.ipNoticeCount(2), 0);
@@ -376,6 +429,130 @@ void NoticeReaderTest::keepsTheLastErrorMessage() {
     QCOMPARE(state.lastClientError(3), QStringLiteral("open /data: no such file or directory"));
     QCOMPARE(state.lastClientError(1), QString());
     QCOMPARE(state.instanceStatus(3), InstanceStatus::Disconnected);
+}
+
+void NoticeReaderTest::readsServerAndTunnel_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<core::InstanceInfo>("expected");
+    QTest::addColumn<int>("changes");  // announcements of instance 2's information
+
+    const QString connecting = serverNotice("ConnectingServer", R"("DE")", R"("OSSH")");
+    const QString connected = serverNotice("ConnectedServer", R"("US")", R"("SSH")");
+    const core::TrafficRateLimits unlimited{0, 0};
+    QTest::newRow("the server tried") << QStringList{connecting} << info("DE", "OSSH") << 1;
+    QTest::newRow("the server connected to replaces it")
+        << QStringList{connecting, connected} << info("US", "SSH") << 2;
+    QTest::newRow("the same server again announces nothing")
+        << QStringList{connected, connected, tunnels("1")} << info("US", "SSH") << 1;
+    QTest::newRow("the tunnel's limits")
+        << QStringList{connected, rateLimits(R"(,"downstreamBytesPerSecond":250000,)"
+                                             R"("upstreamBytesPerSecond":1000)")}
+        << info("US", "SSH", core::TrafficRateLimits{1000, 250000}) << 2;
+    QTest::newRow("no limits") << QStringList{rateLimits(R"(,"downstreamBytesPerSecond":0,)"
+                                                         R"("upstreamBytesPerSecond":0)")}
+                               << info("", "", unlimited) << 1;
+    QTest::newRow("a direction left out has no limit")
+        << QStringList{rateLimits(R"(,"upstreamBytesPerSecond":64)")}
+        << info("", "", core::TrafficRateLimits{64, 0}) << 1;
+    // A limit that is no count of bytes makes the whole notice unread: half of it would be
+    // taken for the tunnel's limits.
+    QTest::newRow("limits that are not byte counts keep the last ones")
+        << QStringList{rateLimits(R"(,"upstreamBytesPerSecond":5)"),
+                       rateLimits(R"(,"upstreamBytesPerSecond":-1)"),
+                       rateLimits(R"(,"upstreamBytesPerSecond":"9")"),
+                       rateLimits(R"(,"downstreamBytesPerSecond":2.5,"upstreamBytesPerSecond":7)")}
+        << info("", "", core::TrafficRateLimits{5, 0}) << 1;
+    QTest::newRow("a server without region or protocol is unknown")
+        << QStringList{connected,
+                       R"({"data":{"diagnosticID":"d2"},"noticeType":"ConnectedServer"})"}
+        << info("", "") << 2;
+    QTest::newRow("a region that is no text leaves the last server")
+        << QStringList{connected, serverNotice("ConnectingServer", "7", R"("OSSH")")}
+        << info("US", "SSH") << 1;
+    QTest::newRow("a lost tunnel forgets its server and limits")
+        << QStringList{connected, rateLimits(""), tunnels("1"), tunnels("0")} << info("", "") << 3;
+    QTest::newRow("the next attempt after a loss names the next server")
+        << QStringList{connected, rateLimits(""), tunnels("0"), connecting} << info("DE", "OSSH")
+        << 4;
+    QTest::newRow("other notices leave it")
+        << QStringList{connected, addressNotice("1.2.3.4", "ActiveTunnel"),
+                       addressNotice("1.2.3.4", "TotalBytesTransferred")}
+        << info("US", "SSH") << 1;
+}
+
+void NoticeReaderTest::readsServerAndTunnel() {
+    QFETCH(QStringList, lines);
+    QFETCH(core::InstanceInfo, expected);
+    QFETCH(int, changes);
+
+    core::RuntimeState state;
+    QSignalSpy changed(&state, &core::RuntimeState::instanceInfoChanged);
+    NoticeReader reader(state);
+    for (const QString& line : lines) {
+        reader.handleLine(2, line, 0);
+    }
+    QCOMPARE(state.instanceInfo(2), expected);
+    QCOMPARE(changed.size(), changes);
+    if (changes > 0) {
+        QCOMPARE(changed.last().at(0).toInt(), 2);
+        QCOMPARE(changed.last().at(1).value<core::InstanceInfo>(), expected);
+    }
+    QCOMPARE(state.instanceInfo(1), core::InstanceInfo{});
+}
+
+void NoticeReaderTest::followsRecordedClients_data() {
+    QTest::addColumn<QStringList>("recordings");          // played one after the other
+    QTest::addColumn<QList<InstanceStatus>>("statuses");  // each change of instance 3's status
+    QTest::addColumn<core::InstanceInfo>("expected");
+
+    const core::TrafficRateLimits unlimited{0, 0};
+    QTest::newRow("start to a tunnel")
+        << QStringList{"1-start-to-tunnel.jsonl"} << QList{InstanceStatus::Connected}
+        << info("US", "OSSH", unlimited);
+    QTest::newRow("server killed, no traffic: the loss found late")
+        << QStringList{"1-start-to-tunnel.jsonl", "2-server-killed-no-traffic-until-detected.jsonl"}
+        << QList{InstanceStatus::Connected, InstanceStatus::Connecting} << info("US", "SSH");
+    QTest::newRow("server killed with traffic: five attempts after the loss")
+        << QStringList{"1-start-to-tunnel.jsonl", "run1-2-server-killed-with-traffic.jsonl"}
+        << QList{InstanceStatus::Connected, InstanceStatus::Connecting} << info("US", "SSH");
+    QTest::newRow("server back") << QStringList{"1-start-to-tunnel.jsonl",
+                                                "2-server-killed-no-traffic-until-detected.jsonl",
+                                                "3-server-back.jsonl"}
+                                 << QList{InstanceStatus::Connected, InstanceStatus::Connecting,
+                                          InstanceStatus::Connected}
+                                 << info("US", "SSH", unlimited);
+    QTest::newRow("diagnostics off: connected by the tunnel count, lost by it")
+        << QStringList{"emit-diagnostic-false.jsonl"}
+        << QList{InstanceStatus::Connected, InstanceStatus::Connecting} << info("", "");
+    QTest::newRow("ended by SIGTERM")
+        << QStringList{"1-start-to-tunnel.jsonl", "4-client-terminated-SIGTERM.jsonl"}
+        << QList{InstanceStatus::Connected, InstanceStatus::Connecting} << info("", "");
+}
+
+void NoticeReaderTest::followsRecordedClients() {
+    QFETCH(QStringList, recordings);
+    QFETCH(QList<InstanceStatus>, statuses);
+    QFETCH(core::InstanceInfo, expected);
+
+    core::RuntimeState state;
+    state.setRunning(true);
+    QSignalSpy changes(&state, &core::RuntimeState::instanceStatusChanged);
+    NoticeReader reader(state);
+    for (const QString& name : recordings) {
+        const QStringList lines = recordedLines(name);
+        QVERIFY2(!lines.isEmpty(), qPrintable(name));
+        for (const QString& line : lines) {
+            reader.handleLine(3, line, 0);
+        }
+    }
+    QList<InstanceStatus> seen;
+    for (const auto& change : changes) {
+        QCOMPARE(change.at(0).toInt(), 3);
+        seen << change.at(1).value<InstanceStatus>();
+    }
+    QCOMPARE(seen, statuses);
+    QCOMPARE(state.instanceInfo(3), expected);
+    QCOMPARE(state.isKickStartShown(3), statuses.last() != InstanceStatus::Connected);
 }
 
 QTEST_GUILESS_MAIN(NoticeReaderTest)

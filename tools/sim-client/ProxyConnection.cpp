@@ -97,10 +97,8 @@ void ProxyConnection::handle(const RequestHead& request, QByteArray rest) {
         return;
     }
     if (!isLoopbackHost(request.host)) {
-        respondAndClose("403 Forbidden",
-                        "the simulated client forwards only to loopback hosts (127.0.0.0/8, ::1, "
-                        "localhost); \"" +
-                            request.host.toUtf8() + "\" is not one\n");
+        // It reaches loopback hosts only: any other is a website it cannot reach.
+        closeWithoutAnswer();
         return;
     }
     connectUpstream(request, std::move(rest));
@@ -111,7 +109,6 @@ void ProxyConnection::connectUpstream(const RequestHead& request, QByteArray res
         request.host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
             ? QHostAddress(QHostAddress::LocalHost)
             : QHostAddress(request.host);
-    target_ = QStringLiteral("%1:%2").arg(request.host).arg(request.port);
     if (request.isConnect()) {
         answerOnConnect_ = "HTTP/1.1 200 OK\r\n\r\n";
         pendingToUpstream_ = std::move(rest);
@@ -119,9 +116,8 @@ void ProxyConnection::connectUpstream(const RequestHead& request, QByteArray res
         pendingToUpstream_ = request.forwardedHead() + rest;
     }
     bool connected = false;
-    if (const auto failure = net::startConnect(address, request.port, upstream_, connected)) {
-        respondAndClose("502 Bad Gateway",
-                        "cannot reach " + target_.toUtf8() + ": " + *failure + '\n');
+    if (net::startConnect(address, request.port, upstream_, connected)) {
+        closeWithoutAnswer();
         return;
     }
     if (connected) {
@@ -146,8 +142,7 @@ void ProxyConnection::checkUpstream() {
     upstreamWritable_->deleteLater();
     upstreamWritable_ = nullptr;
     if (state == net::ConnectState::Failed) {
-        respondAndClose("502 Bad Gateway",
-                        "cannot reach " + target_.toUtf8() + ": " + error + '\n');
+        closeWithoutAnswer();
         return;
     }
     upstreamReady();
@@ -170,8 +165,14 @@ void ProxyConnection::respondAndClose(const QByteArray& status, const QByteArray
     sendAndClose(plainAnswer(status, body));
 }
 
+void ProxyConnection::closeWithoutAnswer() {
+    sendAndClose({});
+}
+
 void ProxyConnection::sendAndClose(const QByteArray& answer) {
-    net::send(client_, answer.constData(), answer.size());
+    if (!answer.isEmpty()) {
+        net::send(client_, answer.constData(), answer.size());
+    }
     net::shutdownSending(client_);
     net::close(upstream_);
     upstream_ = net::kNoSocket;

@@ -21,9 +21,11 @@ struct RelayedBytes {
 };
 
 // One client of the HTTP proxy: reads its request head, answers the reserved instance host
-// itself, refuses hosts that are not loopback, and otherwise connects to the requested host and
-// relays both ways. Behind a tunnel that died silently it answers every request with 502 Bad
-// Gateway, or reads it and never answers. Deletes itself when the client is done.
+// itself, and otherwise connects to the requested host and relays both ways. A host it cannot
+// reach (one that is not loopback, or that does not answer) gets the connection closed without
+// a byte, as the real client does, so that it looks the same as a dead tunnel. Behind a tunnel
+// that died silently it answers every request with 502 Bad Gateway, or reads it and never
+// answers. Deletes itself when the client is done.
 class ProxyConnection : public QObject {
     Q_OBJECT
   public:
@@ -53,6 +55,7 @@ class ProxyConnection : public QObject {
     void upstreamReady();
     void respondAndClose(const QByteArray& status, const QByteArray& body);
     void sendAndClose(const QByteArray& answer);
+    void closeWithoutAnswer();
     void drain();
     void finish();
 
@@ -64,7 +67,6 @@ class ProxyConnection : public QObject {
     QByteArray received_;
     QByteArray pendingToUpstream_;
     QByteArray answerOnConnect_;
-    QString target_;
     QSocketNotifier* clientReadable_ = nullptr;
     QSocketNotifier* upstreamWritable_ = nullptr;
     QTimer connectCheck_;

@@ -220,6 +220,8 @@ std::optional<SimBehaviour> SimBehaviour::parse(QByteArray bytes, const QString&
     reader.period("bytesNoticeSeconds", behaviour.bytesNoticeSeconds);
     reader.deadTunnelKind("deadTunnel", behaviour.deadTunnel);
     reader.seconds("deadTunnelAfterSeconds", behaviour.deadTunnelAfterSeconds);
+    reader.count("upstreamBytesPerSecond", behaviour.upstreamBytesPerSecond, 0, 2'000'000'000);
+    reader.count("downstreamBytesPerSecond", behaviour.downstreamBytesPerSecond, 0, 2'000'000'000);
     reader.rejectLeftovers();
     if (!reader.fault().isEmpty()) {
         error = QStringLiteral("%1: %2").arg(source, reader.fault());

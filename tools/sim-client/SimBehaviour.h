@@ -44,6 +44,9 @@ struct SimBehaviour {
     double bytesNoticeSeconds = 300;  // 0 or less: no TotalBytesTransferred notices
     DeadTunnelKind deadTunnel = DeadTunnelKind::Close;
     std::optional<double> deadTunnelAfterSeconds;
+    // Reported in TrafficRateLimits for each tunnel (0: no limit); the proxy does not throttle.
+    int upstreamBytesPerSecond = 0;
+    int downstreamBytesPerSecond = 0;
 
     // Reads path; a file that does not exist gives the defaults. On failure returns nothing and
     // sets error to a message naming the file and the fault (unknown keys are faults too).

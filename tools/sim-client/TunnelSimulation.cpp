@@ -198,6 +198,16 @@ void TunnelSimulation::dieNow() {
     die();
 }
 
+void TunnelSimulation::shutDown() {
+    proxy_.setServing(false);
+    if (phase_ == Phase::Up) {
+        notices_.notice(QStringLiteral("Tunnels"), QJsonObject{{QStringLiteral("count"), 0}},
+                        Kind::Always);
+    }
+    notices_.notice(QStringLiteral("Exiting"), QJsonObject{}, Kind::Always);
+    emit exitRequested(0);
+}
+
 bool TunnelSimulation::attemptSucceeds() const {
     if (phase_ == Phase::FallenBack) {
         return behaviour_.reconnectAfterSeconds.has_value() && reconnectDue_ &&
@@ -233,21 +243,33 @@ void TunnelSimulation::attempt() {
 }
 
 void TunnelSimulation::comeUp(const ServerCandidate& server) {
+    // As the real client: the tunnel's rate limits, then its count (printed whatever
+    // EmitDiagnosticNotices says: all that a client without diagnostics tells of its tunnel),
+    // then ActiveTunnel.
+    notices_.notice(
+        QStringLiteral("TrafficRateLimits"),
+        QJsonObject{
+            {notices_.addressKey(), addressOf(server)},
+            {QStringLiteral("upstreamBytesPerSecond"), behaviour_.upstreamBytesPerSecond},
+            {QStringLiteral("downstreamBytesPerSecond"), behaviour_.downstreamBytesPerSecond}},
+        Kind::Always);
+    enqueue([this, server] { tunnelUp(server); });
+}
+
+void TunnelSimulation::tunnelUp(const ServerCandidate& server) {
     // Serve before announcing, so that whoever reacts to the notice finds the proxy ready.
     proxy_.setServing(true);
     phase_ = Phase::Up;
     server_ = server;
+    notices_.notice(QStringLiteral("Tunnels"), QJsonObject{{QStringLiteral("count"), 1}},
+                    Kind::Always);
     notices_.notice(QStringLiteral("ActiveTunnel"),
                     QJsonObject{{notices_.addressKey(), addressOf(server)},
                                 {QStringLiteral("protocol"), server.protocol}},
                     Kind::Diagnostic);
-    enqueue([this] {
-        notices_.notice(QStringLiteral("Tunnels"), QJsonObject{{QStringLiteral("count"), 1}},
-                        Kind::Always);
-        if (behaviour_.bytesNoticeSeconds > 0) {
-            bytesTimer_.start(std::max(1, toMilliseconds(behaviour_.bytesNoticeSeconds)));
-        }
-    });
+    if (behaviour_.bytesNoticeSeconds > 0) {
+        bytesTimer_.start(std::max(1, toMilliseconds(behaviour_.bytesNoticeSeconds)));
+    }
     enqueue([this] {
         // The client's check that the new tunnel carries traffic: random amounts each way, all
         // of them received.

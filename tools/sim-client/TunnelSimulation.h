@@ -32,6 +32,9 @@ class TunnelSimulation : public QObject {
     void fallBackNow();
     // Lets an up tunnel die silently at once: the proxy stops working, nothing is printed.
     void dieNow();
+    // Ends as the real client does when asked to: a tunnel that is up is reported gone
+    // (`Tunnels` count 0), then `Exiting`, then the client ends with exit code 0.
+    void shutDown();
 
   signals:
     // The script says the client ends now, with this exit code.
@@ -47,6 +50,7 @@ class TunnelSimulation : public QObject {
     void attempt();
     bool attemptSucceeds() const;
     void comeUp(const ServerCandidate& server);
+    void tunnelUp(const ServerCandidate& server);
     void fallBack();
     void die();
     void bytesTick();

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
 
     sim::TunnelSimulation simulation(notices, proxy, *behaviour, *config);
     sim::ProcessSignals processSignals;
-    QObject::connect(&processSignals, &sim::ProcessSignals::terminationRequested, &app,
-                     [] { QCoreApplication::exit(0); });
+    QObject::connect(&processSignals, &sim::ProcessSignals::terminationRequested, &simulation,
+                     &sim::TunnelSimulation::shutDown);
     QObject::connect(&processSignals, &sim::ProcessSignals::fallbackRequested, &simulation,
                      &sim::TunnelSimulation::fallBackNow);
     QObject::connect(&processSignals, &sim::ProcessSignals::deadTunnelRequested, &simulation,
