@@ -3,7 +3,8 @@
 # where the program, its Start menu entry and its uninstall entry landed (the user's own places,
 # nothing of the machine's), runs the Windows smoke against the installed program, installs it
 # again over itself as an upgrade and checks that config.kfg and Resources are kept (first
-# while Orvane runs: refused, nothing changed), and uninstalls it silently: the program, its entries and the login entry go, the clients and the
+# while Orvane runs: refused silently, nothing changed; interactively Orvane is closed first),
+# and uninstalls it silently: the program, its entries and the login entry go, the clients and the
 # settings stay.
 #
 #   windows-installer.sh SETUP_EXE BUILD_DIR SOURCE_DIR
@@ -124,8 +125,36 @@ status=0
 [ "$status" -ne 0 ] || fail "a silent uninstall while Orvane runs ended with status 0"
 [ "$(everything)" = "$installed" ] || fail "a refused uninstall changed files: $(diff <(echo "$installed") <(everything))"
 echo "upgrade and uninstall refused while Orvane runs (status $status), no file changed"
+
+# Interactively the installer offers to close it: Yes (the default button) sends the quit
+# request, and the installation then goes on through its pages (each taken with its default).
+"$wine" "$setup" >"$work/interactive.log" 2>&1 &
+setup_pid=$!
+for _ in $(seq 300); do
+    kill -0 "$setup_pid" 2>/dev/null || break
+    for id in $(xdotool search --onlyvisible --name 'Orvane XE Setup' 2>/dev/null || true); do
+        xdotool windowfocus "$id" 2>/dev/null || true
+        xdotool key Return 2>/dev/null || true
+    done
+    sleep 0.5
+done
+kill -0 "$setup_pid" 2>/dev/null && fail "the interactive installer did not finish"
+wait "$setup_pid" || fail "the interactive installer ended with status $?"
+kill -0 "$running_pid" 2>/dev/null && fail "the interactive installer did not close Orvane"
+[ -s "$app/config.kfg" ] || fail "Orvane, closed by the installer, left no config.kfg"
+echo "the interactive installer closed Orvane and installed"
+
+# `orvane.exe --quit`, as the installer sends it, returns once the running copy has ended.
+(cd "$work/elsewhere" && exec "$wine" "$app/orvane.exe" --minimized) >"$work/running.log" 2>&1 &
+running_pid=$!
+pids+=("$running_pid")
+for _ in $(seq 300); do
+    xdotool search --name '^Orvane XE$' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+sleep 1
 timeout 60 "$wine" "$app/orvane.exe" --quit || fail "orvane.exe --quit ended with status $?"
-for _ in $(seq 100); do
+for _ in $(seq 25); do
     kill -0 "$running_pid" 2>/dev/null || break
     sleep 0.2
 done
