@@ -71,6 +71,10 @@ Try &quot;--help&quot; for the options.
 جرّب &quot;--help&quot; لعرض الخيارات.
 </translation>
     </message>
+    <message>
+        <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
+        <translation>يطلب من Orvane العامل لهذا المستخدم أن ينتهي كما عند تسجيل الخروج (تُحفظ الإعدادات ويتوقف العملاء) وينتظر حتى 10 ث إلى أن ينتهي. يخرج بالحالة 0 عندما ينتهي أو إن لم يكن أيٌّ منه يعمل.</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -466,6 +470,25 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>An unexpected error occurred</source>
         <translation>حدث خطأ غير متوقع</translation>
+    </message>
+</context>
+<context>
+    <name>app::SingleInstance</name>
+    <message>
+        <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
+        <translation>يعمل Orvane بالفعل لهذا المستخدم بالمجلد الأساسي &quot;%1&quot;. أنهِه أولاً لتشغيل Orvane بـ &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Orvane already runs for this user but does not answer.</source>
+        <translation>يعمل Orvane بالفعل لهذا المستخدم لكنه لا يستجيب.</translation>
+    </message>
+    <message>
+        <source>The Orvane that runs for this user did not end within %1 s.</source>
+        <translation>لم ينتهِ Orvane العامل لهذا المستخدم خلال %1 ث.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
+        <translation>لا يستطيع Orvane الاستماع على &quot;%1&quot; (%2): لن يجد التشغيل الثاني هذه النسخة.</translation>
     </message>
 </context>
 <context>

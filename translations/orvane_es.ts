@@ -71,6 +71,10 @@ Try &quot;--help&quot; for the options.
 Pruebe &quot;--help&quot; para ver las opciones.
 </translation>
     </message>
+    <message>
+        <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
+        <translation>Pide al Orvane que se ejecuta para este usuario que termine como al cerrar la sesión (configuración guardada, clientes detenidos) y espera hasta 10 s a que termine. Sale con estado 0 cuando terminó o no había ninguno en ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -466,6 +470,25 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>An unexpected error occurred</source>
         <translation>Se produjo un error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>app::SingleInstance</name>
+    <message>
+        <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
+        <translation>Orvane ya se ejecuta para este usuario, con el directorio base &quot;%1&quot;. Ciérrelo primero para iniciar Orvane con &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Orvane already runs for this user but does not answer.</source>
+        <translation>Orvane ya se ejecuta para este usuario, pero no responde.</translation>
+    </message>
+    <message>
+        <source>The Orvane that runs for this user did not end within %1 s.</source>
+        <translation>El Orvane que se ejecuta para este usuario no terminó en %1 s.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
+        <translation>Orvane no puede escuchar en &quot;%1&quot; (%2): un segundo inicio no encontrará esta copia.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@ Try &quot;--help&quot; for the options.
 برای گزینه‌ها &quot;--help&quot; را امتحان کنید.
 </translation>
     </message>
+    <message>
+        <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
+        <translation>از Orvane در حال اجرای این کاربر می‌خواهد مانند خروج از نشست پایان یابد (تنظیمات ذخیره و کلاینت‌ها متوقف می‌شوند) و تا 10 ثانیه منتظر پایان آن می‌ماند. وقتی پایان یافت یا هیچ‌کدام در حال اجرا نبود، با وضعیت 0 پایان می‌یابد.</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -466,6 +470,25 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>An unexpected error occurred</source>
         <translation>خطای پیش‌بینی‌نشده‌ای رخ داد</translation>
+    </message>
+</context>
+<context>
+    <name>app::SingleInstance</name>
+    <message>
+        <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
+        <translation>Orvane از قبل برای این کاربر با پوشهٔ پایهٔ «%1» در حال اجراست. برای اجرای Orvane با «%2» ابتدا آن را ببندید.</translation>
+    </message>
+    <message>
+        <source>Orvane already runs for this user but does not answer.</source>
+        <translation>Orvane از قبل برای این کاربر در حال اجراست اما پاسخ نمی‌دهد.</translation>
+    </message>
+    <message>
+        <source>The Orvane that runs for this user did not end within %1 s.</source>
+        <translation>Orvane در حال اجرای این کاربر در %1 ثانیه پایان نیافت.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
+        <translation>Orvane نمی‌تواند روی «%1» گوش دهد (%2): اجرای دوم این نسخه را پیدا نخواهد کرد.</translation>
     </message>
 </context>
 <context>

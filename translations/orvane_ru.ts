@@ -71,6 +71,10 @@ Try &quot;--help&quot; for the options.
 Параметры: &quot;--help&quot;.
 </translation>
     </message>
+    <message>
+        <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
+        <translation>Попросить Orvane, запущенный для этого пользователя, завершиться как при выходе из сеанса (настройки сохранены, клиенты остановлены), и ждать его завершения до 10 с. Код выхода 0, если он завершился или не был запущен.</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -466,6 +470,25 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>An unexpected error occurred</source>
         <translation>Произошла непредвиденная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>app::SingleInstance</name>
+    <message>
+        <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
+        <translation>Orvane уже запущен для этого пользователя с базовой папкой «%1». Сначала завершите его, чтобы запустить Orvane с «%2».</translation>
+    </message>
+    <message>
+        <source>Orvane already runs for this user but does not answer.</source>
+        <translation>Orvane уже запущен для этого пользователя, но не отвечает.</translation>
+    </message>
+    <message>
+        <source>The Orvane that runs for this user did not end within %1 s.</source>
+        <translation>Orvane, запущенный для этого пользователя, не завершился за %1 с.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
+        <translation>Orvane не может слушать «%1» (%2): повторный запуск не найдёт эту копию.</translation>
     </message>
 </context>
 <context>

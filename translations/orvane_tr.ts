@@ -71,6 +71,10 @@ Try &quot;--help&quot; for the options.
 Seçenekler için &quot;--help&quot; yazın.
 </translation>
     </message>
+    <message>
+        <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
+        <translation>Bu kullanıcı için çalışan Orvane&apos;den oturum kapanışındaki gibi kapanmasını ister (ayarlar kaydedilir, istemciler durdurulur) ve kapanması için en çok 10 sn bekler. Kapandığında ya da çalışan yoksa 0 durumuyla biter.</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -466,6 +470,25 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>An unexpected error occurred</source>
         <translation>Beklenmeyen bir hata oluştu</translation>
+    </message>
+</context>
+<context>
+    <name>app::SingleInstance</name>
+    <message>
+        <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
+        <translation>Orvane bu kullanıcı için zaten &quot;%1&quot; temel klasörüyle çalışıyor. Orvane&apos;i &quot;%2&quot; ile başlatmak için önce onu kapatın.</translation>
+    </message>
+    <message>
+        <source>Orvane already runs for this user but does not answer.</source>
+        <translation>Orvane bu kullanıcı için zaten çalışıyor ama yanıt vermiyor.</translation>
+    </message>
+    <message>
+        <source>The Orvane that runs for this user did not end within %1 s.</source>
+        <translation>Bu kullanıcı için çalışan Orvane %1 sn içinde kapanmadı.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
+        <translation>Orvane &quot;%1&quot; üzerinde dinleyemiyor (%2): ikinci bir başlatma bu kopyayı bulamayacak.</translation>
     </message>
 </context>
 <context>

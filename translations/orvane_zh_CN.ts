@@ -71,6 +71,10 @@ Try &quot;--help&quot; for the options.
 使用 &quot;--help&quot; 查看选项。
 </translation>
     </message>
+    <message>
+        <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
+        <translation>请求为此用户运行的 Orvane 像注销时一样结束（保存设置、停止客户端），并最多等待 10 秒直到它结束。它已结束或没有运行时，以状态 0 退出。</translation>
+    </message>
 </context>
 <context>
     <name>InfoTexts</name>
@@ -466,6 +470,25 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>An unexpected error occurred</source>
         <translation>发生意外错误</translation>
+    </message>
+</context>
+<context>
+    <name>app::SingleInstance</name>
+    <message>
+        <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
+        <translation>Orvane 已在为此用户运行，其基础目录为“%1”。要以“%2”启动 Orvane，请先结束它。</translation>
+    </message>
+    <message>
+        <source>Orvane already runs for this user but does not answer.</source>
+        <translation>Orvane 已在为此用户运行，但没有响应。</translation>
+    </message>
+    <message>
+        <source>The Orvane that runs for this user did not end within %1 s.</source>
+        <translation>为此用户运行的 Orvane 未在 %1 秒内结束。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
+        <translation>Orvane 无法在“%1”上监听（%2）：再次启动将找不到此副本。</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "app/MessageBoxSink.h"
 #include "core/BaseDirectory.h"
+#include "platform/TextConsole.h"
 
 namespace app {
 
@@ -49,6 +50,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
            "(minimized when the desktop has no notification area). The login "
            "entry starts Orvane so."));
     parser.addOption(minimizedOption);
+    const QCommandLineOption quitOption(
+        QStringLiteral("quit"),
+        tr("Ask the Orvane that runs for this user to end as at log-off (settings saved, "
+           "clients stopped) and wait up to 10 s until it has ended. Ends with status 0 "
+           "when it ended or none was running."));
+    parser.addOption(quitOption);
 
     Outcome outcome;
     if (!parser.parse(arguments)) {
@@ -72,6 +79,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
                             .arg(parser.positionalArguments().constFirst());
         return outcome;
     }
+    if (parser.isSet(quitOption)) {
+        // Only the copy that runs matters, whatever folder it uses.
+        outcome.run = true;
+        outcome.quit = true;
+        return outcome;
+    }
 
     std::optional<QString> given;
     if (parser.isSet(baseDirOption)) {
@@ -86,6 +99,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     }
     outcome.run = true;
     outcome.baseDir = choice.path;
+    outcome.baseDirGiven = given.has_value();
     outcome.firstLayout = choice.source == core::BaseDirectory::Source::UserData;
     outcome.minimized = parser.isSet(minimizedOption);
     return outcome;
@@ -97,19 +111,41 @@ CommandLine::Folders CommandLine::processFolders() {
 }
 
 int CommandLine::carryOut(Outcome& outcome) {
-    print(stdout, outcome.output);
-    print(stderr, outcome.error);
+    report(outcome.output, outcome.error);
     if (!outcome.run) {
         return outcome.exitCode;
     }
     if (outcome.firstLayout) {
         const QString error = core::BaseDirectory::createLayout(outcome.baseDir);
         if (!error.isEmpty()) {
-            print(stderr, error + QLatin1Char('\n'));
+            report({}, error + QLatin1Char('\n'));
             return 1;
         }
     }
     return -1;
+}
+
+void CommandLine::report(const QString& output, const QString& error) {
+    if (output.isEmpty() && error.isEmpty()) {
+        return;
+    }
+    MessageBoxSink boxes;
+    report(output, error, platform::attachTextConsole(), boxes);
+}
+
+void CommandLine::report(const QString& output, const QString& error, bool console,
+                         core::MessageSink& boxes) {
+    if (console) {
+        print(stdout, output);
+        print(stderr, error);
+        return;
+    }
+    if (!output.isEmpty()) {
+        boxes.showPlain(output.trimmed());
+    }
+    if (!error.isEmpty()) {
+        boxes.showError(error.trimmed());
+    }
 }
 
 }  // namespace app

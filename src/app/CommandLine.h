@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+class MessageSink;
+}
+
 namespace app {
 
-// Orvane's command line: --help, --version, --base-dir DIR and --minimized.
+// Orvane's command line: --help, --version, --base-dir DIR, --minimized and --quit.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
   public:
@@ -18,14 +22,16 @@ class CommandLine {
         QString userDataDir;
     };
 
-    // What main does next: run with `baseDir`, or end at once with `exitCode` after printing
-    // `output` to standard output (help, version) or `error` to standard error.
+    // What main does next: go on (to the copy that runs for this user, then the window), or
+    // end at once with `exitCode` after showing `output` (help, version) or `error`.
     struct Outcome {
         bool run = false;
         int exitCode = 0;
         QString baseDir;
-        bool firstLayout = false;  // the per-user folder: lay out its instance folders
-        bool minimized = false;    // start hidden in the notification area
+        bool baseDirGiven = false;  // --base-dir named it
+        bool firstLayout = false;   // the per-user folder: lay out its instance folders
+        bool minimized = false;     // start hidden in the notification area
+        bool quit = false;          // --quit: ask the copy that runs to end; no base directory then
         QString output;
         QString error;
     };
@@ -41,10 +47,17 @@ class CommandLine {
     // QStandardPaths' AppLocalDataLocation (~/.local/share/Orvane, %LOCALAPPDATA%\Orvane).
     static Folders processFolders();
 
-    // Prints the outcome's texts; when it runs and the folder is the per-user one, creates the
-    // instance folders there (a failure there ends the program with status 1).
-    // Returns -1 to go on, or the status to end with.
+    // Shows the outcome's texts (see report); when it runs and the folder is the per-user
+    // one, creates the instance folders there (a failure there ends the program with status
+    // 1). Returns -1 to go on, or the status to end with.
     static int carryOut(Outcome& outcome);
+
+    // Shows `output` and `error` where this process can: printed to standard output and
+    // error when there is a console, a file or a pipe to print to, else (a Windows program
+    // started from the desktop) in a message box each, the error one with the error icon.
+    static void report(const QString& output, const QString& error);
+    static void report(const QString& output, const QString& error, bool console,
+                       core::MessageSink& boxes);
 };
 
 }  // namespace app

@@ -33,6 +33,10 @@ class TrayController : public QObject {
     // What the icon reports; only a left press (Trigger) restores the window.
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
 
+    // Brings the window forward wherever it is: out of the notification area, off the task
+    // bar, or from behind other windows (a second start of Orvane asks for this).
+    void restore();
+
     bool inTray() const { return m_inTray; }
     bool trayAvailable() const { return m_trayAvailable; }
     // The notification area came up (or went) after the controller was made.
@@ -45,8 +49,6 @@ class TrayController : public QObject {
     QString toolTip() const;
 
   private:
-    void restore();
-
     QWidget& m_window;
     QSystemTrayIcon m_icon;
     bool m_trayAvailable;

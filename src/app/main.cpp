@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/OrvaneApplication.h"
+#include "app/SingleInstance.h"
 #include "app/Skins.h"
 #include "app/StartupRoutine.h"
 #include "app/Translations.h"
@@ -32,6 +33,24 @@ int main(int argc, char** argv) {
         settings::SettingsFile::storedLanguage(settings::SettingsFile::defaultPath())));
     auto commandLine =
         app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
+    if (!commandLine.run) {
+        return app::CommandLine::carryOut(commandLine);  // help, version, a usage error
+    }
+    // One Orvane per user. A later start (the menu entry, a double click, the login entry)
+    // hands its wish to the copy that runs and ends here, before anything is built: it never
+    // touches that copy's clients, lines or settings.
+    using Wish = app::SingleInstance::Wish;
+    app::SingleInstance single(app::SingleInstance::userPlace());
+    const auto claim = single.claim({commandLine.quit        ? Wish::Quit
+                                     : commandLine.minimized ? Wish::StayHidden
+                                                             : Wish::Show,
+                                     commandLine.baseDir, commandLine.baseDirGiven});
+    if (!claim.run) {
+        if (!claim.error.isEmpty()) {
+            app::CommandLine::report({}, claim.error + QLatin1Char('\n'));
+        }
+        return claim.exitCode;
+    }
     if (const int status = app::CommandLine::carryOut(commandLine); status >= 0) {
         return status;
     }
@@ -49,6 +68,27 @@ int main(int argc, char** argv) {
     const core::InstallationLayout layout(commandLine.baseDir);
     engine::Engine engine(layout, {application.errorReport(), stepTimer, *processes, *shell,
                                    *credentials, settings::SettingsFile::defaultPath()});
+
+    // A later start's quit request ends Orvane as the end of the session does. It may come
+    // while a first start's Read Me box waits for its OK, before the event loop runs, where a
+    // quit would be lost: such boxes are closed as their OK would close them, and the program
+    // ends as soon as its event loop runs.
+    bool quitAsked = false;
+    QTimer boxCloser;
+    boxCloser.setInterval(100);
+    const auto closeBox = [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    };
+    QObject::connect(&boxCloser, &QTimer::timeout, closeBox);
+    QObject::connect(&single, &app::SingleInstance::quitRequested, &application,
+                     [&quitAsked, &boxCloser, closeBox] {
+                         quitAsked = true;
+                         boxCloser.start();
+                         closeBox();
+                         QCoreApplication::quit();
+                     });
 
     // The window.
     app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(), *shell,
@@ -79,6 +119,10 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
     }
+    // A later start's wish to see the window: brought forward from the notification area, the
+    // task bar or behind other windows.
+    QObject::connect(&single, &app::SingleInstance::showRequested, &window,
+                     [&window] { window.tray().restore(); });
     // Shown, or hidden in the notification area; then Start pressed when the settings say so.
     app::StartupRoutine startup(window, {.minimized = commandLine.minimized});
     startup.run();
@@ -87,5 +131,8 @@ int main(int argc, char** argv) {
     // first paint) goes back to the system once the window has settled.
     constexpr int kSettleMs = 5000;
     QTimer::singleShot(kSettleMs, [] { platform::releaseFreeMemory(); });
+    if (quitAsked) {
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    }
     return application.exec();
 }

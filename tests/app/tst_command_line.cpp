@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/CommandLine.h"
+#include "fakes/RecordingMessageSink.h"
 
 using app::CommandLine;
 
@@ -18,6 +19,10 @@ class CommandLineTest : public QObject {
     void runsInTheChosenFolder_data();
     void runsInTheChosenFolder();
     void perUserFolderLaidOutBeforeTheWindow();
+    void quitAsksTheRunningCopyWhateverTheFolder_data();
+    void quitAsksTheRunningCopyWhateverTheFolder();
+    void withoutConsoleTextsGoToBoxes_data();
+    void withoutConsoleTextsGoToBoxes();
 
   private:
     QTemporaryDir m_root;
@@ -114,16 +119,20 @@ void CommandLineTest::runsInTheChosenFolder_data() {
     QTest::addColumn<QString>("baseDir");
     QTest::addColumn<bool>("firstLayout");
     QTest::addColumn<bool>("minimized");
-    QTest::newRow("portable") << "portable" << QStringList{} << "portable" << false << false;
-    QTest::newRow("installed") << "home" << QStringList{} << "data/Orvane" << true << false;
+    QTest::addColumn<bool>("given");  // only a folder named on the command line is held
+                                      // against the copy that runs
+    QTest::newRow("portable") << "portable" << QStringList{} << "portable" << false << false
+                              << false;
+    QTest::newRow("installed") << "home" << QStringList{} << "data/Orvane" << true << false
+                               << false;
     QTest::newRow("given") << "portable" << QStringList{"--base-dir", "@/home"} << "home" << false
-                           << false;
+                           << false << true;
     // What the login entry runs, with and without a folder of its own.
     QTest::newRow("installed, minimized")
-        << "home" << QStringList{"--minimized"} << "data/Orvane" << true << true;
+        << "home" << QStringList{"--minimized"} << "data/Orvane" << true << true << false;
     QTest::newRow("given, minimized")
         << "portable" << QStringList{"--minimized", "--base-dir", "@/home"} << "home" << false
-        << true;
+        << true << true;
 }
 
 void CommandLineTest::runsInTheChosenFolder() {
@@ -132,6 +141,7 @@ void CommandLineTest::runsInTheChosenFolder() {
     QFETCH(QString, baseDir);
     QFETCH(bool, firstLayout);
     QFETCH(bool, minimized);
+    QFETCH(bool, given);
     CommandLine::Folders folders = m_folders;
     folders.currentDir = m_root.filePath(current);
     arguments.replaceInStrings(QStringLiteral("@"), m_root.path());
@@ -143,6 +153,8 @@ void CommandLineTest::runsInTheChosenFolder() {
     QCOMPARE(outcome.baseDir, m_root.filePath(baseDir));
     QCOMPARE(outcome.firstLayout, firstLayout);
     QCOMPARE(outcome.minimized, minimized);
+    QCOMPARE(outcome.baseDirGiven, given);
+    QVERIFY(!outcome.quit);
     QVERIFY(outcome.output.isEmpty());
     QVERIFY(outcome.error.isEmpty());
 }
@@ -160,6 +172,53 @@ void CommandLineTest::perUserFolderLaidOutBeforeTheWindow() {
     }
     // Laid out, the per-user folder is still the per-user one: it is not taken for portable.
     QVERIFY(CommandLine::parse({QStringLiteral("orvane")}, m_folders).firstLayout);
+}
+
+void CommandLineTest::quitAsksTheRunningCopyWhateverTheFolder_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("alone") << QStringList{"--quit"};
+    // The installer sends it from wherever it runs; a folder that is gone does not stop it.
+    QTest::newRow("with a missing folder")
+        << QStringList{"--quit", "--base-dir", "/nowhere/at/all"};
+}
+
+void CommandLineTest::quitAsksTheRunningCopyWhateverTheFolder() {
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("orvane"));
+
+    auto outcome = CommandLine::parse(arguments, m_folders);
+
+    QVERIFY(outcome.run);
+    QVERIFY(outcome.quit);
+    QVERIFY(outcome.error.isEmpty());
+    // Nothing is laid out for a program that only asks another one to end.
+    QVERIFY(!outcome.firstLayout);
+}
+
+void CommandLineTest::withoutConsoleTextsGoToBoxes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("--version") << QStringList{"--version"} << "plain: Orvane XE 1.2";
+    QTest::newRow("--help") << QStringList{"--help"} << "plain: Usage: ";
+    QTest::newRow("usage error") << QStringList{"--bogus"}
+                                 << "error: Unknown option 'bogus'.\nTry \"--help\"";
+}
+
+void CommandLineTest::withoutConsoleTextsGoToBoxes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+    arguments.prepend(QStringLiteral("orvane"));
+    const auto outcome = CommandLine::parse(arguments, m_folders);
+
+    fakes::RecordingMessageSink boxes;
+    CommandLine::report(outcome.output, outcome.error, /*console=*/false, boxes);
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.constFirst().startsWith(shown), qPrintable(boxes.shown.constFirst()));
+
+    // With a console to print to, the same texts are printed and no box comes up.
+    fakes::RecordingMessageSink unused;
+    CommandLine::report(outcome.output, outcome.error, /*console=*/true, unused);
+    QVERIFY(unused.shown.isEmpty());
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -44,6 +44,8 @@ class TrayControllerTest : public QObject {
     void hidingTwiceKeepsTheFirstTip();
     void restoredBeforeTheQueuedHideStaysShown();
     void tipCarriesDetailLines();
+    void laterStartBringsTheWindowForward_data();
+    void laterStartBringsTheWindowForward();
 };
 
 void TrayControllerTest::hidingShowsTheIconWithItsTip_data() {
@@ -172,6 +174,30 @@ void TrayControllerTest::tipCarriesDetailLines() {
     QCOMPARE(f.tray.icon().toolTip(), kMinimizeTip + QStringLiteral("\nLine 1: P2, 1.50 MB"));
     f.tray.setDetailLines({});
     QCOMPARE(f.tray.icon().toolTip(), kMinimizeTip);
+}
+
+void TrayControllerTest::laterStartBringsTheWindowForward_data() {
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("in the tray") << true << "tray";
+    QTest::newRow("minimized, no tray") << false << "minimized";
+    QTest::newRow("already shown") << true << "shown";
+}
+
+void TrayControllerTest::laterStartBringsTheWindowForward() {
+    QFETCH(bool, trayAvailable);
+    QFETCH(QString, where);
+    TrayFixture f(trayAvailable);
+    if (where != QStringLiteral("shown")) {
+        f.tray.hideToTray(Route::HideButton);
+    }
+
+    f.tray.restore();
+
+    QVERIFY(f.window.isVisible());
+    QVERIFY(!f.window.isMinimized());
+    QVERIFY(!f.tray.inTray());
+    QVERIFY(!f.tray.icon().isVisible());
 }
 
 QTEST_MAIN(TrayControllerTest)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts Orvane on a virtual display in a fresh demo installation, presses Start, and checks
 # through line 1 that a request reaches a web page via a simulated client; then presses Stop
-# and checks that no client process is left. Last, presses Start again and sends Orvane
-# SIGTERM, as a log-off that ends the session's processes does: it must save its settings,
-# stop its clients and end.
+# and checks that no client process is left. Then presses Start again, starts Orvane a second
+# time (it must hand over and end) and sends Orvane SIGTERM, as a log-off that ends the
+# session's processes does: it must save its settings, stop its clients and end. Last, the same
+# through `orvane --quit`.
 #
 #   demo-smoke.sh ORVANE_EXECUTABLE BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -47,25 +48,29 @@ start_demo_web "$work/demo"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_CONFIG_HOME"
 # Its own process group, so that cleaning up ends the program and its session bus together.
-(cd "$work/demo" && exec setsid sh "$source_dir/tests/settings/run-with-keyring.sh" "$orvane") \
-    >"$work/orvane.log" 2>&1 &
-orvane_pid=$!
+# Sets orvane_pid and window.
+start_orvane() {
+    (cd "$work/demo" && exec setsid sh "$source_dir/tests/settings/run-with-keyring.sh" "$orvane") \
+        >"$work/orvane.log" 2>&1 &
+    orvane_pid=$!
 
-# Wait for the main window (341 x 341); answer any first-start message box meanwhile.
-window=""
-for _ in $(seq 300); do
-    for id in $(xdotool search --onlyvisible --name 'Orvane XE|Information' 2>/dev/null || true); do
-        geometry=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
-        if [ "$geometry" = "341x341" ]; then
-            window="$id"
-        else
-            xdotool key --window "$id" Return 2>/dev/null || true
-        fi
+    # Wait for the main window (341 x 341); answer any first-start message box meanwhile.
+    window=""
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name 'Orvane XE|Information' 2>/dev/null || true); do
+            geometry=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
+            if [ "$geometry" = "341x341" ]; then
+                window="$id"
+            else
+                xdotool key --window "$id" Return 2>/dev/null || true
+            fi
+        done
+        [ -n "$window" ] && break
+        sleep 0.2
     done
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "the main window did not come up: $(cat "$work/orvane.log")"
+    [ -n "$window" ] || fail "the main window did not come up: $(cat "$work/orvane.log")"
+}
+start_orvane
 
 click_start_stop() { xdotool mousemove --window "$window" 286 23 click 1; }
 
@@ -84,6 +89,23 @@ click_start_stop
 expect_line_1_serves
 program=$(pgrep -g "$orvane_pid" -x orvane) || fail "no orvane process in its group"
 [ ! -e "$work/bin/config.kfg" ] || fail "config.kfg was written before any close"
+
+# One copy per user: a second start, as from the menu, hands over to the running copy and ends
+# with status 0, touching neither its clients nor its settings; one with another base directory
+# is refused with status 2, naming the running copy's. (It meets the running copy in the
+# private runtime folder that run-with-keyring.sh gave it.)
+runtime=$(tr '\0' '\n' < "/proc/$program/environ" | sed -n 's/^XDG_RUNTIME_DIR=//p')
+start_again() { (cd "$work" && XDG_RUNTIME_DIR="$runtime" timeout 20 "$orvane" "$@") >"$work/again.log" 2>&1; }
+start_again || fail "a second start ended with status $?: $(cat "$work/again.log")"
+status=0
+start_again --base-dir "$work/home" || status=$?
+[ "$status" -eq 2 ] || fail "a second start with another base directory ended with status $status"
+grep -qF "$work/demo" "$work/again.log" || fail "the refusal does not name the running copy's folder: $(cat "$work/again.log")"
+[ ! -e "$work/bin/config.kfg" ] || fail "a second start wrote config.kfg"
+kill -0 "$program" || fail "a second start ended the running copy"
+expect_line_1_serves
+echo "second start: handed over, the running copy's clients and settings untouched"
+
 kill -TERM "$program"
 for _ in $(seq 100); do
     kill -0 "$program" 2>/dev/null || break
@@ -93,4 +115,17 @@ kill -0 "$program" 2>/dev/null && fail "Orvane did not end on SIGTERM"
 expect_stopped -x 'orvx[1-4].exe'
 [ -s "$work/bin/config.kfg" ] || fail "Orvane ended on SIGTERM without saving config.kfg"
 echo "SIGTERM: settings saved, clients stopped, Orvane ended"
+
+# The quit request: `orvane --quit` ends the running copy the same way and returns once it has.
+rm "$work/bin/config.kfg"
+start_orvane
+click_start_stop
+expect_line_1_serves
+program=$(pgrep -g "$orvane_pid" -x orvane) || fail "no orvane process in its group"
+runtime=$(tr '\0' '\n' < "/proc/$program/environ" | sed -n 's/^XDG_RUNTIME_DIR=//p')
+start_again --quit || fail "orvane --quit ended with status $?: $(cat "$work/again.log")"
+kill -0 "$program" 2>/dev/null && fail "orvane --quit returned before Orvane ended"
+expect_stopped -x 'orvx[1-4].exe'
+[ -s "$work/bin/config.kfg" ] || fail "Orvane ended on the quit request without saving config.kfg"
+echo "quit request: settings saved, clients stopped, Orvane ended"
 echo "PASS"

@@ -2,8 +2,9 @@
 # The Windows installer end to end under Wine, in a fresh prefix: installs it silently, checks
 # where the program, its Start menu entry and its uninstall entry landed (the user's own places,
 # nothing of the machine's), runs the Windows smoke against the installed program, installs it
-# again over itself as an upgrade and checks that config.kfg and Resources are kept, and
-# uninstalls it silently: the program, its entries and the login entry go, the clients and the
+# again over itself as an upgrade and checks that config.kfg and Resources are kept (first
+# while Orvane runs: refused silently, nothing changed; interactively Orvane is closed first),
+# and uninstalls it silently: the program, its entries and the login entry go, the clients and the
 # settings stay.
 #
 #   windows-installer.sh SETUP_EXE BUILD_DIR SOURCE_DIR
@@ -38,6 +39,7 @@ wineserver -p 2>/dev/null || true   # the smoke ended the server it used
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneXE'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 reg_query() { "$wine" reg query "$@" 2>/dev/null | tr -d '\r'; }
+winepath_w() { "$wine" winepath.exe -w "$1" 2>/dev/null | tr -d '\r'; }
 # A Windows folder of this prefix, as a Linux path.
 unix_folder() {
     local windows
@@ -83,7 +85,84 @@ wineserver -p 2>/dev/null || true   # the smoke ended the server it used
 [ -f "$app/config.kfg" ] || fail "no config.kfg beside the installed program"
 [ -f "$app/Resources/Psiphon1/orvx1.exe" ] || fail "the smoke test left no client"
 
-# --- Upgrade: installed again over itself ------------------------------------------------------
+# --- A running copy: where it keeps its clients, and an upgrade or uninstall that waits for it --
+# Started from another folder (a login entry leaves the current folder wherever it is), the
+# installed program still takes its clients and settings from the folder it was installed to.
+# A second start with another base directory is refused, naming the running copy's; a silent
+# upgrade or uninstall while it runs fails and changes no file; `orvane.exe --quit` ends it.
+pids=()
+# shellcheck source=smoke-steps.sh
+. "$source_dir/tests/e2e/smoke-steps.sh"
+start_virtual_display
+windows_app="$("$wine" winepath.exe -w "$app" 2>/dev/null | tr -d '\r')"
+mkdir -p "$work/elsewhere"
+(cd "$work/elsewhere" && exec "$wine" "$app/orvane.exe") >"$work/running.log" 2>&1 &
+running_pid=$!
+pids+=("$running_pid")
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Orvane XE$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || fail "the installed program's window did not come up: $(cat "$work/running.log")"
+status=0
+refusal="$(cd "$work/elsewhere" && timeout 60 "$wine" "$app/orvane.exe" --base-dir "$(winepath_w "$work/elsewhere")" 2>&1)" || status=$?
+[ "$status" -eq 2 ] || fail "a second start with another base directory ended with status $status: $refusal"
+echo "$refusal" | tr -d '\r' | grep -qiF "$windows_app" ||
+    fail "the running copy does not take its clients from $windows_app: $refusal"
+echo "a running copy started elsewhere uses $windows_app"
+
+everything() { (cd "$app" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+installed="$(everything)"
+status=0
+"$wine" "$setup" /S || status=$?
+[ "$status" -ne 0 ] || fail "a silent upgrade while Orvane runs ended with status 0"
+[ "$(everything)" = "$installed" ] || fail "a refused upgrade changed files: $(diff <(echo "$installed") <(everything))"
+status=0
+# Run in place (_?=), so that its status is the uninstaller's own.
+"$wine" "$app/Uninstall.exe" /S "_?=$windows_app" || status=$?
+[ "$status" -ne 0 ] || fail "a silent uninstall while Orvane runs ended with status 0"
+[ "$(everything)" = "$installed" ] || fail "a refused uninstall changed files: $(diff <(echo "$installed") <(everything))"
+echo "upgrade and uninstall refused while Orvane runs (status $status), no file changed"
+
+# Interactively the installer offers to close it: Yes (the default button) sends the quit
+# request, and the installation then goes on through its pages (each taken with its default).
+"$wine" "$setup" >"$work/interactive.log" 2>&1 &
+setup_pid=$!
+for _ in $(seq 300); do
+    kill -0 "$setup_pid" 2>/dev/null || break
+    for id in $(xdotool search --onlyvisible --name 'Orvane XE Setup' 2>/dev/null || true); do
+        xdotool windowfocus "$id" 2>/dev/null || true
+        xdotool key Return 2>/dev/null || true
+    done
+    sleep 0.5
+done
+kill -0 "$setup_pid" 2>/dev/null && fail "the interactive installer did not finish"
+wait "$setup_pid" || fail "the interactive installer ended with status $?"
+kill -0 "$running_pid" 2>/dev/null && fail "the interactive installer did not close Orvane"
+[ -s "$app/config.kfg" ] || fail "Orvane, closed by the installer, left no config.kfg"
+echo "the interactive installer closed Orvane and installed"
+
+# `orvane.exe --quit`, as the installer sends it, returns once the running copy has ended.
+(cd "$work/elsewhere" && exec "$wine" "$app/orvane.exe" --minimized) >"$work/running.log" 2>&1 &
+running_pid=$!
+pids+=("$running_pid")
+for _ in $(seq 300); do
+    xdotool search --name '^Orvane XE$' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+sleep 1
+timeout 60 "$wine" "$app/orvane.exe" --quit || fail "orvane.exe --quit ended with status $?"
+for _ in $(seq 25); do
+    kill -0 "$running_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$running_pid" 2>/dev/null && fail "orvane.exe did not end on the quit request"
+echo "orvane.exe --quit ended the running copy"
+for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+
+# --- Upgrade: installed again over itself, once Orvane has ended -----------------------------
 echo "a note the user changed" >> "$app/Resources/Psiphon2/PUT-CLIENT-HERE.txt"
 kept() { (cd "$app" && find config.kfg Resources -type f -print0 | sort -z | xargs -0 sha256sum); }
 before="$(kept)"
@@ -96,7 +175,6 @@ echo "upgraded in $((SECONDS - t_upgrade)) s"
 
 # --- Uninstall ----------------------------------------------------------------------------------
 # The login entry as "Start Orvane when I log in" writes it: the uninstaller takes it away.
-windows_app="$("$wine" winepath.exe -w "$app" 2>/dev/null | tr -d '\r')"
 "$wine" reg add "$run_key" /v "Orvane XE" /t REG_SZ /d "\"$windows_app\\orvane.exe\" --minimized" /f \
     >/dev/null 2>&1 || fail "cannot write the login entry"
 reg_query "$run_key" | grep -q 'Orvane XE' || fail "the login entry was not written"

@@ -34,6 +34,7 @@
 #include "platform/FirstRunMarker.h"
 #include "platform/LoginStart.h"
 #include "platform/ProcessTable.h"
+#include "platform/RunningCopyMark.h"
 #include "platform/Shell.h"
 #include "platform/TerminationRequests.h"
 #include "support/CaseRunner.h"
@@ -550,6 +551,28 @@ void terminationRequestsArriveOnTheDescriptor() {
 }
 #endif
 
+#ifdef _WIN32
+// The installer finds a running copy by its mutex's name alone, while the copy runs and not
+// after.
+bool runningCopyMutexExists() {
+    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, platform::kRunningCopyMutexName);
+    if (mutex == nullptr) {
+        return false;
+    }
+    CloseHandle(mutex);
+    return true;
+}
+
+void runningCopyMarkIsSeenByName() {
+    check(!runningCopyMutexExists(), "a running copy's mutex exists before the mark");
+    auto mark = platform::markRunningCopy();
+    check(mark != nullptr, "no mark was made");
+    check(runningCopyMutexExists(), "the installer does not see the mark");
+    mark.reset();
+    check(!runningCopyMutexExists(), "the mark outlives its owner");
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -573,6 +596,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef _WIN32
         {"shell_opens_document", shellOpensDocument},
+        {"running_copy_mark_is_seen_by_name", runningCopyMarkIsSeenByName},
 #endif
         {"first_run_marker_round_trips", firstRunMarkerRoundTrips},
         {"computer_name_is_known", computerNameIsKnown},

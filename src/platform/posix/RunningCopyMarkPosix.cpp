@@ -1,0 +1,9 @@
+#include "platform/RunningCopyMark.h"
+
+namespace platform {
+
+std::unique_ptr<RunningCopyMark> markRunningCopy() {
+    return std::make_unique<RunningCopyMark>();
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/TextConsole.h"
+
+namespace platform {
+
+bool attachTextConsole() {
+    return true;
+}
+
+}  // namespace platform
