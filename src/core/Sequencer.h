@@ -81,6 +81,11 @@ class Sequencer {
 
     // Whether a sequence is running (its steps or its waits).
     bool isRunning() const { return m_running; }
+    // Whether an event given now would be held rather than run at once: a sequence runs, or
+    // the events held during one are being delivered. A source with many events of its own (a
+    // client's output) keeps them itself meanwhile and gives one event that resumes it, so
+    // that what waits stays within that source's bounds.
+    bool holdsEvents() const { return m_running || m_delivering; }
 
   private:
     // A step never throws: an OrvaneError from deep inside it fails it with its message, as
