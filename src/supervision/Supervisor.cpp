@@ -46,8 +46,11 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                     });
                 });
         // While a sequence runs, the lines wait in their runner, within its backlog's bound,
-        // rather than among the held events, where nothing would slow a flooding client down;
-        // one held event per runner lets them go on once the sequence is over.
+        // rather than among the held events, where nothing would slow a flooding client down.
+        // One held event per runner lets them go on once the sequence is over: they are then
+        // read after the events held meanwhile, as if they had been printed a moment later
+        // (lines still in a client's pipe are overtaken by a timer's tick in the same way);
+        // among themselves they keep their order.
         runner(n).setDeliveryGate([&sequencer, runner = &runner(n)] {
             if (!sequencer.holdsEvents()) {
                 return true;
