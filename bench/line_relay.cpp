@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DescriptorLimit.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
 
@@ -50,8 +51,14 @@ int run(int argc, char** argv) {
     if (!parseNumber(argv[3], 65535, targetPort)) {
         return usage("TARGET_PORT must be a number from 0 to 65535");
     }
+    // As the program does: as many connections as the hard limit allows.
+    const platform::DescriptorLimit limit = platform::raiseDescriptorLimit();
     unsigned long threads = relay::IoPool::defaultThreadCount();
     relay::LineOptions options;
+    options.onAcceptFailure = [](const relay::AcceptFailure& failure) {
+        std::fprintf(stderr, "line-relay: cannot accept a connection: %s\n",
+                     failure.reason.c_str());
+    };
     relay::ListenScope scope = relay::ListenScope::Loopback;
     for (int i = 4; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -81,8 +88,9 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "line-relay: listening on port %u, relaying to %s:%lu\n", line.localPort(),
-                 argv[2], targetPort);
+    std::fprintf(
+        stderr, "line-relay: listening on port %u, relaying to %s:%lu, descriptor limit %llu\n",
+        line.localPort(), argv[2], targetPort, static_cast<unsigned long long>(limit.soft));
 
     asio::io_context signals;
     asio::signal_set stop(signals, SIGINT, SIGTERM);

@@ -5,7 +5,14 @@
 //   log-flood burst LINES [LINES_PER_SECOND]
 //       runs a shell that prints LINES address notices (each one is counted and logged) as
 //       fast as the pipe takes them, far beyond what a real client prints, or paced at
-//       LINES_PER_SECOND.
+//       LINES_PER_SECOND;
+//   log-flood program ORVANE_PATH SIM_CLIENT_PATH FLOOD_AFTER_SECONDS SECONDS
+//       runs the whole program (window and all, offscreen, Start pressed at start-up) over four
+//       simulated clients that all start printing as fast as they can FLOOD_AFTER_SECONDS
+//       after the program started (or as they start, when that is later), and samples the
+//       program's resident set 20 times a second for SECONDS; prints the peak. It runs itself in
+//       namespaces of its own (unshare), since Start ends every orvxN.exe on the machine and the
+//       lines take fixed ports.
 //
 // Every line goes through the process runner, the notice reader and the batched log view, as
 // in the window. A 10 ms timer on the window thread measures the longest the event loop went
@@ -14,13 +21,18 @@
 // its newest lines it stays flat however long the client prints.
 #include <unistd.h>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "app/LogView.h"
 #include "core/RuntimeState.h"
@@ -32,13 +44,15 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: log-flood sim SIM_CLIENT_PATH LINES_PER_SECOND SECONDS\n"
-                 "       log-flood burst LINES [LINES_PER_SECOND]\n");
+                 "       log-flood burst LINES [LINES_PER_SECOND]\n"
+                 "       log-flood program ORVANE_PATH SIM_CLIENT_PATH FLOOD_AFTER_SECONDS "
+                 "SECONDS\n");
     return 2;
 }
 
-// The resident set of this process in MiB, as the kernel counts it; 0 where unknown.
-double residentMiB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
+// The resident set of process `pid` in MiB, as the kernel counts it; 0 where unknown.
+double residentMiB(const QString& pid = QStringLiteral("self")) {
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
     if (!statm.open(QIODevice::ReadOnly)) {
         return 0;
     }
@@ -52,11 +66,154 @@ bool writeFile(const QString& path, const QByteArray& text) {
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+[[noreturn]] void reexecIsolated(char** argv) {
+    ::setenv("LOG_FLOOD_ISOLATED", "1", 1);
+    std::vector<const char*> args{"unshare",
+                                  "--user",
+                                  "--map-root-user",
+                                  "--net",
+                                  "--pid",
+                                  "--fork",
+                                  "--mount-proc",
+                                  "sh",
+                                  "-c",
+                                  "ip link set lo up && exec \"$0\" \"$@\""};
+    for (char** arg = argv; *arg != nullptr; ++arg) {
+        args.push_back(*arg);
+    }
+    args.push_back(nullptr);
+    ::execvp("unshare", const_cast<char* const*>(args.data()));
+    std::perror("log-flood: unshare");
+    std::exit(2);
+}
+
+// How many simulated clients run now, and the CPU seconds they have spent.
+std::pair<int, double> clientsRunning() {
+    int count = 0;
+    double seconds = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("orvx")) {
+            continue;
+        }
+        ++count;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 12) {
+                seconds +=
+                    (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+            }
+        }
+    }
+    return {count, seconds};
+}
+
+// The whole program over four flooding clients: its resident set, sampled every 50 ms.
+int floodProgram(const QStringList& args) {
+    const QString orvane = args[1];
+    const QString simClient = args[2];
+    const double floodAfter = args[3].toDouble();
+    const qint64 floodAt =
+        QDateTime::currentMSecsSinceEpoch() + static_cast<qint64>(floodAfter * 1000);
+    const qint64 seconds = args[4].toLongLong();
+    QTemporaryDir dir;
+    const QDir base(dir.filePath(QStringLiteral("base")));
+    const QDir config(dir.filePath(QStringLiteral("config/Orvane XE")));
+    bool laidOut = QDir().mkpath(config.path()) &&
+                   writeFile(config.filePath(QStringLiteral("config.kfg")),
+                             "[Orvane]\npressstart=1\n"
+                             "checkurl=http://orvane-instance.test/generate_204\n");
+    for (int n = 1; n <= 4 && laidOut; ++n) {
+        const QDir folder(base.filePath(QStringLiteral("Resources/Psiphon%1").arg(n)));
+        const QString exe = folder.filePath(QStringLiteral("orvx%1.exe").arg(n));
+        laidOut = QDir().mkpath(folder.path()) && QFile::copy(simClient, exe) &&
+                  QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner) &&
+                  writeFile(folder.filePath(QStringLiteral("psiphon%1.config").arg(n)),
+                            QStringLiteral(R"({"LocalHttpProxyPort":200%1,)"
+                                           R"("EmitDiagnosticNotices":true})")
+                                .arg(n)
+                                .toUtf8()) &&
+                  writeFile(folder.filePath(QStringLiteral("sim.json")),
+                            QStringLiteral(R"({"instance":%1,"addressesBeforeTunnel":1,)"
+                                           R"("floodLinesPerSecond":10000000,)"
+                                           R"("floodKind":"notice","floodAtEpochMs":%2})")
+                                .arg(n)
+                                .arg(floodAt)
+                                .toUtf8());
+    }
+    // Seen the Read Me already, as a user who starts it every day.
+    const QDir marker(dir.filePath(QStringLiteral("config/OrvaneXE@1")));
+    laidOut = laidOut && QDir().mkpath(marker.path()) &&
+              writeFile(marker.filePath(QStringLiteral("Run")), "1");
+    if (!laidOut) {
+        std::fprintf(stderr, "cannot lay out the installation in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(orvane, {QStringLiteral("--base-dir"), base.path()});
+    if (!program.waitForStarted()) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(orvane));
+        return 1;
+    }
+    const QString pid = QString::number(program.processId());
+    QElapsedTimer clock;
+    clock.start();
+    double peak = 0;
+    qint64 peakAt = 0;
+    std::vector<std::pair<qint64, double>> perSecond;
+    while (clock.elapsed() < seconds * 1000 && program.state() == QProcess::Running) {
+        const double mib = residentMiB(pid);
+        if (mib > peak) {
+            peak = mib;
+            peakAt = clock.elapsed();
+        }
+        if (perSecond.empty() || clock.elapsed() / 1000 > perSecond.back().first) {
+            perSecond.emplace_back(clock.elapsed() / 1000, mib);
+        }
+        program.waitForFinished(50);
+    }
+    const bool ranThrough = program.state() == QProcess::Running;
+    const auto [clients, clientSeconds] = clientsRunning();
+    program.terminate();
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    std::printf("flood from %.1f s after start-up: peak resident set %.1f MiB at %.1f s%s\n",
+                floodAfter, peak, double(peakAt) / 1000.0,
+                ranThrough ? "" : " (the program ended early)");
+    std::printf("%d clients running at the end, %.1f CPU seconds spent by them\n", clients,
+                clientSeconds);
+    std::printf("resident set (MiB) by second:");
+    for (const auto& [second, mib] : perSecond) {
+        std::printf(" %lld:%.1f", static_cast<long long>(second), mib);
+    }
+    std::printf("\n");
+    return ranThrough ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 6 && std::string_view(argv[1]) == "program" &&
+        std::getenv("LOG_FLOOD_ISOLATED") == nullptr) {
+        reexecIsolated(argv);
+    }
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 5 && args[0] == QLatin1String("program")) {
+        return floodProgram(args);
+    }
     const bool sim = args.size() == 4 && args[0] == QLatin1String("sim");
     const bool burst = (args.size() == 2 || args.size() == 3) && args[0] == QLatin1String("burst");
     if (!sim && !burst) {

@@ -548,6 +548,14 @@ Close Orvane without saving the settings?</source>
         <source>Double BV + Proxifier</source>
         <translation>BV مزدوج + Proxifier</translation>
     </message>
+    <message>
+        <source>Line %1: too many connections open (%2): new ones wait until others end</source>
+        <translation>الخط %1: اتصالات مفتوحة كثيرة جدًا (%2): تنتظر الاتصالات الجديدة حتى ينتهي غيرها</translation>
+    </message>
+    <message>
+        <source>Line %1: cannot accept a connection: %2</source>
+        <translation>الخط %1: تعذّر قبول اتصال: %2</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -548,6 +548,14 @@ Close Orvane without saving the settings?</source>
         <source>Double BV + Proxifier</source>
         <translation>Doble BV + Proxifier</translation>
     </message>
+    <message>
+        <source>Line %1: too many connections open (%2): new ones wait until others end</source>
+        <translation>Línea %1: demasiadas conexiones abiertas (%2): las nuevas esperan a que terminen otras</translation>
+    </message>
+    <message>
+        <source>Line %1: cannot accept a connection: %2</source>
+        <translation>Línea %1: no se puede aceptar una conexión: %2</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -548,6 +548,14 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Double BV + Proxifier</source>
         <translation>دو BV + Proxifier</translation>
     </message>
+    <message>
+        <source>Line %1: too many connections open (%2): new ones wait until others end</source>
+        <translation>خط %1: اتصال‌های باز بیش از حد است (%2): اتصال‌های تازه تا بسته شدن بقیه منتظر می‌مانند</translation>
+    </message>
+    <message>
+        <source>Line %1: cannot accept a connection: %2</source>
+        <translation>خط %1: پذیرفتن اتصال ممکن نیست: %2</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -548,6 +548,14 @@ Close Orvane without saving the settings?</source>
         <source>Double BV + Proxifier</source>
         <translation>Два BV + Proxifier</translation>
     </message>
+    <message>
+        <source>Line %1: too many connections open (%2): new ones wait until others end</source>
+        <translation>Линия %1: открыто слишком много соединений (%2): новые ждут, пока закроются другие</translation>
+    </message>
+    <message>
+        <source>Line %1: cannot accept a connection: %2</source>
+        <translation>Линия %1: не удаётся принять соединение: %2</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

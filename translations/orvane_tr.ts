@@ -548,6 +548,14 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Double BV + Proxifier</source>
         <translation>Çift BV + Proxifier</translation>
     </message>
+    <message>
+        <source>Line %1: too many connections open (%2): new ones wait until others end</source>
+        <translation>Hat %1: çok fazla açık bağlantı var (%2): yeniler, diğerleri bitene kadar bekler</translation>
+    </message>
+    <message>
+        <source>Line %1: cannot accept a connection: %2</source>
+        <translation>Hat %1: bağlantı kabul edilemiyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

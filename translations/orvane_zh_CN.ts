@@ -548,6 +548,14 @@ Close Orvane without saving the settings?</source>
         <source>Double BV + Proxifier</source>
         <translation>双 BV + Proxifier</translation>
     </message>
+    <message>
+        <source>Line %1: too many connections open (%2): new ones wait until others end</source>
+        <translation>线路 %1：打开的连接过多（%2）：新连接将等待其他连接结束</translation>
+    </message>
+    <message>
+        <source>Line %1: cannot accept a connection: %2</source>
+        <translation>线路 %1：无法接受连接：%2</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -16,6 +16,7 @@
 #include "app/Translations.h"
 #include "core/Sequencer.h"
 #include "engine/Engine.h"
+#include "platform/DescriptorLimit.h"
 #include "platform/FirstRunMarker.h"
 #include "platform/LoginStart.h"
 #include "platform/MemoryUse.h"
@@ -27,6 +28,9 @@
 
 int main(int argc, char** argv) {
     platform::limitAllocatorArenas();
+    // A line holds as many connections as the system allows the program, not as few as the
+    // session's soft limit would.
+    (void)platform::raiseDescriptorLimit();
     app::OrvaneApplication application(argc, argv);
     // The language comes first: the help text and every later word are spoken in it.
     app::Translations::install(app::Translations::resolve(

@@ -21,6 +21,11 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
             QMetaObject::invokeMethod(
                 &m_windowThread, [this, line] { logRefusals(line); }, Qt::QueuedConnection);
         };
+        options.onAcceptFailure = [this, line](const relay::AcceptFailure& failure) {
+            QMetaObject::invokeMethod(
+                &m_windowThread, [this, line, failure] { logAcceptFailure(line, failure); },
+                Qt::QueuedConnection);
+        };
         m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
             *m_pool, traffic.lineCounters(line), traffic.totalCounter(), std::move(options));
     }
@@ -59,6 +64,20 @@ void RelayLines::logRefusals(int line) {
                 .arg(line)
                 .arg(QString::fromStdString(address)));
     }
+}
+
+void RelayLines::logAcceptFailure(int line, const relay::AcceptFailure& failure) {
+    const QString reason = QString::fromStdString(failure.reason);
+    m_state.appendLog(
+        failure.outOfDescriptors
+            ? QCoreApplication::translate("core",
+                                          "Line %1: too many connections open (%2): new ones "
+                                          "wait until others end")
+                  .arg(line)
+                  .arg(reason)
+            : QCoreApplication::translate("core", "Line %1: cannot accept a connection: %2")
+                  .arg(line)
+                  .arg(reason));
 }
 
 RelayLines::~RelayLines() {

@@ -63,6 +63,9 @@ class RelayLines {
     relay::Line& lineAt(int line) const;
     // Logs the clients that line `line` refused, on the window thread.
     void logRefusals(int line);
+    // Logs that line `line` could not accept a connection (at most once a minute: the relay
+    // keeps to that), on the window thread.
+    void logAcceptFailure(int line, const relay::AcceptFailure& failure);
 
     RuntimeState& m_state;
     const InstallationLayout& m_layout;

@@ -36,7 +36,9 @@ class QtStepTimer final : public StepTimer {
 // would. Events that come while a sequence runs (client notices, timer ticks, clicks, field
 // edits, the close request) are held and delivered in the order they came once its last step
 // is done, so no event ever lands between two steps; an event that starts a sequence of its own
-// holds the rest again. A timer that fell due several times meanwhile fires once.
+// holds the rest again. A timer that fell due several times meanwhile fires once. A source of
+// many events (a client's output) may keep its own while one runs (see holdsEvents), so that
+// they wait within that source's bounds.
 //
 // A step or an event that fails is reported, and ends its sequence there: the steps after it
 // do not run, and what the steps before it did stays done. The notices its steps' outcomes
@@ -81,6 +83,10 @@ class Sequencer {
 
     // Whether a sequence is running (its steps or its waits).
     bool isRunning() const { return m_running; }
+    // Whether an event given now would be held rather than run at once: a sequence runs, or
+    // the events held during one are being delivered. A source with many events of its own
+    // keeps them itself meanwhile and gives one keyed event that resumes it.
+    bool holdsEvents() const { return m_running || m_delivering; }
 
   private:
     // A step never throws: an OrvaneError from deep inside it fails it with its message, as

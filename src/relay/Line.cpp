@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "relay/AcceptFailures.h"
 #include "relay/ConnectionSet.h"
 #include "relay/Listener.h"
 #include "relay/Refusals.h"
@@ -15,7 +16,8 @@ Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& tot
       m_totalBytes(totalBytes),
       m_options(std::move(options)),
       m_connections(std::make_shared<ConnectionSet>()),
-      m_refusals(std::make_shared<Refusals>()) {}
+      m_refusals(std::make_shared<Refusals>()),
+      m_acceptFailures(std::make_shared<AcceptFailures>(m_options.clock)) {}
 
 Line::~Line() {
     close();
@@ -31,7 +33,7 @@ void Line::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>
         auto listener = std::make_shared<Listener>(
             m_pool, [this] { return target(); },
             Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
-            m_options, m_refusals);
+            m_options, m_refusals, m_acceptFailures);
         listener->open(port, scope, ownSubnets);
         m_listener = std::move(listener);
     } catch (...) {

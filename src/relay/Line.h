@@ -18,6 +18,7 @@
 
 namespace relay {
 
+class AcceptFailures;
 class ConnectionSet;
 class Listener;
 class Refusals;
@@ -79,6 +80,8 @@ class Line {
     Target m_target;
     std::shared_ptr<ConnectionSet> m_connections;
     std::shared_ptr<Refusals> m_refusals;
+    // Outlives each opening, so that a line reopened meanwhile still tells once a minute.
+    std::shared_ptr<AcceptFailures> m_acceptFailures;
     std::shared_ptr<Listener> m_listener;
 };
 

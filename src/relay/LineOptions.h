@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 
+#include "relay/AcceptFailures.h"
+
 namespace relay {
 
 // How a line behaves where the defaults suit the program and tests or benchmarks need
@@ -16,6 +18,12 @@ struct LineOptions {
     // Called on one of the pool's threads when a line shared on the local network refused a
     // client and the refusal is the first one waiting in Line::takeRefusals.
     std::function<void()> onRefusal;
+    // Called on one of the pool's threads when the line could not accept a connection (out of
+    // descriptors, say): for the first such failure, then at most once a minute. The line
+    // pauses and accepts again meanwhile, whether anyone is told or not.
+    std::function<void(const AcceptFailure&)> onAcceptFailure;
+    // The clock of that once-a-minute rule.
+    std::function<AcceptFailures::Clock::time_point()> clock = &AcceptFailures::Clock::now;
 };
 
 }  // namespace relay

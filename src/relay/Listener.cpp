@@ -33,13 +33,15 @@ constexpr bool kSharedPorts =
 
 Listener::Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
                    std::shared_ptr<ConnectionSet> connections, LineOptions options,
-                   std::shared_ptr<Refusals> refusals)
+                   std::shared_ptr<Refusals> refusals,
+                   std::shared_ptr<AcceptFailures> acceptFailures)
     : m_pool(pool),
       m_currentTarget(std::move(currentTarget)),
       m_traffic(traffic),
       m_connections(std::move(connections)),
       m_options(std::move(options)),
-      m_refusals(std::move(refusals)) {}
+      m_refusals(std::move(refusals)),
+      m_acceptFailures(std::move(acceptFailures)) {}
 
 asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
                                       bool shared) {
@@ -236,6 +238,9 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
     if (ec) {
         // Out of descriptors or memory, or another failure of the system: the backlog keeps
         // waiting clients meanwhile.
+        if (m_options.onAcceptFailure && m_acceptFailures->note()) {
+            m_options.onAcceptFailure(AcceptFailure::from(ec));
+        }
         acceptAfterPause(loop);
         return false;
     }

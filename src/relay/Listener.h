@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "relay/AcceptFailures.h"
 #include "relay/Connection.h"
 #include "relay/LineOptions.h"
 #include "relay/ListenScope.h"
@@ -30,7 +31,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
 
     Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
              std::shared_ptr<ConnectionSet> connections, LineOptions options,
-             std::shared_ptr<Refusals> refusals);
+             std::shared_ptr<Refusals> refusals, std::shared_ptr<AcceptFailures> acceptFailures);
 
     // Binds and starts accepting; throws LineError when the port cannot be had. Shared on
     // every IPv4 interface, it admits only clients of the local network (`ownSubnets`: those
@@ -83,6 +84,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     std::shared_ptr<ConnectionSet> m_connections;
     LineOptions m_options;
     std::shared_ptr<Refusals> m_refusals;
+    std::shared_ptr<AcceptFailures> m_acceptFailures;
     // Set before the accept loops start and never changed: read by them without a lock.
     std::optional<LocalNetwork> m_admitted;
     std::vector<std::unique_ptr<AcceptLoop>> m_loops;

@@ -102,6 +102,7 @@ core::Outcome ProcessRunner::stop() {
     ++m_runId;
     m_pending.clear();
     m_runEnd.reset();
+    m_gateClosed = false;
     m_holdsRun = false;
     if (!ended) {
         return core::Outcome::failure(
@@ -131,8 +132,15 @@ void ProcessRunner::receive(quint64 runId, std::vector<OutputLine> lines,
     scheduleDrain();
 }
 
+void ProcessRunner::resumeDelivery() {
+    m_gateClosed = false;
+    if (!m_pending.empty() || m_runEnd) {
+        scheduleDrain();
+    }
+}
+
 void ProcessRunner::scheduleDrain() {
-    if (m_drainScheduled) {
+    if (m_drainScheduled || m_gateClosed) {
         return;
     }
     m_drainScheduled = true;
@@ -144,14 +152,22 @@ void ProcessRunner::drain() {
     m_drainScheduled = false;
     // A handler may open a nested event loop (a modal report) in which more lines arrive;
     // those only join the queue, so the outer loop keeps delivering them in order.
-    if (m_draining) {
+    if (m_draining || m_gateClosed) {
         return;
     }
     m_draining = true;
     QElapsedTimer turn;
     turn.start();
     int sinceClockRead = 0;
-    while (!m_pending.empty()) {
+    while (!m_pending.empty() || m_runEnd) {
+        if (m_gate && !m_gate()) {
+            // Held here, still in the backlog: reading pauses at its bound meanwhile.
+            m_gateClosed = true;
+            break;
+        }
+        if (m_pending.empty()) {
+            break;  // only the end is left
+        }
         // A flooding client must not hold the window thread: after a slice of lines
         // the rest waits for the next turn of the event loop, behind input and timers.
         if (++sinceClockRead == kLinesPerClockRead) {
@@ -172,6 +188,9 @@ void ProcessRunner::drain() {
         }
     }
     m_draining = false;
+    if (m_gateClosed) {
+        return;
+    }
     if (!m_pending.empty()) {
         scheduleDrain();
     } else if (m_runEnd && m_holdsRun) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QThread>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,11 @@ class ProcessStartFailure : public core::OrvaneError {
 // runner's own, so a busy window thread never stalls the client; lines wait until the
 // window thread is free, up to a bounded backlog, beyond which reading pauses. The reading
 // thread runs only while a run is held.
+//
+// Lines wait in one place only: here. Whoever takes them and cannot handle them now (a
+// sequence runs) closes the delivery gate instead of keeping them; they then stay in the
+// backlog, counted against its bound, so a client that floods while a sequence runs is
+// slowed down by its full pipe as at any other time, and no line is ever dropped.
 class ProcessRunner : public QObject {
     Q_OBJECT
   public:
@@ -62,9 +68,23 @@ class ProcessRunner : public QObject {
     // runner is idle all the same.
     core::Outcome stop();
 
+    // Asked before each line is handed on: false holds the lines (and the end of the run) here
+    // until resumeDelivery(), which whoever said false is to call once they may go on. No
+    // gate lets every line through.
+    using DeliveryGate = std::function<bool()>;
+    void setDeliveryGate(DeliveryGate gate) { m_gate = std::move(gate); }
+    // Lines held by the gate go on, in a later turn of the event loop. Harmless when nothing
+    // is held.
+    void resumeDelivery();
+
     // True from a successful start until stop() or until a child that ended by itself has
     // had all of its output delivered.
     bool isRunning() const { return m_holdsRun; }
+    // Characters of output read and not yet handed on, and whether reading waits for them to
+    // fall to half the bound: the client's pipe fills meanwhile and its writes block.
+    qsizetype waitingChars() const { return m_backlog.size(); }
+    bool isReadingPaused() const { return m_backlog.isPaused(); }
+    static constexpr qsizetype backlogBound() { return kBacklogChars; }
     // Changes with every start and stop: a line handed on under one number belongs to a run
     // that is over once the number has changed.
     quint64 runNumber() const { return m_runId; }
@@ -103,6 +123,8 @@ class ProcessRunner : public QObject {
     std::optional<RunEnd> m_runEnd;  // set once the child has ended by itself
     bool m_draining = false;
     bool m_drainScheduled = false;
+    DeliveryGate m_gate;
+    bool m_gateClosed = false;  // the gate said no and has not resumed delivery since
     std::deque<OutputLine> m_pending;
 };
 

@@ -45,6 +45,19 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                         }
                     });
                 });
+        // While a sequence runs, the lines wait in their runner, within its backlog's bound,
+        // rather than among the held events, where nothing would slow a flooding client down.
+        // One held event per runner lets them go on once the sequence is over: they are then
+        // read after the events held meanwhile, as if they had been printed a moment later
+        // (lines still in a client's pipe are overtaken by a timer's tick in the same way);
+        // among themselves they keep their order.
+        runner(n).setDeliveryGate([&sequencer, runner = &runner(n)] {
+            if (!sequencer.holdsEvents()) {
+                return true;
+            }
+            sequencer.deliver([runner] { runner->resumeDelivery(); }, runner);
+            return false;
+        });
         // Stop and the launcher's restarts stop the runner first, so only a client that
         // ended by itself gets here.
         connect(&runner(n), &ProcessRunner::runEnded, this,

@@ -15,6 +15,7 @@ class SequencerTest : public QObject {
     void stepsWaitAndNest();
     void eventsWaitForTheSequenceInOrder();
     void heldEventThatStartsASequenceHoldsTheRest();
+    void holdsEventsSaysWhetherAnEventWaits();
     void failureEndsTheSequenceAndIsReported();
     void outsideASequenceStepsRunAtOnce();
     void noticesShowOnceTheSequenceIsOver_data();
@@ -98,6 +99,36 @@ void SequencerTest::heldEventThatStartsASequenceHoldsTheRest() {
     s.pause.endWait();
     QCOMPARE(seen,
              (QStringList{"start begins", "start ends", "stop begins", "stop ends", "notice"}));
+}
+
+// A source that keeps its own events asks holdsEvents() instead of handing them over: the
+// answer must be what deliver would do, in a step, in a wait, while held events are delivered,
+// and when idle.
+void SequencerTest::holdsEventsSaysWhetherAnEventWaits() {
+    fakes::Sequencing s;
+    s.pause.holdWaits = true;
+    QStringList seen;
+    // Notes what holdsEvents() says at `where`, then whether an event given there ran at once.
+    const auto probe = [&](const QString& where) {
+        const bool holds = s.sequencer.holdsEvents();
+        const auto ran = std::make_shared<bool>(false);
+        s.sequencer.deliver([ran] { *ran = true; });
+        const bool ranAtOnce = *ran;
+        seen << QStringLiteral("%1: %2, %3")
+                    .arg(where, holds ? QStringLiteral("holds") : QStringLiteral("free"),
+                         ranAtOnce ? QStringLiteral("ran") : QStringLiteral("waited"));
+    };
+    probe("idle");
+    s.sequencer.handle([&] {
+        probe("step");
+        s.sequencer.wait(300ms);
+    });
+    probe("wait");
+    s.sequencer.deliver([&] { probe("held event"); });
+    s.pause.endWait();
+    probe("after");
+    QCOMPARE(seen, (QStringList{"idle: free, ran", "step: holds, waited", "wait: holds, waited",
+                                "held event: holds, waited", "after: free, ran"}));
 }
 
 void SequencerTest::failureEndsTheSequenceAndIsReported() {

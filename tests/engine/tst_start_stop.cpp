@@ -6,6 +6,7 @@
 #include "fakes/EngineRig.h"
 
 using core::InstanceStatus;
+using supervision::ProcessRunner;
 
 Q_DECLARE_METATYPE(core::LineView)
 
@@ -55,6 +56,7 @@ class StartStopTest : public QObject {
     void heldNoticesOfAnEndedRunAreDropped();
     void hiddenDiagnosticsAreNotedOncePerStart_data();
     void hiddenDiagnosticsAreNotedOncePerStart();
+    void outputDuringStartWaitsWithinItsRunnersBound();
 };
 
 void StartStopTest::startAndStopPerWorkingMode_data() {
@@ -395,6 +397,37 @@ void StartStopTest::hiddenDiagnosticsAreNotedOncePerStart() {
         }
         rig.click();
     }
+}
+
+// A client that prints more than its runner's bound while Start still runs: its lines wait in
+// the runner, which stops reading at the bound (the client blocks on its pipe), not among the
+// events held for after Start, where nothing bounds them. None is lost: the notice printed
+// last is read once Start is over.
+void StartStopTest::outputDuringStartWaitsWithinItsRunnersBound() {
+    EngineRig rig;
+    const QByteArray filler = "out " + QByteArray(99, 'x') + "\n";
+    const qsizetype fillerLines = ProcessRunner::backlogBound() / 100 + 5000;
+    QByteArray script;
+    script.reserve(filler.size() * fillerLines + 100);
+    for (qsizetype i = 0; i < fillerLines; ++i) {
+        script += filler;
+    }
+    script += R"(out {"data":{},"noticeType":"ActiveTunnel"})"
+              "\nhold\n";
+    QVERIFY(rig.writeClient(1, script));
+    rig.sequencing.pause.holdWaits = true;
+    rig.click();  // instance 1 launched; Start waits
+    const ProcessRunner& runner = rig.supervisor.runner(1);
+    QTRY_VERIFY_WITH_TIMEOUT(runner.isReadingPaused(), 20000);
+    QVERIFY(runner.waitingChars() <= ProcessRunner::backlogBound() + 64 * 1024);
+    QVERIFY(rig.engine.isBusy());
+
+    while (rig.sequencing.pause.isWaiting()) {
+        rig.sequencing.pause.endWait();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(1), InstanceStatus::Connected, 20000);
+    QCOMPARE(runner.waitingChars(), qsizetype(0));
+    rig.click();
 }
 
 QTEST_GUILESS_MAIN(StartStopTest)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "relay/IoPool.h"
 #include "relay/Line.h"
@@ -637,6 +638,74 @@ void descriptorExhaustionRecovers() {
 }
 #endif
 
+#if defined(__unix__)
+// While the line has no descriptor for a new client, its owner hears of it at once, then at
+// most once a minute however often the accept fails (every pause of 100 ms); once descriptors
+// are free again, the waiting client is relayed.
+void acceptFailuresToldOncePerMinute() {
+    LoopbackOrigin target(LoopbackOrigin::echo);
+    std::mutex toldMutex;
+    std::vector<relay::AcceptFailure> told;
+    std::atomic<std::int64_t> nowMs{0};
+    relay::LineOptions lineOptions = options();
+    lineOptions.acceptRetryDelay = std::chrono::milliseconds(20);
+    lineOptions.clock = [&] {
+        return relay::AcceptFailures::Clock::time_point(std::chrono::milliseconds(nowMs.load()));
+    };
+    lineOptions.onAcceptFailure = [&](const relay::AcceptFailure& failure) {
+        const std::lock_guard lock(toldMutex);
+        told.push_back(failure);
+    };
+    LineFixture fixture(lineOptions);
+    fixture.openTo(target.port());
+    const std::vector<char> data = randomBytes(1000, 8);
+    // The client side's own event loop is made before the descriptors run out.
+    tcp::socket before = fixture.connect();
+    RELAY_CHECK(roundTrip(before, data) == data);
+    const auto toldCount = [&] {
+        const std::lock_guard lock(toldMutex);
+        return told.size();
+    };
+
+    rlimit saved{};
+    RELAY_CHECK(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 512;
+    RELAY_CHECK(::setrlimit(RLIMIT_NOFILE, &lowered) == 0);
+    std::vector<int> spent;
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+        spent.push_back(fd);
+    }
+    ::close(spent.back());
+    spent.pop_back();
+    tcp::socket waiting = fixture.connect();
+
+    RELAY_CHECK(eventually([&] { return toldCount() == 1; }));
+    // Many more failed accepts within the minute: none of them is told.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RELAY_CHECK_EQ(toldCount(), std::size_t(1));
+    nowMs = 59'999;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RELAY_CHECK_EQ(toldCount(), std::size_t(1));
+    nowMs = 60'000;
+    RELAY_CHECK(eventually([&] { return toldCount() == 2; }));
+    {
+        const std::lock_guard lock(toldMutex);
+        for (const relay::AcceptFailure& failure : told) {
+            RELAY_CHECK(failure.outOfDescriptors);
+            RELAY_CHECK(!failure.reason.empty());
+        }
+    }
+
+    for (int fd : spent) {
+        ::close(fd);
+    }
+    RELAY_CHECK(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
+    RELAY_CHECK(roundTrip(waiting, data) == data);
+    RELAY_CHECK_EQ(toldCount(), std::size_t(2));
+}
+#endif
+
 // Loopback by default: another local address is not served. Every IPv4 interface on request.
 void listenScope() {
     LoopbackOrigin target(LoopbackOrigin::echo);
@@ -694,6 +763,7 @@ int main(int argc, char** argv) {
             {"half_close_delivers_response", halfCloseDeliversResponse},
 #if defined(__unix__)
             {"descriptor_exhaustion_recovers", descriptorExhaustionRecovers},
+            {"accept_failures_told_once_a_minute", acceptFailuresToldOncePerMinute},
 #endif
             {"listen_scope", listenScope},
 #if defined(__linux__)

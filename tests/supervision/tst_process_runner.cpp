@@ -84,6 +84,7 @@ class ProcessRunnerTest : public QObject {
     void mergesStandardErrorAndEndsWithTheUnfinishedLine();
     void deliversALongLineFirstAsItsBeginning();
     void stopKillsTheChildAndDropsWhatIsUndelivered();
+    void linesHeldByTheGateStayWithinTheBoundAndAllArrive();
     void signalsAnEndAfterTheLastLine_data();
     void signalsAnEndAfterTheLastLine();
     void stoppedRunSignalsNoEnd();
@@ -173,6 +174,48 @@ void ProcessRunnerTest::stopKillsTheChildAndDropsWhatIsUndelivered() {
     runner.start(shell(QStringLiteral("echo next")), dir.path());
     QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
     QCOMPARE(log.lines.last(), qMakePair(QStringLiteral("next"), 0));
+}
+
+// Whoever cannot take lines now closes the gate: they wait in the runner, counted against the
+// backlog's bound, so that the client blocks on its full pipe instead of filling memory; once
+// the gate opens every line comes, in order, and only then the end of the run.
+void ProcessRunnerTest::linesHeldByTheGateStayWithinTheBoundAndAllArrive() {
+    ProcessRunner runner;
+    LineLog log(runner);
+    bool open = false;
+    int refusals = 0;
+    runner.setDeliveryGate([&] {
+        refusals += open ? 0 : 1;
+        return open;
+    });
+    qsizetype linesAtEnd = -1;
+    QObject::connect(&runner, &ProcessRunner::runEnded,
+                     [&](const RunEnd&) { linesAtEnd = log.whole().size(); });
+    // About 2.7 million characters, more than the bound.
+    constexpr int kLines = 400000;
+    runner.start(shell(QStringLiteral("seq 1 %1").arg(kLines)), QDir::tempPath());
+
+    QTRY_VERIFY_WITH_TIMEOUT(runner.isReadingPaused(), kWaitMs);
+    // Nothing more is read while the gate stays closed: the client waits on its pipe.
+    const qsizetype waiting = runner.waitingChars();
+    QTest::qWait(200);
+    QCOMPARE(runner.waitingChars(), waiting);
+    QVERIFY(waiting <= ProcessRunner::backlogBound() + 64 * 1024);
+    QVERIFY(runner.isRunning());
+    QVERIFY(log.lines.isEmpty());
+    QCOMPARE(refusals, 1);  // asked once, then left alone until resumed
+
+    open = true;
+    runner.resumeDelivery();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), kWaitMs);
+    QStringList expected;
+    expected.reserve(kLines);
+    for (int i = 1; i <= kLines; ++i) {
+        expected << QString::number(i);
+    }
+    QCOMPARE(log.whole(), expected);
+    QCOMPARE(linesAtEnd, qsizetype(kLines));
+    QCOMPARE(runner.waitingChars(), qsizetype(0));
 }
 
 void ProcessRunnerTest::signalsAnEndAfterTheLastLine_data() {

@@ -217,6 +217,7 @@ std::optional<SimBehaviour> SimBehaviour::parse(QByteArray bytes, const QString&
     reader.text("nonJsonLine", behaviour.nonJsonLine);
     reader.count("floodLinesPerSecond", behaviour.floodLinesPerSecond, 0, 10'000'000);
     reader.floodKind("floodKind", behaviour.floodKind);
+    reader.seconds("floodAtEpochMs", behaviour.floodAtEpochMs);
     reader.period("bytesNoticeSeconds", behaviour.bytesNoticeSeconds);
     reader.deadTunnelKind("deadTunnel", behaviour.deadTunnel);
     reader.seconds("deadTunnelAfterSeconds", behaviour.deadTunnelAfterSeconds);

@@ -41,6 +41,8 @@ struct SimBehaviour {
     QString nonJsonLine;
     int floodLinesPerSecond = 0;
     FloodKind floodKind = FloodKind::Text;
+    // The flood starts at this moment (milliseconds since 1970), or at start-up once it is past.
+    std::optional<double> floodAtEpochMs;
     double bytesNoticeSeconds = 300;  // 0 or less: no TotalBytesTransferred notices
     DeadTunnelKind deadTunnel = DeadTunnelKind::Close;
     std::optional<double> deadTunnelAfterSeconds;

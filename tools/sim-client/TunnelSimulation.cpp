@@ -1,4 +1,5 @@
 #include "TunnelSimulation.h"
+#include <QDateTime>
 
 #include "HttpProxyServer.h"
 
@@ -105,8 +106,12 @@ void TunnelSimulation::start() {
     armOnce(crashTimer_, behaviour_.crashAfterSeconds);
     armOnce(panicTimer_, behaviour_.panicAfterSeconds);
     if (behaviour_.floodLinesPerSecond > 0) {
-        floodClock_.start();
-        floodTimer_.start();
+        const double wait =
+            behaviour_.floodAtEpochMs.value_or(0) - double(QDateTime::currentMSecsSinceEpoch());
+        QTimer::singleShot(std::max(0, static_cast<int>(wait)), this, [this] {
+            floodClock_.start();
+            floodTimer_.start();
+        });
     }
     startUp();
 }
