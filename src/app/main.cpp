@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <optional>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -26,79 +27,62 @@
 #include "settings/CredentialStoreFactory.h"
 #include "settings/SettingsFile.h"
 
-int main(int argc, char** argv) {
-    platform::limitAllocatorArenas();
-    // A line holds as many connections as the system allows the program, not as few as the
-    // session's soft limit would.
-    (void)platform::raiseDescriptorLimit();
-    app::OrvaneApplication application(argc, argv);
-    // The language comes first: the help text and every later word are spoken in it.
-    app::Translations::install(app::Translations::resolve(
-        settings::SettingsFile::storedLanguage(settings::SettingsFile::defaultPath())));
-    auto commandLine =
-        app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
-    if (!commandLine.run) {
-        return app::CommandLine::carryOut(commandLine);  // help, version, a usage error
-    }
-    // One Orvane per user. A later start (the menu entry, a double click, the login entry)
-    // hands its wish to the copy that runs and ends here, before anything is built: it never
-    // touches that copy's clients, lines or settings.
+namespace {
+
+// One Orvane per user. A later start (the menu entry, a double click, the login entry) hands
+// its wish to the copy that runs and ends here, before anything is built: it never touches
+// that copy's clients, lines or settings. The exit status when this start ends here.
+std::optional<int> handOverToARunningCopy(app::SingleInstance& single,
+                                          const app::CommandLine::Outcome& commandLine) {
     using Wish = app::SingleInstance::Wish;
-    app::SingleInstance single(app::SingleInstance::userPlace());
     const auto claim = single.claim({commandLine.quit        ? Wish::Quit
                                      : commandLine.minimized ? Wish::StayHidden
                                                              : Wish::Show,
                                      commandLine.baseDir, commandLine.baseDirGiven});
-    if (!claim.run) {
-        if (!claim.error.isEmpty()) {
-            app::CommandLine::report({}, claim.error + QLatin1Char('\n'));
+    if (claim.run) {
+        return std::nullopt;
+    }
+    if (!claim.error.isEmpty()) {
+        app::CommandLine::report({}, claim.error + QLatin1Char('\n'));
+    }
+    return claim.exitCode;
+}
+
+// A later start's quit request ends Orvane as the end of the session does. It may come while a
+// first start's Read Me box waits for its OK, before the event loop runs, where a quit would be
+// lost: such boxes are closed as their OK would close them, and the program ends as soon as its
+// event loop runs.
+class QuitOnRequest {
+  public:
+    explicit QuitOnRequest(app::SingleInstance& single) {
+        m_boxCloser.setInterval(100);
+        QObject::connect(&m_boxCloser, &QTimer::timeout, &closeBox);
+        QObject::connect(&single, &app::SingleInstance::quitRequested, &m_boxCloser, [this] {
+            m_asked = true;
+            m_boxCloser.start();
+            closeBox();
+            QCoreApplication::quit();
+        });
+    }
+    // Once the event loop runs: a quit asked for before then is carried out.
+    void quitIfAsked() const {
+        if (m_asked) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
-        return claim.exitCode;
     }
-    if (const int status = app::CommandLine::carryOut(commandLine); status >= 0) {
-        return status;
-    }
-    app::Skins::apply(app::Skins::defaultName());
 
-    // Platform services.
-    core::QtStepTimer stepTimer;
-    const auto processes = platform::makeProcessTable();
-    const auto shell = platform::makeShell();
-    const auto firstRunMarker = platform::makeFirstRunMarker();
-    const auto loginStart = platform::makeLoginStart();
-    const auto credentials = settings::makeCredentialStore();
-
-    // The engine, over the installation in the base directory.
-    const core::InstallationLayout layout(commandLine.baseDir);
-    engine::Engine engine(layout, {application.errorReport(), stepTimer, *processes, *shell,
-                                   *credentials, settings::SettingsFile::defaultPath()});
-
-    // A later start's quit request ends Orvane as the end of the session does. It may come
-    // while a first start's Read Me box waits for its OK, before the event loop runs, where a
-    // quit would be lost: such boxes are closed as their OK would close them, and the program
-    // ends as soon as its event loop runs.
-    bool quitAsked = false;
-    QTimer boxCloser;
-    boxCloser.setInterval(100);
-    const auto closeBox = [] {
+  private:
+    static void closeBox() {
         if (QWidget* box = QApplication::activeModalWidget()) {
             box->close();
         }
-    };
-    QObject::connect(&boxCloser, &QTimer::timeout, closeBox);
-    QObject::connect(&single, &app::SingleInstance::quitRequested, &application,
-                     [&quitAsked, &boxCloser, closeBox] {
-                         quitAsked = true;
-                         boxCloser.start();
-                         closeBox();
-                         QCoreApplication::quit();
-                     });
+    }
+    QTimer m_boxCloser;
+    bool m_asked = false;
+};
 
-    // The window.
-    app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(), *shell,
-                                    *firstRunMarker, *loginStart});
-    application.messageBoxes().setParentWindow(&window);
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+// The ends the system asks for: a log-off or shut-down, a termination signal.
+void followTheSessionsEnd(app::OrvaneApplication& application, app::MainWindow& window) {
 #if QT_CONFIG(sessionmanager)
     // A log-off or shut-down closes no window: the settings are saved when the session asks
     // its programs to save their data. The session is not asked to start Orvane again at the
@@ -123,6 +107,54 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::limitAllocatorArenas();
+    // A line holds as many connections as the system allows the program, not as few as the
+    // session's soft limit would.
+    (void)platform::raiseDescriptorLimit();
+    app::OrvaneApplication application(argc, argv);
+    // The language comes first: the help text and every later word are spoken in it.
+    app::Translations::install(app::Translations::resolve(
+        settings::SettingsFile::storedLanguage(settings::SettingsFile::defaultPath())));
+    auto commandLine =
+        app::CommandLine::parse(QApplication::arguments(), app::CommandLine::processFolders());
+    if (!commandLine.run) {
+        return app::CommandLine::carryOut(commandLine);  // help, version, a usage error
+    }
+    app::SingleInstance single(app::SingleInstance::userPlace());
+    if (const auto status = handOverToARunningCopy(single, commandLine)) {
+        return *status;
+    }
+    if (const int status = app::CommandLine::carryOut(commandLine); status >= 0) {
+        return status;
+    }
+    app::Skins::apply(app::Skins::defaultName());
+
+    // Platform services.
+    core::QtStepTimer stepTimer;
+    const auto processes = platform::makeProcessTable();
+    const auto shell = platform::makeShell();
+    const auto firstRunMarker = platform::makeFirstRunMarker();
+    const auto loginStart = platform::makeLoginStart();
+    const auto credentials = settings::makeCredentialStore();
+
+    // The engine, over the installation in the base directory.
+    const core::InstallationLayout layout(commandLine.baseDir);
+    engine::Engine engine(layout, {application.errorReport(), stepTimer, *processes, *shell,
+                                   *credentials, settings::SettingsFile::defaultPath()});
+
+    QuitOnRequest quitOnRequest(single);
+
+    // The window.
+    app::MainWindow window(engine, {application.messageBoxes(), application.errorReport(), *shell,
+                                    *firstRunMarker, *loginStart});
+    application.messageBoxes().setParentWindow(&window);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    followTheSessionsEnd(application, window);
     // A later start's wish to see the window: brought forward from the notification area, the
     // task bar or behind other windows.
     QObject::connect(&single, &app::SingleInstance::showRequested, &window,
@@ -135,8 +167,6 @@ int main(int argc, char** argv) {
     // first paint) goes back to the system once the window has settled.
     constexpr int kSettleMs = 5000;
     QTimer::singleShot(kSettleMs, [] { platform::releaseFreeMemory(); });
-    if (quitAsked) {
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    }
+    quitOnRequest.quitIfAsked();
     return application.exec();
 }
