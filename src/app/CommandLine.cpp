@@ -26,8 +26,15 @@ void print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Folders& folders) {
-    QCommandLineParser parser;
+struct CommandLine::Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption baseDir;
+    QCommandLineOption minimized;
+    QCommandLineOption quit;
+};
+
+CommandLine::Options CommandLine::addOptions(QCommandLineParser& parser, const Folders& folders) {
     parser.setApplicationDescription(
         tr("Runs four Psiphon console clients side by side and relays two local "
            "ports, 1997 and 1998, to their HTTP proxies.\n"
@@ -37,25 +44,33 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
            "Resources/, else the program's folder when that does, else the "
            "per-user data folder:\n  %1")
             .arg(QDir::toNativeSeparators(folders.userDataDir)));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption baseDirOption(
-        QStringLiteral("base-dir"),
-        tr("Use <dir> as the base directory (the folder that holds Resources/)."),
-        QStringLiteral("dir"));
-    parser.addOption(baseDirOption);
-    const QCommandLineOption minimizedOption(
-        QStringLiteral("minimized"),
-        tr("Start with the window hidden in the notification area, as after Hide "
-           "(minimized when the desktop has no notification area). The login "
-           "entry starts Orvane so."));
-    parser.addOption(minimizedOption);
-    const QCommandLineOption quitOption(
-        QStringLiteral("quit"),
-        tr("Ask the Orvane that runs for this user to end as at log-off (settings saved, "
-           "clients stopped) and wait up to 10 s until it has ended. Ends with status 0 "
-           "when it ended or none was running."));
-    parser.addOption(quitOption);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    Options options{
+        help, version,
+        QCommandLineOption(
+            QStringLiteral("base-dir"),
+            tr("Use <dir> as the base directory (the folder that holds Resources/)."),
+            QStringLiteral("dir")),
+        QCommandLineOption(
+            QStringLiteral("minimized"),
+            tr("Start with the window hidden in the notification area, as after Hide "
+               "(minimized when the desktop has no notification area). The login "
+               "entry starts Orvane so.")),
+        QCommandLineOption(
+            QStringLiteral("quit"),
+            tr("Ask the Orvane that runs for this user to end as at log-off (settings saved, "
+               "clients stopped) and wait up to 10 s until it has ended. Ends with status 0 "
+               "when it ended or none was running."))};
+    parser.addOption(options.baseDir);
+    parser.addOption(options.minimized);
+    parser.addOption(options.quit);
+    return options;
+}
+
+CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Folders& folders) {
+    QCommandLineParser parser;
+    const Options options = addOptions(parser, folders);
 
     Outcome outcome;
     if (!parser.parse(arguments)) {
@@ -64,11 +79,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
             parser.errorText() + QLatin1Char('\n') + tr("Try \"--help\" for the options.\n");
         return outcome;
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(options.help)) {
         outcome.output = parser.helpText();
         return outcome;
     }
-    if (parser.isSet(versionOption)) {
+    if (parser.isSet(options.version)) {
         outcome.output = MessageBoxSink::applicationTitle() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return outcome;
@@ -79,17 +94,22 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
                             .arg(parser.positionalArguments().constFirst());
         return outcome;
     }
-    if (parser.isSet(quitOption)) {
+    if (parser.isSet(options.quit)) {
         // Only the copy that runs matters, whatever folder it uses.
         outcome.run = true;
         outcome.quit = true;
         return outcome;
     }
-
     std::optional<QString> given;
-    if (parser.isSet(baseDirOption)) {
-        given = parser.value(baseDirOption);
+    if (parser.isSet(options.baseDir)) {
+        given = parser.value(options.baseDir);
     }
+    return runIn(folders, given, parser.isSet(options.minimized));
+}
+
+CommandLine::Outcome CommandLine::runIn(const Folders& folders, const std::optional<QString>& given,
+                                        bool minimized) {
+    Outcome outcome;
     const auto choice = core::BaseDirectory::choose(folders.currentDir, folders.programDir,
                                                     folders.userDataDir, given);
     if (!choice.ok()) {
@@ -101,7 +121,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments, const Fold
     outcome.baseDir = choice.path;
     outcome.baseDirGiven = given.has_value();
     outcome.firstLayout = choice.source == core::BaseDirectory::Source::UserData;
-    outcome.minimized = parser.isSet(minimizedOption);
+    outcome.minimized = minimized;
     return outcome;
 }
 

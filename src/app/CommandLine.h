@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace core {
 class MessageSink;
 }
+
+class QCommandLineParser;
 
 namespace app {
 
@@ -58,6 +61,14 @@ class CommandLine {
     static void report(const QString& output, const QString& error);
     static void report(const QString& output, const QString& error, bool console,
                        core::MessageSink& boxes);
+
+  private:
+    // The options Orvane takes, as added to a parser.
+    struct Options;
+    static Options addOptions(QCommandLineParser& parser, const Folders& folders);
+    // The outcome of a run: the base directory chosen from `folders` and the given one.
+    static Outcome runIn(const Folders& folders, const std::optional<QString>& given,
+                         bool minimized);
 };
 
 }  // namespace app
