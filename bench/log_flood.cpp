@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "IsolatedRun.h"
 #include "app/LogView.h"
 #include "core/RuntimeState.h"
 #include "supervision/NoticeReader.h"
@@ -64,27 +65,6 @@ double residentMiB(const QString& pid = QStringLiteral("self")) {
 bool writeFile(const QString& path, const QByteArray& text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-[[noreturn]] void reexecIsolated(char** argv) {
-    ::setenv("LOG_FLOOD_ISOLATED", "1", 1);
-    std::vector<const char*> args{"unshare",
-                                  "--user",
-                                  "--map-root-user",
-                                  "--net",
-                                  "--pid",
-                                  "--fork",
-                                  "--mount-proc",
-                                  "sh",
-                                  "-c",
-                                  "ip link set lo up && exec \"$0\" \"$@\""};
-    for (char** arg = argv; *arg != nullptr; ++arg) {
-        args.push_back(*arg);
-    }
-    args.push_back(nullptr);
-    ::execvp("unshare", const_cast<char* const*>(args.data()));
-    std::perror("log-flood: unshare");
-    std::exit(2);
 }
 
 // How many simulated clients run now, and the CPU seconds they have spent.
@@ -206,8 +186,8 @@ int floodProgram(const QStringList& args) {
 
 int main(int argc, char** argv) {
     if (argc == 6 && std::string_view(argv[1]) == "program" &&
-        std::getenv("LOG_FLOOD_ISOLATED") == nullptr) {
-        reexecIsolated(argv);
+        !bench::runsIsolated("LOG_FLOOD_ISOLATED")) {
+        bench::runIsolated(argv, "LOG_FLOOD_ISOLATED", "log-flood");
     }
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);

@@ -47,6 +47,7 @@
 #include <thread>
 #include <vector>
 
+#include "IsolatedRun.h"
 #include "core/InstallationLayout.h"
 #include "core/MessageSink.h"
 #include "core/RelayLines.h"
@@ -311,33 +312,11 @@ bool measure(StallProbe& probe, const QString& phase, const std::function<void()
     return ended;
 }
 
-// Runs this program again in network and process namespaces of its own, with loopback up.
-[[noreturn]] void reexecIsolated(char** argv) {
-    ::setenv("WINDOW_STALL_ISOLATED", "1", 1);
-    std::vector<const char*> args{"unshare",
-                                  "--user",
-                                  "--map-root-user",
-                                  "--net",
-                                  "--pid",
-                                  "--fork",
-                                  "--mount-proc",
-                                  "sh",
-                                  "-c",
-                                  "ip link set lo up && exec \"$0\" \"$@\""};
-    for (char** arg = argv; *arg != nullptr; ++arg) {
-        args.push_back(*arg);
-    }
-    args.push_back(nullptr);
-    ::execvp("unshare", const_cast<char* const*>(args.data()));
-    std::perror("window-stall: unshare");
-    std::exit(2);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("WINDOW_STALL_ISOLATED") == nullptr) {
-        reexecIsolated(argv);
+    if (!bench::runsIsolated("WINDOW_STALL_ISOLATED")) {
+        bench::runIsolated(argv, "WINDOW_STALL_ISOLATED", "window-stall");
     }
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
