@@ -419,11 +419,17 @@ void StartStopTest::outputDuringStartWaitsWithinItsRunnersBound() {
     rig.click();  // instance 1 launched; Start waits
     const ProcessRunner& runner = rig.supervisor.runner(1);
     QTRY_VERIFY_WITH_TIMEOUT(runner.isReadingPaused(), 20000);
+#ifndef Q_OS_WIN
     // Past the bound by at most the last delivery: what the pipe and the process's own buffer
     // held when the reader last took them (a pipe holds 64 KiB). The whole output is 600 KB
     // more than the bound, so a runner that did not stop would be far past this.
     QVERIFY2(runner.waitingChars() <= ProcessRunner::backlogBound() + 128 * 1024,
              qPrintable(QStringLiteral("%1 characters wait").arg(runner.waitingChars())));
+#else
+    // On Windows Qt's process reads the pipe in the background into a buffer of its own, which
+    // this runner's pause does not stop: there the client never blocks, and only the order and
+    // completeness of its lines are checked.
+#endif
     QVERIFY(rig.engine.isBusy());
 
     while (rig.sequencing.pause.isWaiting()) {
