@@ -418,10 +418,11 @@ int WholeProgramRun::run() {
             m_logFull = true;
             nextReading = Clock::now() + std::chrono::seconds(m_settings.reportEverySec);
         } else if (logFull && now >= nextReading && now + std::chrono::seconds(10) < end) {
-            readings.push_back(quietReading(
-                QStringLiteral("after %1 min")
-                    .arg(std::chrono::duration_cast<std::chrono::minutes>(now - trafficBegan)
-                             .count())));
+            const auto since =
+                std::chrono::duration_cast<std::chrono::seconds>(now - trafficBegan).count();
+            readings.push_back(quietReading(m_settings.reportEverySec % 60 == 0
+                                                ? QStringLiteral("after %1 min").arg(since / 60)
+                                                : QStringLiteral("after %1 s").arg(since)));
             nextReading += std::chrono::seconds(m_settings.reportEverySec);
         }
     }
