@@ -121,6 +121,7 @@ class WholeProgramRun {
     QTimer m_progressTimer;
     Moment m_began = Clock::now();
     bool m_ending = false;
+    bool m_judging = false;  // from the first answers on both lines on
 
     long long m_peak = 0;         // the highest sample of the whole run
     long long m_peakLogFull = 0;  // the highest since the log was full
@@ -231,7 +232,7 @@ void WholeProgramRun::sample() {
         }
     }
     m_starts.poll();
-    if (m_traffic && !m_traffic->paused()) {
+    if (m_judging && !m_traffic->paused()) {
         judgeTraffic();
     }
 }
@@ -396,6 +397,7 @@ int WholeProgramRun::run() {
         stopProgram();
         return 3;
     }
+    m_judging = true;
     std::vector<Reading> readings{quietReading(QStringLiteral("start"))};
     QObject::connect(&m_disturbTimer, &QTimer::timeout, [this] { disturb(); });
     m_disturbTimer.setSingleShot(true);
