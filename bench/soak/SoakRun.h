@@ -28,7 +28,10 @@ struct SoakSettings {
     bool wholeProgram = false;
     QString program;          // the program's executable
     int logFullStarts = 700;  // client starts after which its O-Log is surely full
-    bool offscreen = false;   // Qt's offscreen platform in place of a virtual X display
+    // ... and after which its document has settled: every kept line has had its layout made
+    // (as the trimming's cursor passes it), which takes two more turnovers of the 5,000 lines.
+    int logSettledStarts = 2800;
+    bool offscreen = false;  // Qt's offscreen platform in place of a virtual X display
 };
 
 // Runs the whole soak; the process's exit status: 0 no fault, 1 faults, 3 the run could not
