@@ -278,8 +278,13 @@ int runEngineHost(const HostSettings& settings) {
     EngineHost host(settings);
     RequestReader requests([&host](const QByteArray& request) { host.answer(request); });
     QTimer::singleShot(0, [&host] { host.start(); });
-    // As the program does once its window has settled: what start-up used goes back.
+    // As the program does: what start-up used goes back once it has settled, and what the
+    // allocator holds free once a minute.
     constexpr int kSettleMs = 5000;
+    constexpr int kReleaseEveryMs = 60000;
+    QTimer freeMemoryRelease;
+    QObject::connect(&freeMemoryRelease, &QTimer::timeout, [] { platform::releaseFreeMemory(); });
+    freeMemoryRelease.start(kReleaseEveryMs);
     QTimer::singleShot(kSettleMs, [] { platform::releaseFreeMemory(); });
     return QCoreApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -252,6 +253,8 @@ void LineTraffic::record(int line, bool longDownload, const Fetch& done) {
     if (done.answered) {
         ++m_tally.answered;
         m_tally.longAnswered += longDownload;
+        Moment& last = m_lastAnswered[std::size_t(line - 1)];
+        last = std::max(last, done.ended);
         return;
     }
     if (done.corrupted) {
@@ -267,6 +270,11 @@ void LineTraffic::record(int line, bool longDownload, const Fetch& done) {
 TrafficTally LineTraffic::tally() const {
     const std::lock_guard lock(m_mutex);
     return m_tally;
+}
+
+Moment LineTraffic::lastAnswered(int line) const {
+    const std::lock_guard lock(m_mutex);
+    return m_lastAnswered[std::size_t(line - 1)];
 }
 
 std::vector<FailedRequest> LineTraffic::takeFailures() {

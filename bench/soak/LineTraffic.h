@@ -65,12 +65,16 @@ class LineTraffic {
     // The workers finish the request under way and wait; resume() lets them go on.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
+    bool paused() const { return m_paused; }
     // Paused, and no request under way.
     bool idle() const { return m_paused && m_busy == 0; }
 
     TrafficTally tally() const;
     // The requests that failed since the last call.
     std::vector<FailedRequest> takeFailures();
+    // When a request on `line` (1 or 2) last got its whole answer; the clock's epoch before the
+    // first.
+    Moment lastAnswered(int line) const;
 
   private:
     void run(int line, bool longDownloads, std::uint64_t seed);
@@ -83,6 +87,7 @@ class LineTraffic {
     mutable std::mutex m_mutex;
     TrafficTally m_tally;
     std::vector<FailedRequest> m_failures;
+    std::array<Moment, 2> m_lastAnswered{};
     std::vector<std::thread> m_threads;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
+#include <utility>
 
 namespace soak {
 
@@ -21,17 +23,28 @@ int entriesIn(const QString& path) {
     return int(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
-long long residentBytesOf(pid_t pid) {
+// The resident set, and of it the anonymous and the file-backed pages, from /proc/PID/status.
+void readResident(pid_t pid, ProcessFigures& figures) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
+        return;
     }
+    const std::pair<const char*, long long ProcessFigures::*> fields[] = {
+        {"VmRSS:", &ProcessFigures::residentBytes},
+        {"RssAnon:", &ProcessFigures::anonymousBytes},
+        {"RssFile:", &ProcessFigures::fileBytes}};
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        for (const auto& [name, member] : fields) {
+            if (line.startsWith(name)) {
+                figures.*member = line.mid(qsizetype(std::strlen(name)))
+                                      .trimmed()
+                                      .split(' ')
+                                      .value(0)
+                                      .toLongLong() *
+                                  1024;
+            }
         }
     }
-    return 0;
 }
 
 // Processes whose parent is `pid` (field 4 of /proc/N/stat, after the name in parentheses).
@@ -58,7 +71,7 @@ int childrenOf(pid_t pid) {
 
 ProcessFigures ProcessFigures::of(pid_t pid) {
     ProcessFigures figures;
-    figures.residentBytes = residentBytesOf(pid);
+    readResident(pid, figures);
     figures.descriptors = entriesIn(QStringLiteral("/proc/%1/fd").arg(pid));
     figures.pipes = pipesAmong(QStringLiteral("/proc/%1/fd").arg(pid));
     figures.threads = entriesIn(QStringLiteral("/proc/%1/task").arg(pid));
@@ -67,12 +80,16 @@ ProcessFigures ProcessFigures::of(pid_t pid) {
 }
 
 QString ProcessFigures::describe() const {
-    return QStringLiteral("resident %1 MB, %2 descriptors (%3 pipes), %4 threads, %5 children")
+    return QStringLiteral(
+               "resident %1 MB (%6 anonymous, %7 file), %2 descriptors (%3 pipes), %4 threads, "
+               "%5 children")
         .arg(double(residentBytes) / 1e6, 0, 'f', 2)
         .arg(descriptors)
         .arg(pipes)
         .arg(threads)
-        .arg(children);
+        .arg(children)
+        .arg(double(anonymousBytes) / 1e6, 0, 'f', 2)
+        .arg(double(fileBytes) / 1e6, 0, 'f', 2);
 }
 
 }  // namespace soak

@@ -9,6 +9,8 @@ namespace soak {
 
 struct ProcessFigures {
     long long residentBytes = 0;
+    long long anonymousBytes = 0;  // of the resident set: the heap, stacks, other private memory
+    long long fileBytes = 0;       // of the resident set: pages of the program and its libraries
     int descriptors = 0;
     int pipes = 0;  // of the descriptors
     int threads = 0;

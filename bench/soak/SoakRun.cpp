@@ -1,9 +1,6 @@
 #include "SoakRun.h"
 
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -20,6 +17,7 @@
 #include "FallbackRequest.h"
 #include "PatternOrigin.h"
 #include "ProcessFigures.h"
+#include "SimInstallation.h"
 #include "SoakEvents.h"
 #include "core/InstallationLayout.h"
 #include "core/InstanceStatus.h"
@@ -73,40 +71,6 @@ QString grouped(unsigned long long value) {
         digits.insert(at, QLatin1Char(','));
     }
     return digits;
-}
-
-// The clients of the run: the simulated client as orvx1.exe..orvx4.exe with the real ports.
-// Instances 1 and 3 reconnect by themselves 1.5 s after a fallback; 2 and 4 keep trying
-// until the kickstart watcher restarts them.
-bool install(const QString& baseDir, const QString& simClient) {
-    const core::InstallationLayout layout(baseDir);
-    for (int n = 1; n <= kInstances; ++n) {
-        const QString folder = layout.instanceFolder(n);
-        const QString exe = layout.executablePath(n);
-        if (!QDir().mkpath(folder) || !QFile::copy(simClient, exe) ||
-            !QFile(exe).setPermissions(QFile::permissions(exe) | QFile::ExeOwner)) {
-            return false;
-        }
-        QJsonObject sim{{"instance", n},
-                        {"linePacingMs", 20},
-                        {"addressesBeforeTunnel", 2},
-                        {"fallbackAddresses", 6}};
-        if (n % 2 == 1) {
-            sim.insert(QStringLiteral("reconnectAfterSeconds"), 1.5);
-        }
-        const QJsonObject config{{"LocalHttpProxyPort", int(layout.instanceProxyPort(n))},
-                                 {"EmitDiagnosticNotices", true}};
-        for (const auto& [name, json] :
-             {std::pair{core::InstallationLayout::configFileName(n), config},
-              std::pair{QStringLiteral("sim.json"), sim}}) {
-            QFile file(QDir(folder).filePath(name));
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(QJsonDocument(json).toJson(QJsonDocument::Compact)) < 0) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 class SoakRun {
@@ -490,7 +454,7 @@ int SoakRun::run() {
             .arg(m_settings.traffic.longWorkers)
             .arg(double(m_settings.traffic.longBytes) / (1 << 20))
             .arg(double(m_settings.traffic.longRate) / (1 << 20)));
-    if (!m_base.isValid() || !install(m_base.path(), m_settings.simClient)) {
+    if (!m_base.isValid() || !installSimClients(m_base.path(), m_settings.simClient)) {
         say(QStringLiteral("soak: the clients could not be installed from %1")
                 .arg(m_settings.simClient));
         return 3;

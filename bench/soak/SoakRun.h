@@ -23,6 +23,15 @@ struct SoakSettings {
     QString simClient;       // the simulated client's program
     QString self;            // this program, run again as the engine host
     QStringList hostPrefix;  // a program that runs the engine host (heaptrack, valgrind)
+
+    // The whole program (window included) in place of the engine host.
+    bool wholeProgram = false;
+    QString program;          // the program's executable
+    int logFullStarts = 700;  // client starts after which its O-Log is surely full
+    // ... and after which its document has settled: every kept line has had its layout made
+    // (as the trimming's cursor passes it), which takes two more turnovers of the 5,000 lines.
+    int logSettledStarts = 2800;
+    bool offscreen = false;  // Qt's offscreen platform in place of a virtual X display
 };
 
 // Runs the whole soak; the process's exit status: 0 no fault, 1 faults, 3 the run could not

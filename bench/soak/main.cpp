@@ -5,14 +5,17 @@
 //        [--kickstart S|off] [--disturb-every T] [--stuck-ms MS] [--short-workers N]
 //        [--short-pause-ms MS] [--long-workers N] [--long-mib N] [--long-rate-mib N]
 //        [--verbose] [--host-prefix CMD]
+//        [--whole-program [--program PATH] [--log-full-starts N] [--log-settled-starts N]
+//         [--offscreen]]
 //
 // T is seconds, or a number with s, m or h. It runs in network, process and mount namespaces
 // of its own (unshare), so that the engine's ending of clients by name and the fixed ports
 // 1997, 1998 and 2001..2004 meet nothing else on the machine. Inside, it runs itself twice:
 // as the driver (--in-namespaces), which makes the traffic, the disturbances and the report,
 // and as the engine host (--engine-host), the process whose memory, descriptors, threads and
-// children are measured. Exit status: 0 no fault, 1 faults, 2 misused, 3 the run could not be
-// carried out, 77 no namespaces to be had here.
+// children are measured. With --whole-program the program itself runs in place of the engine
+// host, window and all, on a virtual display (WholeProgramRun.h). Exit status: 0 no fault, 1
+// faults, 2 misused, 3 the run could not be carried out, 77 no namespaces to be had here.
 #include <unistd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 
 #include "EngineHost.h"
 #include "SoakRun.h"
+#include "WholeProgramRun.h"
 #include "platform/MemoryUse.h"
 
 namespace {
@@ -80,9 +84,18 @@ std::optional<soak::SoakSettings> parseDriver(const QStringList& arguments) {
                                         QStringLiteral("CMD"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("events and disturbances on stderr"));
-    parser.addOptions({duration, warmup, reportEvery, limit, kickstart, disturbEvery, stuckMs,
-                       shortWorkers, shortPause, longWorkers, longMiB, longRate, inside, verbose,
-                       hostPrefix});
+    const QCommandLineOption wholeProgram(QStringLiteral("whole-program"),
+                                          QStringLiteral("the program, window included"));
+    const QCommandLineOption program = option("program", "the program", ORVANE_PROGRAM_PATH);
+    const QCommandLineOption logFullStarts = option("log-full-starts", "starts", "700");
+    const QCommandLineOption logSettledStarts = option("log-settled-starts", "starts", "2800");
+    const QCommandLineOption offscreen(QStringLiteral("offscreen"),
+                                       QStringLiteral("no virtual X display"));
+    parser.addOptions({duration,   warmup,        reportEvery,      limit,
+                       kickstart,  disturbEvery,  stuckMs,          shortWorkers,
+                       shortPause, longWorkers,   longMiB,          longRate,
+                       inside,     verbose,       hostPrefix,       wholeProgram,
+                       program,    logFullStarts, logSettledStarts, offscreen});
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         return std::nullopt;
     }
@@ -113,6 +126,18 @@ std::optional<soak::SoakSettings> parseDriver(const QStringList& arguments) {
     settings.traffic.longRate = std::uint64_t(count(longRate, 0, 4096)) << 20;
     settings.verbose = parser.isSet(verbose);
     settings.hostPrefix = parser.value(hostPrefix).split(u' ', Qt::SkipEmptyParts);
+    settings.wholeProgram = parser.isSet(wholeProgram);
+    // The whole program's soak is an hour with a reading every ten minutes unless told.
+    if (settings.wholeProgram && !parser.isSet(duration)) {
+        settings.durationSec = 3600;
+    }
+    if (settings.wholeProgram && !parser.isSet(reportEvery)) {
+        settings.reportEverySec = 600;
+    }
+    settings.program = parser.value(program);
+    settings.logFullStarts = count(logFullStarts, 0, 1000000);
+    settings.logSettledStarts = count(logSettledStarts, settings.logFullStarts, 1000000);
+    settings.offscreen = parser.isSet(offscreen);
     settings.simClient = QStringLiteral(SIM_CLIENT_PATH);
     settings.self = QCoreApplication::applicationFilePath();
     if (!ok || settings.durationSec < 10 || settings.warmupSec >= settings.durationSec) {
@@ -160,6 +185,8 @@ int usage() {
                  "            [--short-workers N] [--short-pause-ms MS] [--long-workers N]\n"
                  "            [--long-mib N] [--long-rate-mib N] [--verbose]\n"
                  "            [--host-prefix CMD]\n"
+                 "            [--whole-program [--program PATH] [--log-full-starts N]\n"
+                 "             [--log-settled-starts N] [--offscreen]]\n"
                  "T: seconds, or a number with s, m or h; the duration at least 10 s\n");
     return kMisused;
 }
@@ -199,5 +226,5 @@ int main(int argc, char** argv) {
     if (!settings) {
         return usage();
     }
-    return soak::runSoak(*settings);
+    return settings->wholeProgram ? soak::runWholeProgram(*settings) : soak::runSoak(*settings);
 }

@@ -164,8 +164,14 @@ int main(int argc, char** argv) {
     startup.run();
     engine.setOwnerWindow(static_cast<std::uintptr_t>(window.winId()));
     // What start-up used and let go of (settings, the password store's first answer, the
-    // first paint) goes back to the system once the window has settled.
+    // first paint) goes back to the system once the window has settled; from then on, once a
+    // minute, so does what the allocator holds free: hours of client restarts and of a log
+    // that turns over leave free pieces all through the heap, which it would keep for good.
     constexpr int kSettleMs = 5000;
+    constexpr int kReleaseEveryMs = 60000;
+    QTimer freeMemoryRelease;
+    QObject::connect(&freeMemoryRelease, &QTimer::timeout, [] { platform::releaseFreeMemory(); });
+    freeMemoryRelease.start(kReleaseEveryMs);
     QTimer::singleShot(kSettleMs, [] { platform::releaseFreeMemory(); });
     quitOnRequest.quitIfAsked();
     return application.exec();
