@@ -333,11 +333,9 @@ void SoakRun::checkTotal(const QString& moment) {
 }
 
 void SoakRun::scheduleDisturbance() {
-    if (m_settings.disturbEverySec <= 0) {
-        return;
+    if (const auto delayMs = nextDisturbanceMs(m_settings)) {
+        m_disturbTimer.start(*delayMs);
     }
-    const double factor = 0.5 + QRandomGenerator::global()->generateDouble();
-    m_disturbTimer.start(int(m_settings.disturbEverySec * factor * 1000));
 }
 
 // A kill -9 or a fallback of one client: most often one that serves a line, so that lines
@@ -598,6 +596,14 @@ void SoakRun::report(const ProcessFigures& start, const ProcessFigures& warm,
 int runSoak(const SoakSettings& settings) {
     SoakRun run(settings);
     return run.run();
+}
+
+std::optional<int> nextDisturbanceMs(const SoakSettings& settings) {
+    if (settings.disturbEverySec <= 0) {
+        return std::nullopt;
+    }
+    const double factor = 0.5 + QRandomGenerator::global()->generateDouble();
+    return int(settings.disturbEverySec * factor * 1000);
 }
 
 }  // namespace soak

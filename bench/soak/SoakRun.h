@@ -3,6 +3,8 @@
 // and judges and reports what it saw as it goes and at the end.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,10 @@ struct SoakSettings {
     int logSettledStarts = 2800;
     bool offscreen = false;  // Qt's offscreen platform in place of a virtual X display
 };
+
+// How long until the next disturbance: half to one and a half times the average, so that
+// disturbances fall at no fixed beat; nothing when they are off.
+std::optional<int> nextDisturbanceMs(const SoakSettings& settings);
 
 // Runs the whole soak; the process's exit status: 0 no fault, 1 faults, 3 the run could not
 // be carried out.

@@ -295,11 +295,9 @@ Reading WholeProgramRun::quietReading(const QString& moment) {
 }
 
 void WholeProgramRun::scheduleDisturbance() {
-    if (m_settings.disturbEverySec <= 0) {
-        return;
+    if (const auto delayMs = nextDisturbanceMs(m_settings)) {
+        m_disturbTimer.start(*delayMs);
     }
-    const double factor = 0.5 + QRandomGenerator::global()->generateDouble();
-    m_disturbTimer.start(int(m_settings.disturbEverySec * factor * 1000));
 }
 
 // A kill -9 or a fallback of one client (a client without a tunnel ignores the fallback).
