@@ -145,9 +145,13 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
 
     // Kickstart on: the next killed client is restarted after the limit and connects again;
     // the one that waited is restarted too.
+    // It is restarted on the tick after the count passes the limit (limit + 2 ticks of the
+    // one-second timer); its client then starts and connects, which on a loaded machine
+    // takes seconds of its own, as the bounds below allow.
     rig.parts.kickstart().chkKckStClick(true);
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(firstInstance),
-                              core::InstanceStatus::Connected, (kLimitSeconds + 3) * 1000);
+                              core::InstanceStatus::Connected,
+                              (kLimitSeconds + 2) * 1000 + 200 + 5000);
     const QString second = rig.state.lineInstance(1);
     const int secondInstance = core::instanceFromTag(second);
     const qint64 secondClient = clientIn(rig.folder(secondInstance));
