@@ -30,6 +30,9 @@ constexpr std::array kRows{
     Row::number("checktimeout", &S::checkTimeoutSec, {1, 60}),
     Row::number("checkidle", &S::checkIdleSec, {1, 3600}),
     Row::text("language", &S::language),
+    Row::text("line1use", &S::line1Use),
+    Row::text("line2use", &S::line2Use),
+    Row::number("sitememory", &S::siteMemoryMin, {1, 1440}),
 };
 
 template <typename Member>

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/LineUse.h"
 #include "core/WorkingMode.h"
 
 namespace core {
@@ -40,6 +41,17 @@ struct UserSettings {
     QStringList checkAddresses() const {
         return checkUrls.simplified().split(u' ', Qt::SkipEmptyParts);
     }
+
+    // "Line 1 uses" and "Line 2 uses" ("More settings"), as kept: `one`, `site` or
+    // `connection`; anything else reads as `one`.
+    QString line1Use = QStringLiteral("one");
+    QString line2Use = QStringLiteral("one");
+    // Minutes a website stays on the instance it was given after its last connection, on a
+    // line that keeps each website on one instance.
+    int siteMemoryMin = 30;
+
+    // What line `line` (1 or 2) serves.
+    LineUse lineUse(int line) const { return lineUseFromKey(line == 2 ? line2Use : line1Use); }
 
     std::optional<WorkingMode> workingMode() const { return workingModeAt(tun); }
     bool picksLineTwo() const {

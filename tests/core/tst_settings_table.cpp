@@ -79,6 +79,38 @@ class SettingsTableTest : public QObject {
             }
         }
     }
+
+    // What a line serves follows its own key; a value this version does not know (a later
+    // version's, a hand edit) serves as before the choice existed.
+    void lineUseReadsItsKey_data() {
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<core::LineUse>("use1");
+        QTest::addColumn<core::LineUse>("use2");
+        QTest::newRow("defaults") << "one"
+                                  << "one" << core::LineUse::One << core::LineUse::One;
+        QTest::newRow("each its own")
+            << "site"
+            << "connection" << core::LineUse::Site << core::LineUse::Connection;
+        QTest::newRow("unknown and empty") << "Site"
+                                           << "" << core::LineUse::One << core::LineUse::One;
+    }
+
+    void lineUseReadsItsKey() {
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(core::LineUse, use1);
+        QFETCH(core::LineUse, use2);
+        UserSettings values;
+        values.line1Use = line1;
+        values.line2Use = line2;
+        QCOMPARE(values.lineUse(1), use1);
+        QCOMPARE(values.lineUse(2), use2);
+        for (const core::LineUse use :
+             {core::LineUse::One, core::LineUse::Site, core::LineUse::Connection}) {
+            QCOMPARE(core::lineUseFromKey(core::lineUseKey(use)), use);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(SettingsTableTest)

@@ -64,7 +64,8 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\ncheckurl=" + v.checkUrls.section(u' ', 0, 0).toUtf8() +
            "\ncheckurls=" + v.checkUrls.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
-           "\nversion=1\n";
+           "\nline1use=" + v.line1Use.toUtf8() + "\nline2use=" + v.line2Use.toUtf8() +
+           "\nsitememory=" + number(v.siteMemoryMin) + "\nversion=1\n";
 }
 
 // The file's lines as a POSIX system writes them, whatever the system's line end.
@@ -145,6 +146,9 @@ class SettingsFileTest : public QObject {
         unusual.checkTimeoutSec = 60;
         unusual.checkIdleSec = 1;
         unusual.language = QStringLiteral("zh_CN");
+        unusual.line1Use = QStringLiteral("site");
+        unusual.line2Use = QStringLiteral("a later version's use");
+        unusual.siteMemoryMin = 1440;
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -198,6 +202,8 @@ class SettingsFileTest : public QObject {
         first.checkTimeoutSec = 7;
         first.checkIdleSec = 8;
         first.language = "fa";
+        first.line1Use = "connection";
+        first.siteMemoryMin = 1;
         QTest::newRow("first") << first;
         SettingsValues second = first;
         second.autoReset = true;
@@ -210,6 +216,8 @@ class SettingsFileTest : public QObject {
         second.skin = 6;
         second.checkTimeoutSec = 9;
         second.checkIdleSec = 10;
+        second.line2Use = "site";
+        second.siteMemoryMin = 2;
         QTest::newRow("second") << second;
     }
 
@@ -241,7 +249,8 @@ class SettingsFileTest : public QObject {
                    "checkurls=http://connectivitycheck.gstatic.com/generate_204 "
                    "http://cp.cloudflare.com/generate_204 "
                    "http://www.msftconnecttest.com/connecttest.txt\n"
-                   "checktimeout=5\ncheckidle=60\nlanguage=\nversion=1\n\n\n"
+                   "checktimeout=5\ncheckidle=60\nlanguage=\nline1use=one\nline2use=one\n"
+                   "sitememory=30\nversion=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
         QTest::newRow("this version") << current << current;
