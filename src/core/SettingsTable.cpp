@@ -30,6 +30,8 @@ constexpr std::array kRows{
     Row::number("checktimeout", &S::checkTimeoutSec, {1, 60}),
     Row::number("checkidle", &S::checkIdleSec, {1, 3600}),
     Row::text("language", &S::language),
+    Row::flag("ownregions", &S::eachOwnRegion),
+    Row::text("regions", &S::regions),
 };
 
 template <typename Member>

@@ -64,6 +64,7 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\ncheckurl=" + v.checkUrls.section(u' ', 0, 0).toUtf8() +
            "\ncheckurls=" + v.checkUrls.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
+           "\nownregions=" + flag(v.eachOwnRegion) + "\nregions=" + v.regions.toUtf8() +
            "\nversion=1\n";
 }
 
@@ -145,6 +146,8 @@ class SettingsFileTest : public QObject {
         unusual.checkTimeoutSec = 60;
         unusual.checkIdleSec = 1;
         unusual.language = QStringLiteral("zh_CN");
+        unusual.eachOwnRegion = true;
+        unusual.regions = QStringLiteral("AT FR");
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -198,6 +201,8 @@ class SettingsFileTest : public QObject {
         first.checkTimeoutSec = 7;
         first.checkIdleSec = 8;
         first.language = "fa";
+        first.eachOwnRegion = true;
+        first.regions = "IT";
         QTest::newRow("first") << first;
         SettingsValues second = first;
         second.autoReset = true;
@@ -210,6 +215,8 @@ class SettingsFileTest : public QObject {
         second.skin = 6;
         second.checkTimeoutSec = 9;
         second.checkIdleSec = 10;
+        second.eachOwnRegion = false;
+        second.regions = "AT BE CH";
         QTest::newRow("second") << second;
     }
 
@@ -241,7 +248,8 @@ class SettingsFileTest : public QObject {
                    "checkurls=http://connectivitycheck.gstatic.com/generate_204 "
                    "http://cp.cloudflare.com/generate_204 "
                    "http://www.msftconnecttest.com/connecttest.txt\n"
-                   "checktimeout=5\ncheckidle=60\nlanguage=\nversion=1\n\n\n"
+                   "checktimeout=5\ncheckidle=60\nlanguage=\nownregions=0\nregions=\n"
+                   "version=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
         QTest::newRow("this version") << current << current;
