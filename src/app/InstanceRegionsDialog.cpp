@@ -17,9 +17,9 @@ InstanceRegionsDialog::InstanceRegionsDialog(
     setObjectName(QStringLiteral("InstanceRegions"));
     setWindowTitle(tr("Each instance its own region"));
 
-    auto* note =
-        new QLabel(tr("OK on the O-Settings page writes each instance's file with its "
-                      "own region. A client sees it at its next start."));
+    auto* note = new QLabel(
+        tr("Each instance's file is written with its own region. A client sees it at its next "
+           "start."));
     note->setObjectName(QStringLiteral("regionsNote"));
     note->setWordWrap(true);
 
