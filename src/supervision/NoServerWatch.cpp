@@ -39,8 +39,13 @@ void NoServerWatch::candidatesCounted(int instance, std::int64_t count, const QS
         timer(instance).stop();
         return;
     }
-    // The latest count starts the wait anew: a restarted client counts again.
-    m_regions[static_cast<std::size_t>(instance - 1)] = region;
+    // A restart that counts none again (a short kickstart time) keeps the wait that runs: the
+    // region has had no server since its first count. Another region waits anew.
+    QString& waitingFor = m_regions[static_cast<std::size_t>(instance - 1)];
+    if (timer(instance).isActive() && waitingFor == region) {
+        return;
+    }
+    waitingFor = region;
     timer(instance).start(kWait);
 }
 
