@@ -33,6 +33,9 @@ constexpr std::array kRows{
     Row::text("line1use", &S::line1Use),
     Row::text("line2use", &S::line2Use),
     Row::number("sitememory", &S::siteMemoryMin, {1, 1440}),
+    Row::number("graphperiod", &S::graphPeriod, {0, 4}),
+    Row::number("graphseries", &S::graphSeries, {0, 4095}),
+    Row::text("trafficwindow", &S::trafficWindow),
 };
 
 template <typename Member>

@@ -65,7 +65,9 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\ncheckurls=" + v.checkUrls.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
            "\nline1use=" + v.line1Use.toUtf8() + "\nline2use=" + v.line2Use.toUtf8() +
-           "\nsitememory=" + number(v.siteMemoryMin) + "\nversion=1\n";
+           "\nsitememory=" + number(v.siteMemoryMin) + "\ngraphperiod=" + number(v.graphPeriod) +
+           "\ngraphseries=" + number(v.graphSeries) +
+           "\ntrafficwindow=" + v.trafficWindow.toUtf8() + "\nversion=1\n";
 }
 
 // The file's lines as a POSIX system writes them, whatever the system's line end.
@@ -149,6 +151,9 @@ class SettingsFileTest : public QObject {
         unusual.line1Use = QStringLiteral("site");
         unusual.line2Use = QStringLiteral("a later version's use");
         unusual.siteMemoryMin = 1440;
+        unusual.graphPeriod = 4;
+        unusual.graphSeries = 4095;
+        unusual.trafficWindow = QStringLiteral("-1920,-20,800,600");
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -204,6 +209,9 @@ class SettingsFileTest : public QObject {
         first.language = "fa";
         first.line1Use = "connection";
         first.siteMemoryMin = 1;
+        first.graphPeriod = 2;
+        first.graphSeries = 3;
+        first.trafficWindow = "10,20,640,480";
         QTest::newRow("first") << first;
         SettingsValues second = first;
         second.autoReset = true;
@@ -218,6 +226,9 @@ class SettingsFileTest : public QObject {
         second.checkIdleSec = 10;
         second.line2Use = "site";
         second.siteMemoryMin = 2;
+        second.graphPeriod = 1;
+        second.graphSeries = 48;
+        second.trafficWindow = "30,40,700,500";
         QTest::newRow("second") << second;
     }
 
@@ -250,7 +261,8 @@ class SettingsFileTest : public QObject {
                    "http://cp.cloudflare.com/generate_204 "
                    "http://www.msftconnecttest.com/connecttest.txt\n"
                    "checktimeout=5\ncheckidle=60\nlanguage=\nline1use=one\nline2use=one\n"
-                   "sitememory=30\nversion=1\n\n\n"
+                   "sitememory=30\ngraphperiod=0\ngraphseries=15\ntrafficwindow=\n"
+                   "version=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
         QTest::newRow("this version") << current << current;
