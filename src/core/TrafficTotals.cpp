@@ -108,10 +108,6 @@ void addTo(TrafficTotals::Amounts& amounts, const Traffic::LineReading& all,
     }
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("core", text);
-}
-
 }  // namespace
 
 TrafficTotals::TrafficTotals(QString path, Clock clock, Log log)
@@ -127,7 +123,9 @@ void TrafficTotals::load() {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         // Not readable now (rights, a lock): left where it is for the next start.
-        m_log(tr("Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.")
+        m_log(QCoreApplication::translate(
+                  "core",
+                  "Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.")
                   .arg(QDir::toNativeSeparators(m_path), file.errorString()));
         m_path.clear();
         return;
@@ -144,7 +142,7 @@ void TrafficTotals::load() {
     const auto months = entriesOf(root.value(QStringLiteral("months")), kMonthFormat);
     if (!document.isObject() || root.value(QStringLiteral("version")).toInt() != kFormatVersion ||
         !days || !months) {
-        setAside(tr("not the totals of this version"));
+        setAside(QCoreApplication::translate("core", "not the totals of this version"));
         return;
     }
     m_days = *days;
@@ -161,14 +159,18 @@ void TrafficTotals::setAside(const QString& why) {
                                     QStringLiteral("-%1.json").arg(n));
     }
     if (QFile::rename(m_path, aside)) {
-        m_log(tr("Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start "
-                 "afresh.")
+        m_log(QCoreApplication::translate(
+                  "core",
+                  "Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start "
+                  "afresh.")
                   .arg(QDir::toNativeSeparators(m_path), why, QDir::toNativeSeparators(aside)));
         return;
     }
     // It cannot be moved: never overwrite it, keep this run's totals in memory.
-    m_log(tr("Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this "
-             "run are not kept.")
+    m_log(QCoreApplication::translate(
+              "core",
+              "Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this "
+              "run are not kept.")
               .arg(QDir::toNativeSeparators(m_path), why));
     m_path.clear();
 }
@@ -208,7 +210,7 @@ bool TrafficTotals::save() {
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        m_log(tr("Traffic totals: %1 cannot be written (%2).")
+        m_log(QCoreApplication::translate("core", "Traffic totals: %1 cannot be written (%2).")
                   .arg(QDir::toNativeSeparators(m_path), file.errorString()));
         return false;
     }
