@@ -196,6 +196,55 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>TrafficFigures</name>
+    <message>
+        <source>no limit</source>
+        <extracomment>A server&apos;s rate limit of 0: the tunnel&apos;s speed is not limited.</extracomment>
+        <translation>sin límite</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTips</name>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <extracomment>Download (↓) and upload (↑) speeds, as &quot;↓1.2 MB/s ↑40 KB/s&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>amounts</comment>
+        <extracomment>Traffic down (↓) and up (↑), as &quot;↓1.5 MB ↑200 KB&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>limits</comment>
+        <extracomment>The rate limits of an instance&apos;s tunnel, download (↓) and upload (↑), each a speed or &quot;no limit&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A serving line in the tray tip: %1 the line (&quot;#1&quot;), %2 its speeds (&quot;↓1.2 MB/s ↑40 KB/s&quot;), %3 the instance it serves (&quot;P2&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Region: %1, protocol: %2</source>
+        <translation>Región: %1, protocolo: %2</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>Región: %1</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>Protocolo: %1</translation>
+    </message>
+    <message>
+        <source>Limits: %1</source>
+        <translation>Límites: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -216,6 +265,37 @@ Terima kasih - thank you for using Orvane!</source>
     <message>
         <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
         <translation>El archivo de cada instancia se escribe con su propia región. El cliente la verá en su próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceTableModel</name>
+    <message>
+        <source>Instance</source>
+        <translation>Instancia</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Region, protocol</source>
+        <translation>Región, protocolo</translation>
+    </message>
+    <message>
+        <source>Rate limits</source>
+        <translation>Límites de velocidad</translation>
+    </message>
+    <message>
+        <source>Connected since</source>
+        <translation>Conectado desde</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>
@@ -399,6 +479,10 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: %2</source>
         <translation>Línea %1: %2</translation>
     </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfico</translation>
+    </message>
 </context>
 <context>
     <name>app::MessageBoxSink</name>
@@ -533,6 +617,82 @@ Close Orvane without saving the settings?</source>
     </message>
 </context>
 <context>
+    <name>app::TotalsTableModel</name>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrafficWindow</name>
+    <message>
+        <source>Orvane: Traffic</source>
+        <translation>Orvane: tráfico</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation>Instancias</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>Últimos 31 días</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>%1 ↓</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) download.</extracomment>
+        <translation>%1 ↓</translation>
+    </message>
+    <message>
+        <source>%1 ↑</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) upload.</extracomment>
+        <translation>%1 ↑</translation>
+    </message>
+</context>
+<context>
     <name>app::TrayController</name>
     <message>
         <source>Orvane, Smart Multi Psiphon Manager</source>
@@ -541,6 +701,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane XE, Smart Multi Psiphon Manager</source>
         <translation>Orvane XE, gestor inteligente de varios Psiphon</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfico</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -716,6 +888,26 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Slovakia</source>
         <translation>Eslovaquia</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.</source>
+        <translation>Totales de tráfico: no se puede leer %1 (%2); los totales de esta ejecución empiezan en 0.</translation>
+    </message>
+    <message>
+        <source>not the totals of this version</source>
+        <translation>no son los totales de esta versión</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start afresh.</source>
+        <translation>Totales de tráfico: %1 estaba dañado (%2) y se guarda como %3; los totales empiezan de nuevo.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this run are not kept.</source>
+        <translation>Totales de tráfico: %1 está dañado (%2) y no se puede apartar; los totales de esta ejecución no se guardan.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be written (%2).</source>
+        <translation>Totales de tráfico: no se puede escribir %1 (%2).</translation>
     </message>
 </context>
 <context>

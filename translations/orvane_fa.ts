@@ -196,6 +196,55 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>TrafficFigures</name>
+    <message>
+        <source>no limit</source>
+        <extracomment>A server&apos;s rate limit of 0: the tunnel&apos;s speed is not limited.</extracomment>
+        <translation>بدون محدودیت</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTips</name>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <extracomment>Download (↓) and upload (↑) speeds, as &quot;↓1.2 MB/s ↑40 KB/s&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>amounts</comment>
+        <extracomment>Traffic down (↓) and up (↑), as &quot;↓1.5 MB ↑200 KB&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>limits</comment>
+        <extracomment>The rate limits of an instance&apos;s tunnel, download (↓) and upload (↑), each a speed or &quot;no limit&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A serving line in the tray tip: %1 the line (&quot;#1&quot;), %2 its speeds (&quot;↓1.2 MB/s ↑40 KB/s&quot;), %3 the instance it serves (&quot;P2&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Region: %1, protocol: %2</source>
+        <translation>منطقه: %1، پروتکل: %2</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>منطقه: %1</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>پروتکل: %1</translation>
+    </message>
+    <message>
+        <source>Limits: %1</source>
+        <translation>محدودیت‌ها: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -216,6 +265,37 @@ Terima kasih - thank you for using Orvane!</source>
     <message>
         <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
         <translation>فایل هر نمونه با منطقهٔ خودش نوشته می‌شود. کلاینت آن را در شروع بعدی می‌بیند.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceTableModel</name>
+    <message>
+        <source>Instance</source>
+        <translation>نمونه</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>وضعیت</translation>
+    </message>
+    <message>
+        <source>Region, protocol</source>
+        <translation>منطقه، پروتکل</translation>
+    </message>
+    <message>
+        <source>Rate limits</source>
+        <translation>محدودیت سرعت</translation>
+    </message>
+    <message>
+        <source>Connected since</source>
+        <translation>متصل از</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>سرعت</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>امروز</translation>
     </message>
 </context>
 <context>
@@ -399,6 +479,10 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Line %1: %2</source>
         <translation>خط %1: %2</translation>
     </message>
+    <message>
+        <source>Traffic</source>
+        <translation>ترافیک</translation>
+    </message>
 </context>
 <context>
     <name>app::MessageBoxSink</name>
@@ -533,6 +617,82 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     </message>
 </context>
 <context>
+    <name>app::TotalsTableModel</name>
+    <message>
+        <source>Day</source>
+        <translation>روز</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>ماه</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>دریافت</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>ارسال</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>کل</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrafficWindow</name>
+    <message>
+        <source>Orvane: Traffic</source>
+        <translation>Orvane: ترافیک</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 دقیقه</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 دقیقه</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 ساعت</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 ساعت</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ساعت</translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation>نمونه‌ها</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>31 روز اخیر</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>12 ماه اخیر</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>بازه:</translation>
+    </message>
+    <message>
+        <source>%1 ↓</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) download.</extracomment>
+        <translation>%1 ↓</translation>
+    </message>
+    <message>
+        <source>%1 ↑</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) upload.</extracomment>
+        <translation>%1 ↑</translation>
+    </message>
+</context>
+<context>
     <name>app::TrayController</name>
     <message>
         <source>Orvane, Smart Multi Psiphon Manager</source>
@@ -541,6 +701,18 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>Orvane XE, Smart Multi Psiphon Manager</source>
         <translation>Orvane XE، مدیر هوشمند چند Psiphon</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>نمایش</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>ترافیک</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
@@ -716,6 +888,26 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>Slovakia</source>
         <translation>اسلواکی</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.</source>
+        <translation>مجموع ترافیک: %1 خوانده نمی‌شود (%2)؛ مجموع این اجرا از 0 آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>not the totals of this version</source>
+        <translation>مجموع‌های این نسخه نیست</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start afresh.</source>
+        <translation>مجموع ترافیک: %1 آسیب دیده بود (%2) و با نام %3 نگه داشته شد؛ مجموع‌ها از نو آغاز می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this run are not kept.</source>
+        <translation>مجموع ترافیک: %1 آسیب دیده است (%2) و کنار گذاشته نمی‌شود؛ مجموع این اجرا نگه داشته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be written (%2).</source>
+        <translation>مجموع ترافیک: %1 نوشته نمی‌شود (%2).</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,55 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>TrafficFigures</name>
+    <message>
+        <source>no limit</source>
+        <extracomment>A server&apos;s rate limit of 0: the tunnel&apos;s speed is not limited.</extracomment>
+        <translation>без ограничения</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTips</name>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <extracomment>Download (↓) and upload (↑) speeds, as &quot;↓1.2 MB/s ↑40 KB/s&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>amounts</comment>
+        <extracomment>Traffic down (↓) and up (↑), as &quot;↓1.5 MB ↑200 KB&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>limits</comment>
+        <extracomment>The rate limits of an instance&apos;s tunnel, download (↓) and upload (↑), each a speed or &quot;no limit&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A serving line in the tray tip: %1 the line (&quot;#1&quot;), %2 its speeds (&quot;↓1.2 MB/s ↑40 KB/s&quot;), %3 the instance it serves (&quot;P2&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Region: %1, protocol: %2</source>
+        <translation>Регион: %1, протокол: %2</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>Регион: %1</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>Протокол: %1</translation>
+    </message>
+    <message>
+        <source>Limits: %1</source>
+        <translation>Ограничения: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -216,6 +265,37 @@ Terima kasih - thank you for using Orvane!</source>
     <message>
         <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
         <translation>Файл каждого экземпляра записывается с его регионом. Клиент увидит его при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceTableModel</name>
+    <message>
+        <source>Instance</source>
+        <translation>Экземпляр</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Region, protocol</source>
+        <translation>Регион, протокол</translation>
+    </message>
+    <message>
+        <source>Rate limits</source>
+        <translation>Ограничения скорости</translation>
+    </message>
+    <message>
+        <source>Connected since</source>
+        <translation>Подключён с</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
     </message>
 </context>
 <context>
@@ -399,6 +479,10 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: %2</source>
         <translation>Линия %1: %2</translation>
     </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Трафик</translation>
+    </message>
 </context>
 <context>
     <name>app::MessageBoxSink</name>
@@ -533,6 +617,82 @@ Close Orvane without saving the settings?</source>
     </message>
 </context>
 <context>
+    <name>app::TotalsTableModel</name>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Отдача</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrafficWindow</name>
+    <message>
+        <source>Orvane: Traffic</source>
+        <translation>Orvane: трафик</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 минут</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 минут</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 часов</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 часов</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 часа</translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation>Экземпляры</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>Последние 31 день</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Последние 12 месяцев</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Период:</translation>
+    </message>
+    <message>
+        <source>%1 ↓</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) download.</extracomment>
+        <translation>%1 ↓</translation>
+    </message>
+    <message>
+        <source>%1 ↑</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) upload.</extracomment>
+        <translation>%1 ↑</translation>
+    </message>
+</context>
+<context>
     <name>app::TrayController</name>
     <message>
         <source>Orvane, Smart Multi Psiphon Manager</source>
@@ -541,6 +701,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane XE, Smart Multi Psiphon Manager</source>
         <translation>Orvane XE, умный менеджер нескольких Psiphon</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Трафик</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
@@ -716,6 +888,26 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Slovakia</source>
         <translation>Словакия</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.</source>
+        <translation>Итоги трафика: не удаётся прочитать %1 (%2); итоги этого запуска начинаются с 0.</translation>
+    </message>
+    <message>
+        <source>not the totals of this version</source>
+        <translation>это не итоги этой версии</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start afresh.</source>
+        <translation>Итоги трафика: файл %1 был повреждён (%2) и сохранён как %3; итоги начинаются заново.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this run are not kept.</source>
+        <translation>Итоги трафика: файл %1 повреждён (%2), и его не удаётся отложить; итоги этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be written (%2).</source>
+        <translation>Итоги трафика: не удаётся записать %1 (%2).</translation>
     </message>
 </context>
 <context>

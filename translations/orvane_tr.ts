@@ -196,6 +196,55 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
     </message>
 </context>
 <context>
+    <name>TrafficFigures</name>
+    <message>
+        <source>no limit</source>
+        <extracomment>A server&apos;s rate limit of 0: the tunnel&apos;s speed is not limited.</extracomment>
+        <translation>sınırsız</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTips</name>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <extracomment>Download (↓) and upload (↑) speeds, as &quot;↓1.2 MB/s ↑40 KB/s&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>amounts</comment>
+        <extracomment>Traffic down (↓) and up (↑), as &quot;↓1.5 MB ↑200 KB&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>limits</comment>
+        <extracomment>The rate limits of an instance&apos;s tunnel, download (↓) and upload (↑), each a speed or &quot;no limit&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A serving line in the tray tip: %1 the line (&quot;#1&quot;), %2 its speeds (&quot;↓1.2 MB/s ↑40 KB/s&quot;), %3 the instance it serves (&quot;P2&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Region: %1, protocol: %2</source>
+        <translation>Bölge: %1, protokol: %2</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>Bölge: %1</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>Protokol: %1</translation>
+    </message>
+    <message>
+        <source>Limits: %1</source>
+        <translation>Sınırlar: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -216,6 +265,37 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
     <message>
         <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
         <translation>Her örneğin dosyası kendi bölgesiyle yazılır. İstemci bunu bir sonraki başlangıçta görür.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceTableModel</name>
+    <message>
+        <source>Instance</source>
+        <translation>Örnek</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Region, protocol</source>
+        <translation>Bölge, protokol</translation>
+    </message>
+    <message>
+        <source>Rate limits</source>
+        <translation>Hız sınırları</translation>
+    </message>
+    <message>
+        <source>Connected since</source>
+        <translation>Bağlandığı saat</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
     </message>
 </context>
 <context>
@@ -399,6 +479,10 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Line %1: %2</source>
         <translation>Hat %1: %2</translation>
     </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafik</translation>
+    </message>
 </context>
 <context>
     <name>app::MessageBoxSink</name>
@@ -533,6 +617,82 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
 </context>
 <context>
+    <name>app::TotalsTableModel</name>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndirme</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Yükleme</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrafficWindow</name>
+    <message>
+        <source>Orvane: Traffic</source>
+        <translation>Orvane: Trafik</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 dakika</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 dakika</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 saat</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 saat</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 saat</translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation>Örnekler</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>Son 31 gün</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Son 12 ay</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Süre:</translation>
+    </message>
+    <message>
+        <source>%1 ↓</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) download.</extracomment>
+        <translation>%1 ↓</translation>
+    </message>
+    <message>
+        <source>%1 ↑</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) upload.</extracomment>
+        <translation>%1 ↑</translation>
+    </message>
+</context>
+<context>
     <name>app::TrayController</name>
     <message>
         <source>Orvane, Smart Multi Psiphon Manager</source>
@@ -541,6 +701,18 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>Orvane XE, Smart Multi Psiphon Manager</source>
         <translation>Orvane XE, akıllı çoklu Psiphon yöneticisi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafik</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çıkış</translation>
     </message>
 </context>
 <context>
@@ -716,6 +888,26 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>Slovakia</source>
         <translation>Slovakya</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.</source>
+        <translation>Trafik toplamları: %1 okunamıyor (%2); bu çalışmanın toplamları 0&apos;dan başlıyor.</translation>
+    </message>
+    <message>
+        <source>not the totals of this version</source>
+        <translation>bu sürümün toplamları değil</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start afresh.</source>
+        <translation>Trafik toplamları: %1 bozuktu (%2) ve %3 olarak saklandı; toplamlar yeniden başlıyor.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this run are not kept.</source>
+        <translation>Trafik toplamları: %1 bozuk (%2) ve kenara alınamıyor; bu çalışmanın toplamları saklanmıyor.</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be written (%2).</source>
+        <translation>Trafik toplamları: %1 yazılamıyor (%2).</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,55 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>TrafficFigures</name>
+    <message>
+        <source>no limit</source>
+        <extracomment>A server&apos;s rate limit of 0: the tunnel&apos;s speed is not limited.</extracomment>
+        <translation>不限</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTips</name>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <extracomment>Download (↓) and upload (↑) speeds, as &quot;↓1.2 MB/s ↑40 KB/s&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>amounts</comment>
+        <extracomment>Traffic down (↓) and up (↑), as &quot;↓1.5 MB ↑200 KB&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>↓%1 ↑%2</source>
+        <comment>limits</comment>
+        <extracomment>The rate limits of an instance&apos;s tunnel, download (↓) and upload (↑), each a speed or &quot;no limit&quot;.</extracomment>
+        <translation>↓%1 ↑%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A serving line in the tray tip: %1 the line (&quot;#1&quot;), %2 its speeds (&quot;↓1.2 MB/s ↑40 KB/s&quot;), %3 the instance it serves (&quot;P2&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Region: %1, protocol: %2</source>
+        <translation>区域：%1，协议：%2</translation>
+    </message>
+    <message>
+        <source>Region: %1</source>
+        <translation>区域：%1</translation>
+    </message>
+    <message>
+        <source>Protocol: %1</source>
+        <translation>协议：%1</translation>
+    </message>
+    <message>
+        <source>Limits: %1</source>
+        <translation>限速：%1</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -216,6 +265,37 @@ Terima kasih - thank you for using Orvane!</source>
     <message>
         <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
         <translation>每个实例的文件写入其自己的区域。客户端在下次启动时使用它。</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceTableModel</name>
+    <message>
+        <source>Instance</source>
+        <translation>实例</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Region, protocol</source>
+        <translation>区域，协议</translation>
+    </message>
+    <message>
+        <source>Rate limits</source>
+        <translation>速率限制</translation>
+    </message>
+    <message>
+        <source>Connected since</source>
+        <translation>连接时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
     </message>
 </context>
 <context>
@@ -399,6 +479,10 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: %2</source>
         <translation>线路 %1：%2</translation>
     </message>
+    <message>
+        <source>Traffic</source>
+        <translation>流量</translation>
+    </message>
 </context>
 <context>
     <name>app::MessageBoxSink</name>
@@ -533,6 +617,82 @@ Close Orvane without saving the settings?</source>
     </message>
 </context>
 <context>
+    <name>app::TotalsTableModel</name>
+    <message>
+        <source>Day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrafficWindow</name>
+    <message>
+        <source>Orvane: Traffic</source>
+        <translation>Orvane：流量</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 小时</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 小时</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 小时</translation>
+    </message>
+    <message>
+        <source>Instances</source>
+        <translation>实例</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>最近 31 天</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>最近 12 个月</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>时段：</translation>
+    </message>
+    <message>
+        <source>%1 ↓</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) download.</extracomment>
+        <translation>%1 ↓</translation>
+    </message>
+    <message>
+        <source>%1 ↑</source>
+        <extracomment>A series of the speed graph: a line&apos;s or an instance&apos;s (%1) upload.</extracomment>
+        <translation>%1 ↑</translation>
+    </message>
+</context>
+<context>
     <name>app::TrayController</name>
     <message>
         <source>Orvane, Smart Multi Psiphon Manager</source>
@@ -541,6 +701,18 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Orvane XE, Smart Multi Psiphon Manager</source>
         <translation>Orvane XE，智能多 Psiphon 管理器</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>流量</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -716,6 +888,26 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Slovakia</source>
         <translation>斯洛伐克</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be read (%2); the totals of this run start from 0.</source>
+        <translation>流量统计：无法读取 %1（%2）；本次运行的统计从 0 开始。</translation>
+    </message>
+    <message>
+        <source>not the totals of this version</source>
+        <translation>不是本版本的统计</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 was damaged (%2) and is kept as %3; the totals start afresh.</source>
+        <translation>流量统计：%1 已损坏（%2），已保存为 %3；统计重新开始。</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 is damaged (%2) and cannot be set aside; the totals of this run are not kept.</source>
+        <translation>流量统计：%1 已损坏（%2）且无法移开；本次运行的统计不会保存。</translation>
+    </message>
+    <message>
+        <source>Traffic totals: %1 cannot be written (%2).</source>
+        <translation>流量统计：无法写入 %1（%2）。</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@ QString Captions::statusTip(const QString& stopMessage, const QString& region,
     return lines.join(u'\n');
 }
 
-QString Captions::number(double value) {
+QString Captions::number(double value, int decimals) {
     // Written in the C locale, then given the user's decimal separator: the digits stay
     // Latin where the user's locale writes Arabic-Indic or other digits. Such locales also
     // have a separator of their own (Persian "٫"), which makes no sense between Latin
@@ -91,8 +91,8 @@ QString Captions::number(double value) {
     const QLocale locale;
     const bool latinDigits = locale.zeroDigit() == QStringLiteral("0");
     const QString point = latinDigits ? locale.decimalPoint() : QStringLiteral(".");
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(u'0')) {
+    QString text = QString::number(value, 'f', decimals);
+    while (text.contains(u'.') && text.endsWith(u'0')) {
         text.chop(1);
     }
     if (text.endsWith(u'.')) {

@@ -34,8 +34,8 @@ class Captions {
 
     // A number of megabytes, without unit: the pattern "0.##" in the user's number format
     // ("0", "1.5", "12.25"; "1,5" where the decimal separator is a comma), with Latin digits
-    // whatever digits the user's locale writes.
-    static QString number(double value);
+    // whatever digits the user's locale writes. `decimals` at most, trailing zeros dropped.
+    static QString number(double value, int decimals = 2);
 
     // `text` as a left-to-right island when the layout runs right to left; unchanged otherwise.
     static QString leftToRight(const QString& text);

@@ -94,6 +94,8 @@ void MainWindow::buildControls() {
     Image1->setScaledContents(true);
     startBtn = place(new QPushButton(tr("Start"), this), "startBtn", 249, 8, 75, 30);
     hideBtn = place(new QPushButton(tr("Hide"), this), "hideBtn", 249, 44, 75, 30);
+    // Between the logo and the Hide button, where it moves none of the others.
+    trafficBtn = place(new QPushButton(tr("Traffic"), this), "trafficBtn", 166, 44, 75, 30);
 
     PageControl1 = place(new QTabWidget(this), "PageControl1", 2, 76, 329, 241);
     PageControl1->setFont(pixelFont(QStringLiteral("Tahoma"), 13));

@@ -32,6 +32,7 @@ class Shell;
 namespace app {
 
 class ErrorReport;
+class TrafficWindow;
 
 // What the window itself reaches the outside world through: its dialogs, the error report,
 // the shell for its links, the first-run marker and the login entry. The program passes the
@@ -64,6 +65,7 @@ class MainWindow : public QWidget {
     QLabel* Image1;
     QPushButton* startBtn;
     QPushButton* hideBtn;
+    QPushButton* trafficBtn;  // "Traffic": the Traffic window
     QTabWidget* PageControl1;
     StatusBar* StatusBar1;
 
@@ -134,6 +136,9 @@ class MainWindow : public QWidget {
     void StatusBar1Click();
     void ipWatcherTimer();
     void hideBtnClick();
+    // "Traffic" (here and in the tray's menu): shows the Traffic window, made at its first use.
+    void trafficBtnClick();
+    TrafficWindow* trafficWindow() const { return m_trafficWindow; }
     // The Psiphon group of the O-Settings page: the proxy check box and "OK".
     void CheckBox1Click();
     void Button1Click();
@@ -165,6 +170,10 @@ class MainWindow : public QWidget {
     void mirrorState();
     void connectPeriphery();
     QStringList trayDetailLines() const;
+    QStringList traySpeedLines() const;
+    // The tooltips of the instance rows and the line captions: speeds, region, protocol and
+    // rate limits, kept up to date while the window is shown.
+    void showTrafficTips();
     void connectHandlers();
 
     // Window creation: loads what the engine needs and puts the program into its idle
@@ -207,6 +216,7 @@ class MainWindow : public QWidget {
     SettingBindings m_settingControls{this, [this] { storeSettingsWhenIdle(); }};
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
+    TrafficWindow* m_trafficWindow = nullptr;
     bool m_loadingPassword = false;
     bool m_closingForQuit = false;
 };

@@ -11,6 +11,9 @@
 #include "app/Links.h"
 #include "app/MainWindow.h"
 #include "app/Skins.h"
+#include "app/TrafficTips.h"
+#include "app/TrafficWindow.h"
+#include "core/TrafficMeter.h"
 
 namespace app {
 
@@ -28,9 +31,55 @@ void MainWindow::connectPeriphery() {
     connect(hideBtn, &QPushButton::clicked, this, [this] { hideBtnClick(); });
     connect(&ipWatcher, &QTimer::timeout, this, [this] { ipWatcherTimer(); });
 
-    auto showLinesInTip = [this] { m_tray->setDetailLines(trayDetailLines()); };
+    connect(trafficBtn, &QPushButton::clicked, this, [this] { trafficBtnClick(); });
+
+    auto showLinesInTip = [this] { m_tray->setDetailLines(trayDetailLines(), traySpeedLines()); };
     connect(&m_state, &core::RuntimeState::lineViewChanged, this, showLinesInTip);
     connect(&m_state, &core::RuntimeState::runningChanged, this, showLinesInTip);
+    connect(&m_engine.trafficMeter(), &core::TrafficMeter::sampled, this, [this, showLinesInTip] {
+        showLinesInTip();
+        showTrafficTips();
+    });
+    connect(&m_state, &core::RuntimeState::instanceInfoChanged, this,
+            [this] { showTrafficTips(); });
+
+    m_tray->setRunning(m_state.isRunning());
+    connect(&m_state, &core::RuntimeState::runningChanged, m_tray.get(),
+            &TrayController::setRunning);
+    connect(m_tray.get(), &TrayController::trafficAsked, this, [this] { trafficBtnClick(); });
+    connect(m_tray.get(), &TrayController::startStopAsked, this, [this] { startBtnClick(); });
+    // As the window's close: refused while running, the settings saved otherwise.
+    connect(m_tray.get(), &TrayController::quitAsked, this, [this] {
+        if (close()) {
+            QCoreApplication::quit();
+        }
+    });
+}
+
+void MainWindow::trafficBtnClick() {
+    if (!m_trafficWindow) {
+        m_trafficWindow = new TrafficWindow(m_engine, this);
+    }
+    m_trafficWindow->showAndRaise();
+}
+
+void MainWindow::showTrafficTips() {
+    if (!isVisible()) {
+        return;
+    }
+    const core::TrafficMeter& meter = m_engine.trafficMeter();
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        Label1to4[static_cast<std::size_t>(n - 1)]->setToolTip(
+            TrafficTips::instance(n, meter.speeds().instance(n), m_state.instanceInfo(n)));
+    }
+    for (int line = 1; line <= core::kLineCount; ++line) {
+        const core::LineState& where = m_state.lineState(line);
+        const core::InstanceInfo info =
+            where.isServing() ? m_state.instanceInfo(where.instance) : core::InstanceInfo{};
+        (line == 1 ? lblCon1 : lblCon2)
+            ->setToolTip(
+                TrafficTips::line(line, where.instanceTag(), meter.speeds().line(line), info));
+    }
 }
 
 void MainWindow::fillSkinBox() {
@@ -92,6 +141,21 @@ QStringList MainWindow::trayDetailLines() const {
     QStringList lines;
     for (int line = 1; line <= core::kLineCount; ++line) {
         lines << tr("Line %1: %2").arg(line).arg(Captions::line(line, m_state.lineView(line)));
+    }
+    return lines;
+}
+
+QStringList MainWindow::traySpeedLines() const {
+    if (!m_state.isRunning()) {
+        return {};
+    }
+    QStringList lines;
+    for (int line = 1; line <= core::kLineCount; ++line) {
+        const core::LineState& where = m_state.lineState(line);
+        if (where.isServing()) {
+            lines << TrafficTips::lineSpeeds(line, where.instanceTag(),
+                                             m_engine.trafficMeter().speeds().line(line));
+        }
     }
     return lines;
 }

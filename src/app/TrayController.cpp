@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "app/Captions.h"
+
 namespace app {
 
 TrayController::TrayController(QWidget& window, bool trayAvailable, QObject* parent)
@@ -14,6 +16,19 @@ TrayController::TrayController(QWidget& window, bool trayAvailable, QObject* par
     }
     m_icon.setIcon(icon);
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayController::iconActivated);
+
+    m_show = m_menu.addAction(tr("Show"), this, [this] { restore(); });
+    m_traffic = m_menu.addAction(tr("Traffic"), this, [this] { emit trafficAsked(); });
+    m_startStop = m_menu.addAction(QString(), this, [this] { emit startStopAsked(); });
+    m_menu.addSeparator();
+    m_quit = m_menu.addAction(tr("Quit"), this, [this] { emit quitAsked(); });
+    setRunning(false);
+    m_icon.setContextMenu(&m_menu);
+}
+
+void TrayController::setRunning(bool running) {
+    m_startStop->setText(Captions::startButton(running));
+    m_quit->setEnabled(!running);
 }
 
 bool TrayController::systemTrayAvailable() {
@@ -78,17 +93,26 @@ void TrayController::restore() {
     m_window.activateWindow();
 }
 
-void TrayController::setDetailLines(const QStringList& lines) {
-    m_detailLines = lines;
+void TrayController::setDetailLines(const QStringList& figures, const QStringList& speeds) {
+    m_figureLines = figures;
+    m_speedLines = speeds;
     if (m_inTray) {
         m_icon.setToolTip(toolTip());
     }
 }
 
 QString TrayController::toolTip() const {
-    QStringList parts{tipFor(m_route)};
-    parts.append(m_detailLines);
-    return parts.join(QLatin1Char('\n'));
+    const QString title = tipFor(m_route);
+    const auto with = [&title](const QStringList& lines) { return QStringList(title) + lines; };
+    QString tip = with(m_figureLines + m_speedLines).join(QLatin1Char('\n'));
+    if (tip.size() > kTipLimit && !m_speedLines.isEmpty()) {
+        tip = with(m_speedLines).join(QLatin1Char('\n'));
+    }
+    if (tip.size() > kTipLimit) {
+        // Never half a surrogate pair.
+        tip.truncate(tip.at(kTipLimit - 1).isHighSurrogate() ? kTipLimit - 1 : kTipLimit);
+    }
+    return tip;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAction>
+#include <QMenu>
 #include <QObject>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -14,6 +16,9 @@ namespace app {
 // hidden -> shown by a left press on the icon. Every other action on the icon changes
 // nothing. Where the desktop has no notification area, hiding would leave no way back, so
 // both routes leave the window minimized (reachable from the task bar) instead.
+//
+// The icon's context menu offers "Show", "Traffic", "Start"/"Stop" and "Quit" (only while
+// idle, as closing the window is); the window acts on what it asks for.
 class TrayController : public QObject {
     Q_OBJECT
   public:
@@ -43,10 +48,29 @@ class TrayController : public QObject {
     void setTrayAvailable(bool available) { m_trayAvailable = available; }
     const QSystemTrayIcon& icon() const { return m_icon; }
 
-    // Extra lines for the tip while running (each line's instance and traffic); an empty
-    // list leaves the plain tip. Updates a tip that is showing.
-    void setDetailLines(const QStringList& lines);
+    // The most the shell shows of a tip: 128 UTF-16 units with the closing zero.
+    static constexpr int kTipLimit = 127;
+
+    // Extra lines for the tip while running: each line's instance and traffic (`figures`)
+    // and each serving line's speeds (`speeds`). Where the title and both do not fit within
+    // kTipLimit, the speeds stand in place of the figures (which the Traffic window shows);
+    // whatever does not fit even so is cut. Empty lists leave the plain tip. Updates a tip
+    // that is showing.
+    void setDetailLines(const QStringList& figures, const QStringList& speeds = {});
     QString toolTip() const;
+
+    // The menu's "Start"/"Stop" follows the running state; "Quit" is offered only while idle.
+    void setRunning(bool running);
+    const QMenu& menu() const { return m_menu; }
+    QAction* showAction() const { return m_show; }
+    QAction* trafficAction() const { return m_traffic; }
+    QAction* startStopAction() const { return m_startStop; }
+    QAction* quitAction() const { return m_quit; }
+
+  signals:
+    void trafficAsked();
+    void startStopAsked();
+    void quitAsked();
 
   private:
     QWidget& m_window;
@@ -54,7 +78,13 @@ class TrayController : public QObject {
     bool m_trayAvailable;
     bool m_inTray = false;
     Route m_route = Route::HideButton;
-    QStringList m_detailLines;
+    QStringList m_figureLines;
+    QStringList m_speedLines;
+    QMenu m_menu;
+    QAction* m_show;
+    QAction* m_traffic;
+    QAction* m_startStop;
+    QAction* m_quit;
 };
 
 }  // namespace app

@@ -42,6 +42,8 @@ void RuntimeState::setInstanceStatus(int instance, InstanceStatus status) {
         return;
     }
     slot = status;
+    m_connectedSince[instanceIndex(instance)] =
+        status == InstanceStatus::Connected ? QDateTime::currentDateTime() : QDateTime();
     emit instanceStatusChanged(instance, status);
 }
 

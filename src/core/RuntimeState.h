@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,10 @@ class RuntimeState : public QObject {
     // Instance status and KickStart watch flag (the button's visibility).
     InstanceStatus instanceStatus(int instance) const;
     bool isKickStartShown(int instance) const;
+    // The local time the instance became Connected; invalid while it is not.
+    QDateTime connectedSince(int instance) const {
+        return m_connectedSince[instanceIndex(instance)];
+    }
 
     // What happened to an instance: its status, its KickStart button and the log line that
     // says why (`reason`, none when empty) change together, in that order, so that a reader of
@@ -139,6 +144,7 @@ class RuntimeState : public QObject {
     bool m_running = false;
     std::array<InstanceStatus, kInstanceCount> m_status{};
     std::array<bool, kInstanceCount> m_kickStartShown{};
+    std::array<QDateTime, kInstanceCount> m_connectedSince{};
     std::array<InstanceInfo, kInstanceCount> m_info{};
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};

@@ -35,6 +35,9 @@ constexpr std::array kRows{
     Row::number("sitememory", &S::siteMemoryMin, {1, 1440}),
     Row::flag("ownregions", &S::eachOwnRegion),
     Row::text("regions", &S::regions),
+    Row::number("graphperiod", &S::graphPeriod, {0, 4}),
+    Row::number("graphseries", &S::graphSeries, {0, 4095}),
+    Row::text("trafficwindow", &S::trafficWindow),
 };
 
 template <typename Member>

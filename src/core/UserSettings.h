@@ -57,6 +57,13 @@ struct UserSettings {
     // line that keeps each website on one instance.
     int siteMemoryMin = 30;
 
+    // The Traffic window: the period its graph shows (a core::GraphPeriod, 5 minutes first),
+    // the series it draws (a bit per core::SpeedSeries, both lines both ways at first), and
+    // its place and size ("x,y,width,height"; empty until it was first shown).
+    int graphPeriod = 0;
+    int graphSeries = 15;
+    QString trafficWindow;
+
     // What line `line` (1 or 2) serves.
     LineUse lineUse(int line) const { return lineUseFromKey(line == 2 ? line2Use : line1Use); }
 

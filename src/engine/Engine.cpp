@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "core/ServerRegions.h"
@@ -8,10 +11,27 @@
 
 namespace engine {
 
+namespace {
+
+// traffic.json, beside config.kfg; none when the settings have no file.
+QString trafficTotalsPath(const QString& settingsPath) {
+    if (settingsPath.isEmpty()) {
+        return {};
+    }
+    return QFileInfo(settingsPath).dir().filePath(QStringLiteral("traffic.json"));
+}
+
+}  // namespace
+
 Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineServices& services)
     : layout(layout),
       services(services),
       sequencer(services.stepTimer, services.outcomes),
+      trafficMeter(
+          traffic, [] { return std::chrono::steady_clock::now(); },
+          core::TrafficTotals(
+              trafficTotalsPath(services.settingsPath), [] { return QDateTime::currentDateTime(); },
+              [this](const QString& line) { state.appendLog(line); })),
       lines(state, traffic, this->layout),
       supervisor(state, this->layout, settings, services.processes, sequencer),
       limitWatcher(state, traffic, settings, supervisor.launcher(), sequencer),
@@ -19,7 +39,8 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
       lineSwitcher(state, lines, traffic, settings, sequencer, companions,
                    [this] { watchers.servingTicked(); }),
       healthWatcher(state, lines, traffic, settings, sequencer, proxyProbe),
-      watchers(supervisor.kickstart(), lineSwitcher, limitWatcher, healthWatcher, settings),
+      watchers(supervisor.kickstart(), lineSwitcher, limitWatcher, healthWatcher, trafficMeter,
+               settings),
       startStop({state, traffic, supervisor.launcher(), lines, watchers, settings,
                  services.processes, this->layout, sequencer, clientConfig}),
       settingsFile(services.settingsPath, services.credentials, settingsNotices),
@@ -42,6 +63,10 @@ const core::InstallationLayout& Engine::layout() const {
 
 core::RuntimeState& Engine::state() {
     return m_parts->state;
+}
+
+const core::TrafficMeter& Engine::trafficMeter() const {
+    return m_parts->trafficMeter;
 }
 
 core::UserSettings& Engine::settings() {

@@ -26,7 +26,8 @@ class CredentialStore;
 
 namespace core {
 class StepTimer;
-}
+class TrafficMeter;
+}  // namespace core
 
 namespace engine {
 
@@ -69,6 +70,9 @@ class Engine : public QObject {
 
     const core::InstallationLayout& layout() const;
     core::RuntimeState& state();
+    // The speeds of the lines and instances, their history and the day's and month's totals,
+    // measured from Start to Stop; `sampled` says when they change.
+    const core::TrafficMeter& trafficMeter() const;
     // The settings the engine works with; the window keeps them equal to its fields.
     core::UserSettings& settings();
     // Whether a sequence runs now (events are then held until it is done).

@@ -8,6 +8,7 @@
 #include "core/RuntimeState.h"
 #include "core/Sequencer.h"
 #include "core/Traffic.h"
+#include "core/TrafficMeter.h"
 #include "core/UserSettings.h"
 #include "engine/Engine.h"
 #include "engine/NoticeCollector.h"
@@ -35,6 +36,7 @@ struct Engine::Parts {
     core::Sequencer sequencer;
     core::RuntimeState state;
     core::Traffic traffic;
+    core::TrafficMeter trafficMeter;
     core::RelayLines lines;
     supervision::Supervisor supervisor;
     switching::LimitWatcher limitWatcher;

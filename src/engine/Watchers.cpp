@@ -1,5 +1,6 @@
 #include "engine/Watchers.h"
 
+#include "core/TrafficMeter.h"
 #include "core/UserSettings.h"
 #include "supervision/Kickstart.h"
 #include "switching/HealthWatcher.h"
@@ -10,15 +11,17 @@ namespace engine {
 
 Watchers::Watchers(supervision::Kickstart& kickstart, switching::LineSwitcher& lineSwitcher,
                    switching::LimitWatcher& limit, switching::HealthWatcher& health,
-                   const core::UserSettings& settings)
+                   core::TrafficMeter& meter, const core::UserSettings& settings)
     : m_kickstart(kickstart),
       m_lineSwitcher(lineSwitcher),
       m_limit(limit),
       m_health(health),
+      m_meter(meter),
       m_settings(settings) {}
 
 void Watchers::runStarted() {
     m_health.setWatching(true);
+    m_meter.setMeasuring(true);
 }
 
 void Watchers::linesListening() {
@@ -28,6 +31,7 @@ void Watchers::linesListening() {
 
 void Watchers::runEnded() {
     m_health.setWatching(false);
+    m_meter.setMeasuring(false);
     m_lineSwitcher.endWatching();
     m_limit.setWatching(false);
     m_kickstart.setWatching(false);

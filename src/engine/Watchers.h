@@ -1,8 +1,9 @@
 #pragma once
 
 namespace core {
+class TrafficMeter;
 struct UserSettings;
-}
+}  // namespace core
 namespace supervision {
 class Kickstart;
 }
@@ -22,10 +23,10 @@ class Watchers {
   public:
     Watchers(supervision::Kickstart& kickstart, switching::LineSwitcher& lineSwitcher,
              switching::LimitWatcher& limit, switching::HealthWatcher& health,
-             const core::UserSettings& settings);
+             core::TrafficMeter& meter, const core::UserSettings& settings);
 
-    // Start: the program counts as running. The health of the instances is watched from here
-    // on, also when a line then fails to open.
+    // Start: the program counts as running. The health of the instances is watched and the
+    // traffic measured from here on, also when a line then fails to open.
     void runStarted();
     // Start: both lines listen. The picking watcher runs, and the kickstart watcher when its
     // box is ticked.
@@ -43,6 +44,7 @@ class Watchers {
     switching::LineSwitcher& m_lineSwitcher;
     switching::LimitWatcher& m_limit;
     switching::HealthWatcher& m_health;
+    core::TrafficMeter& m_meter;
     const core::UserSettings& m_settings;
 };
 

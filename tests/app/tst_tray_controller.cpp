@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include "app/Captions.h"
+#include "app/TrafficTips.h"
+#include "app/Translations.h"
 #include "app/TrayController.h"
 
 using app::TrayController;
@@ -44,6 +47,10 @@ class TrayControllerTest : public QObject {
     void hidingTwiceKeepsTheFirstTip();
     void restoredBeforeTheQueuedHideStaysShown();
     void tipCarriesDetailLines();
+    void speedsTakeThePlaceOfTheFiguresWhenBothDoNotFit();
+    void longestTipFitsInEveryLanguage_data();
+    void longestTipFitsInEveryLanguage();
+    void menuFollowsTheRunningState();
     void laterStartBringsTheWindowForward_data();
     void laterStartBringsTheWindowForward();
 };
@@ -174,6 +181,87 @@ void TrayControllerTest::tipCarriesDetailLines() {
     QCOMPARE(f.tray.icon().toolTip(), kMinimizeTip + QStringLiteral("\nLine 1: P2, 1.50 MB"));
     f.tray.setDetailLines({});
     QCOMPARE(f.tray.icon().toolTip(), kMinimizeTip);
+}
+
+void TrayControllerTest::speedsTakeThePlaceOfTheFiguresWhenBothDoNotFit() {
+    TrayFixture f(true);
+    f.tray.hideToTray(Route::HideButton);
+    const QString figures = QStringLiteral("Line 1: #1 via P2, U: 1.5MB, D: 20MB T: 21.5MB");
+    const QString speeds = QStringLiteral("#1 ↓1.2 MB/s ↑40 KB/s P2");
+    // Room for both: the speeds come after the figures.
+    f.tray.setDetailLines({figures}, {speeds});
+    QCOMPARE(f.tray.icon().toolTip(), kHideTip + u'\n' + figures + u'\n' + speeds);
+    // Two lines of figures and two of speeds do not fit: the speeds stay, whole.
+    const QString figures2 =
+        QStringLiteral("Line 2: #2 via P4, U: 999.99MB, D: 999.99MB T: 1.95GB");
+    const QString speeds2 = QStringLiteral("#2 ↓1023.9 KB/s ↑1023.9 KB/s P4");
+    f.tray.setDetailLines({figures, figures2}, {speeds, speeds2});
+    QCOMPARE(f.tray.icon().toolTip(), kHideTip + u'\n' + speeds + u'\n' + speeds2);
+    // Figures alone that do not fit are cut at the limit.
+    f.tray.setDetailLines({figures2, figures2, figures2});
+    QCOMPARE(f.tray.icon().toolTip().size(), TrayController::kTipLimit);
+    QVERIFY(f.tray.icon().toolTip().startsWith(kHideTip + u'\n' + figures2));
+}
+
+void TrayControllerTest::longestTipFitsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const app::Translations::Language& language : app::Translations::languages()) {
+        QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+}
+
+void TrayControllerTest::longestTipFitsInEveryLanguage() {
+    QFETCH(QString, language);
+    app::Translations::install(language);
+    const auto restoreEnglish = qScopeGuard([] { app::Translations::install("en"); });
+    TrayFixture f(true);
+    f.tray.hideToTray(Route::Minimize);  // the longer of the two titles
+    // The widest figures: both lines serving, every speed just below a unit's 1024 with a
+    // decimal, the line captions at their widest.
+    const core::Speed widest{1023.9 * 1048576.0, 1023.9 * 1024.0};
+    QStringList figures;
+    QStringList speeds;
+    for (int line = 1; line <= 2; ++line) {
+        figures << QCoreApplication::translate("app::MainWindow", "Line %1: %2")
+                       .arg(line)
+                       .arg(app::Captions::line(
+                           line, core::LineView::traffic(QStringLiteral("P4"), 1023.99, 1013.99)));
+        speeds << app::TrafficTips::lineSpeeds(line, QStringLiteral("P4"), widest);
+    }
+    f.tray.setDetailLines(figures, speeds);
+    const QString tip = f.tray.icon().toolTip();
+    QVERIFY2(tip.size() <= TrayController::kTipLimit, qPrintable(tip));
+    // Nothing of the speeds is cut.
+    QVERIFY2(tip.endsWith(u'\n' + speeds.join(u'\n')), qPrintable(tip));
+    QVERIFY(tip.contains(QStringLiteral("1023.9 MB/s")) ||
+            tip.contains(QStringLiteral("1023,9 MB/s")));
+}
+
+void TrayControllerTest::menuFollowsTheRunningState() {
+    TrayFixture f(true);
+    QCOMPARE(f.tray.icon().contextMenu(), &f.tray.menu());
+    QSignalSpy traffic(&f.tray, &TrayController::trafficAsked);
+    QSignalSpy startStop(&f.tray, &TrayController::startStopAsked);
+    QSignalSpy quit(&f.tray, &TrayController::quitAsked);
+    QCOMPARE(f.tray.startStopAction()->text(), QStringLiteral("Start"));
+    QVERIFY(f.tray.quitAction()->isEnabled());
+
+    f.tray.setRunning(true);
+    QCOMPARE(f.tray.startStopAction()->text(), QStringLiteral("Stop"));
+    QVERIFY(!f.tray.quitAction()->isEnabled());  // as closing the window is refused
+
+    f.tray.hideToTray(Route::HideButton);
+    f.tray.trafficAction()->trigger();
+    f.tray.startStopAction()->trigger();
+    QCOMPARE(traffic.count(), 1);
+    QCOMPARE(startStop.count(), 1);
+    QCOMPARE(quit.count(), 0);
+    f.tray.showAction()->trigger();
+    QVERIFY(!f.tray.inTray());
+    QVERIFY(f.window.isVisible());
+    f.tray.setRunning(false);
+    f.tray.quitAction()->trigger();
+    QCOMPARE(quit.count(), 1);
 }
 
 void TrayControllerTest::laterStartBringsTheWindowForward_data() {

@@ -66,7 +66,9 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
            "\nline1use=" + v.line1Use.toUtf8() + "\nline2use=" + v.line2Use.toUtf8() +
            "\nsitememory=" + number(v.siteMemoryMin) + "\nownregions=" + flag(v.eachOwnRegion) +
-           "\nregions=" + v.regions.toUtf8() + "\nversion=1\n";
+           "\nregions=" + v.regions.toUtf8() + "\ngraphperiod=" + number(v.graphPeriod) +
+           "\ngraphseries=" + number(v.graphSeries) +
+           "\ntrafficwindow=" + v.trafficWindow.toUtf8() + "\nversion=1\n";
 }
 
 // The file's lines as a POSIX system writes them, whatever the system's line end.
@@ -152,6 +154,9 @@ class SettingsFileTest : public QObject {
         unusual.siteMemoryMin = 1440;
         unusual.eachOwnRegion = true;
         unusual.regions = QStringLiteral("AT FR");
+        unusual.graphPeriod = 4;
+        unusual.graphSeries = 4095;
+        unusual.trafficWindow = QStringLiteral("-1920,-20,800,600");
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -209,6 +214,9 @@ class SettingsFileTest : public QObject {
         first.siteMemoryMin = 1;
         first.eachOwnRegion = true;
         first.regions = "IT";
+        first.graphPeriod = 2;
+        first.graphSeries = 3;
+        first.trafficWindow = "10,20,640,480";
         QTest::newRow("first") << first;
         SettingsValues second = first;
         second.autoReset = true;
@@ -225,6 +233,9 @@ class SettingsFileTest : public QObject {
         second.siteMemoryMin = 2;
         second.eachOwnRegion = false;
         second.regions = "AT BE CH";
+        second.graphPeriod = 1;
+        second.graphSeries = 48;
+        second.trafficWindow = "30,40,700,500";
         QTest::newRow("second") << second;
     }
 
@@ -257,7 +268,8 @@ class SettingsFileTest : public QObject {
                    "http://cp.cloudflare.com/generate_204 "
                    "http://www.msftconnecttest.com/connecttest.txt\n"
                    "checktimeout=5\ncheckidle=60\nlanguage=\nline1use=one\nline2use=one\n"
-                   "sitememory=30\nownregions=0\nregions=\nversion=1\n\n\n"
+                   "sitememory=30\nownregions=0\nregions=\ngraphperiod=0\ngraphseries=15\n"
+                   "trafficwindow=\nversion=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
         QTest::newRow("this version") << current << current;
