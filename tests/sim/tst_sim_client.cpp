@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QTcpServer>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -787,6 +788,7 @@ void SimClientTest::rateLimitsHoldTheWholeTunnel() {
     const quint16 port = client.httpProxyPort();
 
     std::vector<qint64> moved(std::size_t(connections), -1);
+    std::vector<qint64> endedMs(std::size_t(connections), 0);
     QElapsedTimer clock;
     clock.start();
     {
@@ -795,20 +797,32 @@ void SimClientTest::rateLimitsHoldTheWholeTunnel() {
             transfers.emplace_back([&, i] {
                 moved[std::size_t(i)] =
                     upstream ? upload(port, origin, size) : download(port, origin.port());
+                endedMs[std::size_t(i)] = clock.elapsed();
             });
         }
     }
-    const qint64 elapsed = clock.elapsed();
     for (const qint64 bytes : moved) {
         QCOMPARE(bytes, size);
     }
     // One limiter for every connection of the tunnel: together they take as long as one
     // transfer of all their bytes would.
+    const qint64 last = *std::max_element(endedMs.begin(), endedMs.end());
     const qint64 least = leastMs(size * connections, rate);
-    QVERIFY2(elapsed >= least, qPrintable(QStringLiteral("%1 ms for %2 bytes, at least %3 ms")
-                                              .arg(elapsed)
-                                              .arg(size * connections)
-                                              .arg(least)));
+    QVERIFY2(last >= least, qPrintable(QStringLiteral("%1 ms for %2 bytes, at least %3 ms")
+                                           .arg(last)
+                                           .arg(size * connections)
+                                           .arg(least)));
+    // And they share it in turns of 20 ms worth: when the first one ends, each of the others
+    // is a few turns behind at most (a turn cut short by a socket that had less at hand sends
+    // its reader to the back of the queue), where a tunnel that let the busiest connection
+    // take it all would end the first one long before the others.
+    const qint64 first = *std::min_element(endedMs.begin(), endedMs.end());
+    const qint64 turn = std::max<qint64>(4096, rate / 50);
+    const qint64 leastFirst = leastMs((size - 3 * turn) * connections, rate);
+    QVERIFY2(first >= leastFirst, qPrintable(QStringLiteral("the first ended after %1 ms, "
+                                                            "at least %2 ms")
+                                                 .arg(first)
+                                                 .arg(leastFirst)));
 }
 
 void SimClientTest::rateLimitsChangeOnRequest() {

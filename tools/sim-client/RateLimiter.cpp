@@ -55,6 +55,9 @@ void RateLimiter::refill() {
 }
 
 qint64 RateLimiter::available() {
+    if (!waiters_.empty() && !inTurn_) {
+        return 0;  // others were first: this reader queues up behind them
+    }
     refill();
     return std::min(slice(), static_cast<qint64>(std::floor(tokens_)));
 }
@@ -84,15 +87,23 @@ void RateLimiter::armWake() {
 }
 
 void RateLimiter::wakeWaiters() {
-    // Those queued now, in order; a reader that asks again goes to the back for the next round.
+    // Those queued now, in order, each for a whole slice: the first one's slice is what the
+    // wake waited for, and a reader that asks again goes to the back.
+    bool first = true;
     for (std::size_t turns = waiters_.size(); turns > 0 && !waiters_.empty(); --turns) {
-        if (isLimited() && available() <= 0) {
-            break;
+        if (isLimited()) {
+            refill();
+            if (tokens_ < (first ? 1.0 : double(slice()))) {
+                break;
+            }
         }
+        first = false;
         Waiter waiter = std::move(waiters_.front());
         waiters_.pop_front();
         if (waiter.context) {
+            inTurn_ = true;
             waiter.resume();
+            inTurn_ = false;
         }
     }
     armWake();

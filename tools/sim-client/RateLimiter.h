@@ -16,8 +16,9 @@ namespace sim {
 // everything through, and then nothing here is ever asked for the time.
 //
 // Readers that found the bucket empty queue up and are woken in turn, each for at most one
-// slice (20 ms worth, at least 4 KiB) before the next, so that connections sharing the tunnel
-// share its rate instead of the first one taking it all.
+// slice (20 ms worth, at least 4 KiB) before the next, and no reader takes tokens past those
+// that queue: connections sharing the tunnel share its rate instead of the busiest one taking
+// it all.
 class RateLimiter : public QObject {
     Q_OBJECT
   public:
@@ -32,7 +33,8 @@ class RateLimiter : public QObject {
     // The largest burst of a rate.
     static qint64 burstOf(qint64 bytesPerSecond);
 
-    // The bytes one reader may move now in one turn: what the bucket holds, at most a slice.
+    // The bytes one reader may move now in one turn: what the bucket holds, at most a slice,
+    // and nothing while others queue for their turn (the reader then queues up behind them).
     // Only while limited; take what was moved with consume().
     qint64 available();
     void consume(qint64 bytes);
@@ -59,6 +61,7 @@ class RateLimiter : public QObject {
     QElapsedTimer clock_;
     QTimer wake_;
     std::deque<Waiter> waiters_;
+    bool inTurn_ = false;  // a waiter's turn is being served
 };
 
 }  // namespace sim
