@@ -154,7 +154,7 @@ class Program:
             # Both lines without companion programs, no restart at a traffic limit nor by the
             # kickstart timer: nothing but the line's choice changes between the modes.
             config.write(f"[Orvane]\ntun=3\npressstart=1\ncheckurl={CHECK_URL}\nauto=0\n"
-                         f"tos=0\nline1use={mode}\n")
+                         f"limit=\ntos=0\ntimeout=\nline1use={mode}\n")
         home = os.path.join(work, "home")
         os.makedirs(os.path.join(home, ".config", "OrvaneXE@1"))
         with open(os.path.join(home, ".config", "OrvaneXE@1", "Run"), "w") as seen:
@@ -167,7 +167,8 @@ class Program:
         if shutil.which("dbus-run-session"):
             call = ["dbus-run-session", "--"] + call
         self.process = subprocess.Popen(call, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, start_new_session=True)
+                                        stderr=open(os.path.join(work, "program.err"), "w"),
+                                        start_new_session=True)
 
     def stop(self):
         try:
@@ -191,7 +192,7 @@ def wait_until_serving(settle, timeout=60.0):
     time.sleep(settle)
 
 
-def one_run(urls, warmup):
+def one_run(urls, warmup, size):
     """The aggregate bytes per second while every download is under way; None when the
     first one ended before the warm-up did."""
     progress = [0] * len(urls)
@@ -218,7 +219,7 @@ def one_run(urls, warmup):
     for thread in threads:
         thread.join()
     for i, (status, body) in enumerate(outcomes):
-        if not status.startswith("HTTP/1.0 200") and not status.startswith("HTTP/1.1 200"):
+        if not status.startswith(("HTTP/1.0 200", "HTTP/1.1 200")) or body != size:
             sys.exit(f"line_throughput: download {i + 1} ({urls[i]}) failed: "
                      f"{status or 'closed without an answer'} after {body} bytes "
                      f"({time.monotonic() - start:.2f} s)")
@@ -272,7 +273,7 @@ def main():
             for name, urls in cases:
                 figures = []
                 for _ in range(args.runs):
-                    figure, seconds = one_run(urls, args.warmup)
+                    figure, seconds = one_run(urls, args.warmup, size)
                     if figure is None:
                         sys.exit(f"line_throughput: a download ended within the warm-up "
                                  f"({seconds:.2f} s): raise --mib-each")
