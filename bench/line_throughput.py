@@ -18,10 +18,17 @@ Runs in network, process and mount namespaces of its own (unshare, loopback up),
 program's end of clients by name and the fixed ports 1997/1998 and 2001..2004 touch nothing
 else on the machine.
 
+--unthrottled measures the simulated client alone instead, without a limit: the same number
+of downloads at once through its own proxy (curl, the origin in a process of its own), in
+MiB/s, and with --compare-sim another build of it (an earlier commit's, say) in the same runs,
+interleaved: its relay must stay as fast when nothing is limited.
+
 usage: bench/line_throughput.py [--build DIR] [--program PATH] [--sim-client PATH]
                                 [--modes one,site,connection] [--rate-mib R] [--runs N]
                                 [--downloads N] [--mib-each M] [--warmup S]
-Needs the targets orvane and sim-client built.
+       bench/line_throughput.py --unthrottled [--compare-sim PATH] [--runs N] [--downloads N]
+                                [--mib-each M]
+Needs the targets orvane and sim-client built (curl for --unthrottled).
 """
 
 import argparse
@@ -226,6 +233,73 @@ def one_run(urls, warmup, size):
     return figure, time.monotonic() - start
 
 
+def serve_origin(port_pipe):
+    origin = Origin(("127.0.0.1", 0), OriginHandler)
+    os.write(port_pipe, f"{origin.server_address[1]}\n".encode())
+    origin.serve_forever()
+
+
+def unthrottled(args, sim_client):
+    """MiB/s of the simulated client's own relay without a limit, for each build given."""
+    reader, writer = os.pipe()
+    origin = os.fork()
+    if origin == 0:
+        os.close(reader)
+        serve_origin(writer)
+        os._exit(0)
+    os.close(writer)
+    origin_port = int(os.read(reader, 64).decode())
+    builds = [("sim-client", sim_client)]
+    if args.compare_sim:
+        builds.append(("compared", args.compare_sim))
+    clients = []
+    for index, (name, path) in enumerate(builds):
+        folder = tempfile.mkdtemp(prefix="orvane-sim-")
+        shutil.copy2(path, os.path.join(folder, "orvx1.exe"))
+        port = FIRST_INSTANCE_PORT + 1 + index
+        with open(os.path.join(folder, "c.config"), "w") as config:
+            json.dump({"LocalHttpProxyPort": port}, config)
+        with open(os.path.join(folder, "sim.json"), "w") as sim:
+            json.dump({"addressesBeforeTunnel": 0, "linePacingMs": 1}, sim)
+        process = subprocess.Popen([os.path.join(folder, "orvx1.exe"), "-config", "c.config"],
+                                   cwd=folder, stderr=subprocess.DEVNULL)
+        clients.append((name, port, process, folder))
+    for _, port, _, _ in clients:
+        deadline = time.time() + 20
+        while not answers_check(port):
+            if time.time() > deadline:
+                sys.exit(f"line_throughput: the simulated client on {port} does not serve")
+            time.sleep(0.1)
+    size = int(args.mib_each * MIB)
+    figures = {name: [] for name, _, _, _ in clients}
+    try:
+        for _ in range(args.runs):
+            for name, port, _, _ in clients:
+                start = time.monotonic()
+                downloads = [subprocess.Popen(
+                    ["curl", "-s", "-o", "/dev/null", "-w", "%{size_download}", "-x",
+                     f"http://127.0.0.1:{port}",
+                     f"http://127.0.0.1:{origin_port}/bytes/{size}?n={i}"],
+                    stdout=subprocess.PIPE, text=True) for i in range(args.downloads)]
+                moved = sum(int(d.communicate()[0] or 0) for d in downloads)
+                if moved != size * args.downloads:
+                    sys.exit(f"line_throughput: {name} moved {moved} bytes, not "
+                             f"{size * args.downloads}")
+                figures[name].append(moved / MIB / (time.monotonic() - start))
+    finally:
+        for _, _, process, folder in clients:
+            process.terminate()
+            process.wait()
+            shutil.rmtree(folder, ignore_errors=True)
+        os.kill(origin, 15)
+        os.waitpid(origin, 0)
+    print(f"unthrottled: {args.downloads} downloads of {args.mib_each:g} MiB at once through "
+          f"one simulated client's proxy, {args.runs} runs, MiB/s")
+    for name, values in figures.items():
+        print(f"  {name:10}: {statistics.median(values):8.0f}  (runs: "
+              f"{', '.join(f'{v:.0f}' for v in values)})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "default"))
@@ -238,6 +312,8 @@ def main():
     parser.add_argument("--mib-each", type=float, default=2.0)
     parser.add_argument("--warmup", type=float, default=0.5)
     parser.add_argument("--settle", type=float, default=3.0)
+    parser.add_argument("--unthrottled", action="store_true")
+    parser.add_argument("--compare-sim", default=None)
     parser.add_argument("--in-namespaces", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     program = args.program or os.path.join(args.build, "src", "app", "orvane")
@@ -248,6 +324,9 @@ def main():
             sys.exit(f"{path} not found: build the targets orvane and sim-client first")
     if not args.in_namespaces:
         enter_namespaces()
+    if args.unthrottled:
+        unthrottled(args, sim_client)
+        return
 
     rate = int(args.rate_mib * MIB)
     size = int(args.mib_each * MIB)
