@@ -183,10 +183,16 @@ qint64 upload(quint16 proxyPort, const LoopbackOrigin& echo, qint64 size) {
     return ended ? back : -1;
 }
 
-// sim.json replaced whole, as a reload must find it.
+// sim.json replaced whole, as a reload must find it. On Windows the replacement fails while
+// the client has the file open to read it (after an earlier request): tried again until then.
 bool rewrite(const QString& path, const QByteArray& text) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return QTest::qWaitFor(
+        [&] {
+            QSaveFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
+                   file.commit();
+        },
+        5000);
 }
 
 }  // namespace
