@@ -5,12 +5,19 @@
 #include "FallbackRequest.h"
 #include "SimClientProcess.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTcpServer>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "support/LoopbackOrigin.h"
 
@@ -127,6 +134,67 @@ std::unique_ptr<BlockingSocket> openServed(quint16 proxyPort, const LoopbackOrig
     return socket;
 }
 
+const QString kRateLimits = QStringLiteral("TrafficRateLimits");
+constexpr qint64 kMiB = 1024 * 1024;
+
+// The largest burst a tunnel limited to `rate` lets through at once, as the simulated client
+// (and the server it stands for) allows: 64 KiB or 100 ms worth, whichever is larger.
+qint64 burstOf(qint64 rate) {
+    return std::max<qint64>(64 * 1024, rate / 10);
+}
+
+// The least time a limit lets `bytes` take, in ms, its burst spent at once; 2 ms less for the
+// clocks' granularity.
+qint64 leastMs(qint64 bytes, qint64 rate) {
+    return std::max<qint64>(0, (bytes - burstOf(rate)) * 1000 / rate - 2);
+}
+
+// The body length of the answer to one absolute-URI request through the proxy to origin; -1
+// when the answer did not come whole. Leaves the head (request sent, answer head read) to
+// `afterHead`, when given, before reading the body.
+qint64 download(quint16 proxyPort, quint16 originPort,
+                const std::function<void()>& afterHead = {}) {
+    BlockingSocket socket(proxyPort);
+    if (!socket.sendAll("GET http://127.0.0.1:" + QByteArray::number(originPort) +
+                        "/ HTTP/1.1\r\n\r\n")) {
+        return -1;
+    }
+    QByteArray answer;
+    if (afterHead) {
+        answer = socket.readUntil("\r\n\r\n");
+        afterHead();
+    }
+    bool ended = false;
+    answer += socket.readToEnd(&ended);
+    const qsizetype head = answer.indexOf("\r\n\r\n");
+    return ended && head >= 0 ? answer.size() - head - 4 : -1;
+}
+
+// Sends `size` bytes up through a CONNECT to an origin that answers them back after the end;
+// the bytes that came back, -1 on failure.
+qint64 upload(quint16 proxyPort, const LoopbackOrigin& echo, qint64 size) {
+    auto socket = openServed(proxyPort, echo);
+    if (!socket || !socket->sendAll(QByteArray(size, 'u'))) {
+        return -1;
+    }
+    socket->shutdownWrite();
+    bool ended = false;
+    const qint64 back = socket->readToEnd(&ended).size();
+    return ended ? back : -1;
+}
+
+// sim.json replaced whole, as a reload must find it. On Windows the replacement fails while
+// the client has the file open to read it (after an earlier request): tried again until then.
+bool rewrite(const QString& path, const QByteArray& text) {
+    return QTest::qWaitFor(
+        [&] {
+            QSaveFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
+                   file.commit();
+        },
+        5000);
+}
+
 }  // namespace
 
 class SimClientTest : public QObject {
@@ -155,6 +223,9 @@ class SimClientTest : public QObject {
     void checkRequestAnswersNoContent();
     void connectedTunnelNotices_data();
     void connectedTunnelNotices();
+    void rateLimitsHoldTheWholeTunnel_data();
+    void rateLimitsHoldTheWholeTunnel();
+    void rateLimitsChangeOnRequest();
     void deadTunnel_data();
     void deadTunnel();
     void fallbackWhileDeadServesAgain_data();
@@ -459,6 +530,7 @@ void SimClientTest::absoluteUriIsForwarded_data() {
     QTest::addColumn<QByteArray>("host");
     QTest::newRow("IPv4 loopback") << QByteArray("127.0.0.1");
     QTest::newRow("localhost") << QByteArray("LocalHost");
+    QTest::newRow("a name under localhost") << QByteArray("site3.Localhost");
 }
 
 void SimClientTest::absoluteUriIsForwarded() {
@@ -536,6 +608,9 @@ void SimClientTest::refusedRequests_data() {
     QTest::newRow("outside host")
         << QByteArray("GET http://example.com/ HTTP/1.1\r\nHost: example.com\r\n\r\n")
         << QByteArray() << QByteArray();
+    QTest::newRow("a name that only begins with localhost")
+        << QByteArray("GET http://localhost.example.com/ HTTP/1.1\r\n\r\n") << QByteArray()
+        << QByteArray();
     QTest::newRow("outside address by CONNECT")
         << QByteArray("CONNECT 10.1.2.3:443 HTTP/1.1\r\n\r\n") << QByteArray() << QByteArray();
     QTest::newRow("nothing listens, CONNECT") << "CONNECT " + closedAt + " HTTP/1.1\r\n\r\n"
@@ -688,6 +763,140 @@ void SimClientTest::connectedTunnelNotices() {
         QVERIFY(data.value(QStringLiteral("sent")).isDouble());
         QVERIFY(data.value(QStringLiteral("received")).isDouble());
     }
+}
+
+void SimClientTest::rateLimitsHoldTheWholeTunnel_data() {
+    QTest::addColumn<bool>("upstream");
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<qint64>("size");  // per connection
+    // 1 MiB/s: the lower bounds are a few hundred ms, which load cannot shorten.
+    QTest::newRow("downstream, one download") << false << 1 << 512 * 1024LL;
+    QTest::newRow("downstream, three downloads share it") << false << 3 << 256 * 1024LL;
+    QTest::newRow("upstream, one upload") << true << 1 << 512 * 1024LL;
+    QTest::newRow("upstream, two uploads share it") << true << 2 << 320 * 1024LL;
+}
+
+void SimClientTest::rateLimitsHoldTheWholeTunnel() {
+    QFETCH(bool, upstream);
+    QFETCH(int, connections);
+    QFETCH(qint64, size);
+    const qint64 rate = kMiB;
+    LoopbackOrigin origin(upstream ? LoopbackOrigin::Serve(LoopbackOrigin::echoAfterEnd)
+                                   : LoopbackOrigin::answerBulk(size));
+    const QJsonObject settings{{QStringLiteral("linePacingMs"), 1},
+                               {QStringLiteral("addressesBeforeTunnel"), 0},
+                               {upstream ? QStringLiteral("upstreamBytesPerSecond")
+                                         : QStringLiteral("downstreamBytesPerSecond"),
+                                rate}};
+    SimClientProcess client(QJsonDocument(settings).toJson(QJsonDocument::Compact), baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    const quint16 port = client.httpProxyPort();
+
+    std::vector<qint64> moved(std::size_t(connections), -1);
+    std::vector<qint64> endedMs(std::size_t(connections), 0);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::vector<std::jthread> transfers;
+        for (int i = 0; i < connections; ++i) {
+            transfers.emplace_back([&, i] {
+                moved[std::size_t(i)] =
+                    upstream ? upload(port, origin, size) : download(port, origin.port());
+                endedMs[std::size_t(i)] = clock.elapsed();
+            });
+        }
+    }
+    for (const qint64 bytes : moved) {
+        QCOMPARE(bytes, size);
+    }
+    // One limiter for every connection of the tunnel: together they take as long as one
+    // transfer of all their bytes would.
+    const qint64 last = *std::max_element(endedMs.begin(), endedMs.end());
+    const qint64 least = leastMs(size * connections, rate);
+    QVERIFY2(last >= least, qPrintable(QStringLiteral("%1 ms for %2 bytes, at least %3 ms")
+                                           .arg(last)
+                                           .arg(size * connections)
+                                           .arg(least)));
+    // And they share it in turns of 20 ms worth: when the first one ends, each of the others
+    // is a few turns behind at most (a turn cut short by a socket that had less at hand sends
+    // its reader to the back of the queue), where a tunnel that let the busiest connection
+    // take it all would end the first one long before the others.
+    const qint64 first = *std::min_element(endedMs.begin(), endedMs.end());
+    const qint64 turn = std::max<qint64>(4096, rate / 50);
+    const qint64 leastFirst = leastMs((size - 3 * turn) * connections, rate);
+    QVERIFY2(first >= leastFirst, qPrintable(QStringLiteral("the first ended after %1 ms, "
+                                                            "at least %2 ms")
+                                                 .arg(first)
+                                                 .arg(leastFirst)));
+}
+
+void SimClientTest::rateLimitsChangeOnRequest() {
+    const qint64 size = kMiB;
+    LoopbackOrigin origin(LoopbackOrigin::answerBulk(size));
+    const auto simJson = [](qint64 up, qint64 down) {
+        return QJsonDocument(QJsonObject{{QStringLiteral("linePacingMs"), 1},
+                                         {QStringLiteral("addressesBeforeTunnel"), 0},
+                                         {QStringLiteral("upstreamBytesPerSecond"), up},
+                                         {QStringLiteral("downstreamBytesPerSecond"), down}})
+            .toJson(QJsonDocument::Compact);
+    };
+    // 1 byte a second: past its burst a download stalls until the limit changes.
+    SimClientProcess client(simJson(0, 1), baseConfig());
+    QVERIFY(client.start());
+    QVERIFY(bringUp(client));
+    const QString path = client.folder() + QStringLiteral("/sim.json");
+    const qint64 pid = client.process().processId();
+    const auto limitsOf = [](const QJsonObject& notice) {
+        const QJsonObject data = dataOf(notice);
+        return QList<qint64>{data.value(QStringLiteral("upstreamBytesPerSecond")).toInteger(),
+                             data.value(QStringLiteral("downstreamBytesPerSecond")).toInteger(),
+                             data.value(QStringLiteral("ipAddress")).isString() ? 1 : 0};
+    };
+    QCOMPARE(limitsOf(client.notices(kRateLimits).constFirst()), (QList<qint64>{0, 1, 1}));
+
+    // Raised during a download that the old limit holds: it goes on at the new rate at once.
+    QElapsedTimer clock;
+    bool requested = false;
+    const qint64 body = download(client.httpProxyPort(), origin.port(), [&] {
+        clock.start();
+        requested = rewrite(path, simJson(0, kMiB)) && sim::requestRateReload(pid);
+    });
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(requested);
+    QCOMPARE(body, size);
+    // What passed before the change was one burst of the old limit at most.
+    const qint64 least = leastMs(size - burstOf(1), kMiB);
+    QVERIFY2(elapsed >= least,
+             qPrintable(QStringLiteral("%1 ms, at least %2 ms").arg(elapsed).arg(least)));
+    QVERIFY(client.waitForNotices(kRateLimits, 2));
+    const QList<QJsonObject> limits = client.notices(kRateLimits);
+    QCOMPARE(limitsOf(limits[1]), (QList<qint64>{0, kMiB, 1}));
+    QCOMPARE(dataOf(limits[1]).value(QStringLiteral("ipAddress")),
+             dataOf(limits[0]).value(QStringLiteral("ipAddress")));
+
+    // The same figures again say nothing; a faulty file is refused with a word and changes
+    // nothing (when the two requests come as one, the faulty file is what is read).
+    QVERIFY(rewrite(path, simJson(0, kMiB)) && sim::requestRateReload(pid));
+    QVERIFY(rewrite(path, R"({"downstreamBytesPerSecond":-5})") && sim::requestRateReload(pid));
+    QVERIFY(client.waitForNotices(QStringLiteral("Alert")));
+    const QString message = dataOf(client.notices(QStringLiteral("Alert")).constFirst())
+                                .value(QStringLiteral("message"))
+                                .toString();
+    QVERIFY2(message.contains(QStringLiteral("rate limits not changed (upstream 0, downstream "
+                                             "1048576 bytes per second)")) &&
+                 message.contains(QStringLiteral("\"downstreamBytesPerSecond\" must be")),
+             qPrintable(message));
+    clock.start();
+    QCOMPARE(download(client.httpProxyPort(), origin.port()), size);
+    QVERIFY(clock.elapsed() >= leastMs(size, kMiB));
+    QCOMPARE(client.count(kRateLimits), 2);
+
+    // No sim.json: no limits.
+    QVERIFY(QFile::remove(path) && sim::requestRateReload(pid));
+    QVERIFY(client.waitForNotices(kRateLimits, 3));
+    QCOMPARE(limitsOf(client.notices(kRateLimits)[2]), (QList<qint64>{0, 0, 1}));
+    QCOMPARE(download(client.httpProxyPort(), origin.port()), size);
 }
 
 void SimClientTest::deadTunnel_data() {

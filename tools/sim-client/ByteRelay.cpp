@@ -1,6 +1,10 @@
 #include "ByteRelay.h"
 
+#include "RateLimiter.h"
+
 #include <QSocketNotifier>
+
+#include <algorithm>
 
 namespace sim {
 
@@ -56,18 +60,40 @@ void ByteRelay::setUp(Direction& direction, net::Socket from, net::Socket to) {
             [this, &direction] { flush(direction); });
 }
 
+void ByteRelay::limitBy(RateLimiter* toSecond, RateLimiter* toFirst) {
+    forward_.limiter = toSecond;
+    backward_.limiter = toFirst;
+}
+
 void ByteRelay::readFrom(Direction& direction) {
-    if (closed_ || direction.endOfStream) {
+    if (closed_ || direction.endOfStream || direction.throttled) {
         return;
     }
     // Reads until the socket has nothing more or the buffer is full. Windows announces data
     // and the end of stream once each (until the next read), so a read that stopped early
-    // would never be told again.
+    // would never be told again. Under a rate limit it reads no more than its turn allows and
+    // then waits for the next: the data waits in the socket, and its sender is slowed down.
+    // Without one the path is as before: one flag looked at, no clock.
+    const bool limited = direction.limiter != nullptr && direction.limiter->isLimited();
+    qint64 allowance = limited ? direction.limiter->available() : kChunk;
     char chunk[kChunk];
     while (direction.buffer.size() < kBufferLimit) {
-        const net::Transfer got = net::receive(direction.from, chunk, sizeof chunk);
+        if (limited && allowance <= 0) {
+            direction.throttled = true;
+            direction.limiter->waitForTokens(this, [this, &direction] {
+                direction.throttled = false;
+                readFrom(direction);
+            });
+            break;
+        }
+        const qint64 wanted = limited ? std::min<qint64>(allowance, kChunk) : kChunk;
+        const net::Transfer got = net::receive(direction.from, chunk, wanted);
         if (got.outcome == net::Transfer::Outcome::Moved) {
             direction.buffer.append(chunk, got.bytes);
+            if (limited) {
+                direction.limiter->consume(got.bytes);
+                allowance -= got.bytes;
+            }
             continue;
         }
         if (got.outcome == net::Transfer::Outcome::Failed) {
@@ -102,7 +128,8 @@ void ByteRelay::flush(Direction& direction) {
         }
     }
     direction.writable->setEnabled(!direction.buffer.isEmpty());
-    const bool readAgain = !direction.endOfStream && direction.buffer.size() < kBufferLimit;
+    const bool readAgain =
+        !direction.endOfStream && !direction.throttled && direction.buffer.size() < kBufferLimit;
     if (readAgain && !direction.readable->isEnabled()) {
         // What arrived while reading was paused is not announced again on every system: look.
         QMetaObject::invokeMethod(

@@ -10,6 +10,8 @@ class QSocketNotifier;
 
 namespace sim {
 
+class RateLimiter;
+
 // Copies bytes both ways between two connected non-blocking sockets. An end of stream on one
 // side is passed on as a half-close (shutdown for writing) of the other side once everything
 // read before it has been written, so either direction may go on alone. It owns both
@@ -39,6 +41,11 @@ class ByteRelay : public QObject {
         backward_.written = toFirst;
     }
 
+    // Draws what is read from the first socket from toSecond and what is read from the second
+    // from toFirst (either may be null: no limit); the limiters must outlive the relay. Call
+    // before start().
+    void limitBy(RateLimiter* toSecond, RateLimiter* toFirst);
+
   signals:
     void finished();
 
@@ -52,6 +59,8 @@ class ByteRelay : public QObject {
         QSocketNotifier* readable = nullptr;
         QSocketNotifier* writable = nullptr;
         qint64* written = nullptr;
+        RateLimiter* limiter = nullptr;
+        bool throttled = false;  // reading waits for the limiter's next tokens
     };
 
     void setUp(Direction& direction, net::Socket from, net::Socket to);

@@ -14,10 +14,11 @@
 #include <signal.h>
 #endif
 
-// How another process steers a running simulated client: make it fall back now, or make its
-// tunnel die silently now. On POSIX these are SIGUSR1 and SIGUSR2; on Windows, which has no such
-// signals, named auto-reset events of the client's own ("Local\orvane-sim-fallback-PID" and
-// "Local\orvane-sim-dead-PID") that the client waits on. Header-only, so that tests and scripts'
+// How another process steers a running simulated client: make it fall back now, make its
+// tunnel die silently now, or make it read the rate limits of its sim.json again. On POSIX these
+// are SIGUSR1, SIGUSR2 and SIGHUP; on Windows, which has no such signals, named auto-reset
+// events of the client's own ("Local\orvane-sim-fallback-PID", "Local\orvane-sim-dead-PID" and
+// "Local\orvane-sim-reload-PID") that the client waits on. Header-only, so that tests and scripts'
 // helpers reach it without linking the client.
 namespace sim {
 
@@ -27,6 +28,10 @@ inline QString fallbackEventName(qint64 pid) {
 
 inline QString deadTunnelEventName(qint64 pid) {
     return QStringLiteral("Local\\orvane-sim-dead-%1").arg(pid);
+}
+
+inline QString rateReloadEventName(qint64 pid) {
+    return QStringLiteral("Local\\orvane-sim-reload-%1").arg(pid);
 }
 
 namespace detail {
@@ -63,6 +68,16 @@ inline bool requestDeadTunnel(qint64 pid) {
     return detail::setNamedEvent(deadTunnelEventName(pid));
 #else
     return ::kill(static_cast<pid_t>(pid), SIGUSR2) == 0;
+#endif
+}
+
+// Makes the client read the rate limits of its sim.json again (write the file whole first).
+// False when no such client runs (or it has not set up its event yet).
+inline bool requestRateReload(qint64 pid) {
+#ifdef _WIN32
+    return detail::setNamedEvent(rateReloadEventName(pid));
+#else
+    return ::kill(static_cast<pid_t>(pid), SIGHUP) == 0;
 #endif
 }
 

@@ -11,6 +11,17 @@ HttpProxyServer::HttpProxyServer(QObject* parent) : QTcpServer(parent) {
     connect(&relisten_, &QTimer::timeout, this, &HttpProxyServer::listenAgain);
 }
 
+HttpProxyServer::~HttpProxyServer() {
+    // Before the limiters they draw from go.
+    closeConnections();
+}
+
+void HttpProxyServer::setRateLimits(qint64 upstreamBytesPerSecond,
+                                    qint64 downstreamBytesPerSecond) {
+    upstream_.setRate(upstreamBytesPerSecond);
+    downstream_.setRate(downstreamBytesPerSecond);
+}
+
 bool HttpProxyServer::listenOnLoopback(quint16 port) {
     if (!listen(QHostAddress(QHostAddress::LocalHost), port)) {
         return false;
@@ -71,7 +82,8 @@ void HttpProxyServer::incomingConnection(qintptr socketDescriptor) {
         return;
     }
     net::adopt(socketDescriptor);
-    new ProxyConnection(socketDescriptor, instanceText_, answering, &relayed_, this);
+    new ProxyConnection(socketDescriptor, instanceText_, answering, &relayed_,
+                        TunnelLimits{&upstream_, &downstream_}, this);
 }
 
 }  // namespace sim

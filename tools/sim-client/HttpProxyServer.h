@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProxyConnection.h"
+#include "RateLimiter.h"
 #include "SimBehaviour.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ class HttpProxyServer : public QTcpServer {
     Q_OBJECT
   public:
     explicit HttpProxyServer(QObject* parent = nullptr);
+    ~HttpProxyServer() override;
 
     // Listens on 127.0.0.1 at port (0: any free port).
     bool listenOnLoopback(quint16 port);
@@ -35,6 +37,10 @@ class HttpProxyServer : public QTcpServer {
     void dieSilently(DeadTunnelKind kind);
     bool isDead() const { return state_ == State::Dead; }
 
+    // The tunnel's rate limits in bytes per second (0: none), for the traffic of all its
+    // connections together; a change holds for the connections already open too.
+    void setRateLimits(qint64 upstreamBytesPerSecond, qint64 downstreamBytesPerSecond);
+
     // The bytes relayed both ways since the last call.
     RelayedBytes takeRelayedBytes();
 
@@ -52,6 +58,8 @@ class HttpProxyServer : public QTcpServer {
     DeadTunnelKind deadKind_ = DeadTunnelKind::Close;
     quint16 port_ = 0;
     RelayedBytes relayed_;
+    RateLimiter upstream_;
+    RateLimiter downstream_;
     // Listening again on the same port can fail for a moment on some systems: retried.
     QTimer relisten_;
 };

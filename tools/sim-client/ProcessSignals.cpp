@@ -37,6 +37,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 
 HANDLE fallbackEvent = nullptr;
 HANDLE deadTunnelEvent = nullptr;
+HANDLE rateReloadEvent = nullptr;
 
 #else
 
@@ -73,12 +74,13 @@ void ProcessSignals::setUp() {
     };
     watch(fallbackEventName(pid), fallbackEvent, &ProcessSignals::fallbackRequested);
     watch(deadTunnelEventName(pid), deadTunnelEvent, &ProcessSignals::deadTunnelRequested);
+    watch(rateReloadEventName(pid), rateReloadEvent, &ProcessSignals::rateReloadRequested);
 }
 
 ProcessSignals::~ProcessSignals() {
     ::SetConsoleCtrlHandler(&onConsoleEvent, FALSE);
     qDeleteAll(findChildren<QWinEventNotifier*>());
-    for (HANDLE* event : {&fallbackEvent, &deadTunnelEvent}) {
+    for (HANDLE* event : {&fallbackEvent, &deadTunnelEvent, &rateReloadEvent}) {
         if (*event != nullptr) {
             ::CloseHandle(*event);
             *event = nullptr;
@@ -102,6 +104,8 @@ void ProcessSignals::setUp() {
                 emit fallbackRequested();
             } else if (byte == SIGUSR2) {
                 emit deadTunnelRequested();
+            } else if (byte == SIGHUP) {
+                emit rateReloadRequested();
             } else {
                 emit terminationRequested();
             }
@@ -115,6 +119,7 @@ void ProcessSignals::setUp() {
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGUSR1, &action, nullptr);
     ::sigaction(SIGUSR2, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 ProcessSignals::~ProcessSignals() = default;

@@ -20,12 +20,14 @@ QByteArray plainAnswer(const QByteArray& status, const QByteArray& body) {
 }  // namespace
 
 ProxyConnection::ProxyConnection(net::Socket clientSocket, QByteArray instanceText,
-                                 Answering answering, RelayedBytes* relayed, QObject* parent)
+                                 Answering answering, RelayedBytes* relayed, TunnelLimits limits,
+                                 QObject* parent)
     : QObject(parent),
       client_(clientSocket),
       instanceText_(std::move(instanceText)),
       answering_(answering),
-      relayed_(relayed) {
+      relayed_(relayed),
+      limits_(limits) {
     clientReadable_ = new QSocketNotifier(client_, QSocketNotifier::Read, this);
     connect(clientReadable_, &QSocketNotifier::activated, this, &ProxyConnection::readHead);
     drainLimit_.setSingleShot(true);
@@ -40,8 +42,18 @@ ProxyConnection::~ProxyConnection() {
     }
 }
 
+namespace {
+
+// "localhost" and the names under it, which name this machine (RFC 6761).
+bool isLocalhostName(const QString& host) {
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           (host.size() > 10 && host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive));
+}
+
+}  // namespace
+
 bool ProxyConnection::isLoopbackHost(const QString& host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+    if (isLocalhostName(host)) {
         return true;
     }
     const QHostAddress address(host);
@@ -105,10 +117,9 @@ void ProxyConnection::handle(const RequestHead& request, QByteArray rest) {
 }
 
 void ProxyConnection::connectUpstream(const RequestHead& request, QByteArray rest) {
-    const QHostAddress address =
-        request.host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-            ? QHostAddress(QHostAddress::LocalHost)
-            : QHostAddress(request.host);
+    const QHostAddress address = isLocalhostName(request.host)
+                                     ? QHostAddress(QHostAddress::LocalHost)
+                                     : QHostAddress(request.host);
     if (request.isConnect()) {
         answerOnConnect_ = "HTTP/1.1 200 OK\r\n\r\n";
         pendingToUpstream_ = std::move(rest);
@@ -157,6 +168,7 @@ void ProxyConnection::upstreamReady() {
     clientReadable_ = nullptr;
     relay_ = new ByteRelay(client_, upstream_, std::move(pendingToUpstream_), this);
     relay_->countInto(&relayed_->sent, &relayed_->received);
+    relay_->limitBy(limits_.upstream, limits_.downstream);
     connect(relay_, &ByteRelay::finished, this, &QObject::deleteLater);
     relay_->start();
 }

@@ -12,6 +12,14 @@ class QSocketNotifier;
 namespace sim {
 
 class ByteRelay;
+class RateLimiter;
+
+// The tunnel's limits for the traffic of every connection together, one per direction:
+// upstream from the proxy's clients to the hosts, downstream back.
+struct TunnelLimits {
+    RateLimiter* upstream = nullptr;
+    RateLimiter* downstream = nullptr;
+};
 
 // Bytes relayed since someone last looked: sent from the proxy's clients to the hosts they
 // reached, and received from those hosts.
@@ -36,15 +44,17 @@ class ProxyConnection : public QObject {
 
     enum class Answering { Serve, BadGateway, Silent };
 
-    // relayed: where the bytes of relayed connections are added up; it must outlive this.
+    // relayed: where the bytes of relayed connections are added up; limits: what they are held
+    // to. Both must outlive this.
     ProxyConnection(net::Socket clientSocket, QByteArray instanceText, Answering answering,
-                    RelayedBytes* relayed, QObject* parent);
+                    RelayedBytes* relayed, TunnelLimits limits, QObject* parent);
     ~ProxyConnection() override;
 
     ProxyConnection(const ProxyConnection&) = delete;
     ProxyConnection& operator=(const ProxyConnection&) = delete;
 
-    // True for 127.0.0.0/8, ::1 and "localhost", the only places this proxy forwards to.
+    // True for 127.0.0.0/8, ::1, "localhost" and names under it ("site1.localhost", which
+    // stands for a website of its own), the only places this proxy forwards to.
     static bool isLoopbackHost(const QString& host);
 
   private:
@@ -64,6 +74,7 @@ class ProxyConnection : public QObject {
     QByteArray instanceText_;
     Answering answering_;
     RelayedBytes* relayed_;
+    TunnelLimits limits_;
     QByteArray received_;
     QByteArray pendingToUpstream_;
     QByteArray answerOnConnect_;

@@ -47,7 +47,8 @@ struct SimBehaviour {
     double bytesNoticeSeconds = 300;  // 0 or less: no TotalBytesTransferred notices
     DeadTunnelKind deadTunnel = DeadTunnelKind::Close;
     std::optional<double> deadTunnelAfterSeconds;
-    // Reported in TrafficRateLimits for each tunnel (0: no limit); the proxy does not throttle.
+    // The tunnel's limits in bytes per second, for all its connections together (0: no limit),
+    // reported in TrafficRateLimits and enforced by the proxy.
     int upstreamBytesPerSecond = 0;
     int downstreamBytesPerSecond = 0;
     // Region codes without a server: asked for one, the client counts 0 candidate servers and

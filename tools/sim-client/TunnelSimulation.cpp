@@ -102,6 +102,7 @@ TunnelSimulation::TunnelSimulation(NoticeWriter& notices, HttpProxyServer& proxy
 }
 
 void TunnelSimulation::start() {
+    proxy_.setRateLimits(behaviour_.upstreamBytesPerSecond, behaviour_.downstreamBytesPerSecond);
     armOnce(exitTimer_, behaviour_.exitAfterSeconds);
     armOnce(crashTimer_, behaviour_.crashAfterSeconds);
     armOnce(panicTimer_, behaviour_.panicAfterSeconds);
@@ -220,6 +221,31 @@ void TunnelSimulation::dieNow() {
     die();
 }
 
+void TunnelSimulation::reloadRateLimits(const QString& simJsonPath) {
+    QString error;
+    const std::optional<SimBehaviour> reread = SimBehaviour::load(simJsonPath, error);
+    if (!reread) {
+        notices_.notice(warningType(),
+                        QStringLiteral("rate limits not changed (upstream %1, downstream %2 bytes "
+                                       "per second): %3")
+                            .arg(behaviour_.upstreamBytesPerSecond)
+                            .arg(behaviour_.downstreamBytesPerSecond)
+                            .arg(error),
+                        Kind::Always);
+        return;
+    }
+    if (reread->upstreamBytesPerSecond == behaviour_.upstreamBytesPerSecond &&
+        reread->downstreamBytesPerSecond == behaviour_.downstreamBytesPerSecond) {
+        return;
+    }
+    behaviour_.upstreamBytesPerSecond = reread->upstreamBytesPerSecond;
+    behaviour_.downstreamBytesPerSecond = reread->downstreamBytesPerSecond;
+    proxy_.setRateLimits(behaviour_.upstreamBytesPerSecond, behaviour_.downstreamBytesPerSecond);
+    if (phase_ == Phase::Up) {
+        printRateLimits(server_);
+    }
+}
+
 void TunnelSimulation::shutDown() {
     proxy_.setServing(false);
     if (phase_ == Phase::Up) {
@@ -268,6 +294,11 @@ void TunnelSimulation::comeUp(const ServerCandidate& server) {
     // As the real client: the tunnel's rate limits, then its count (printed whatever
     // EmitDiagnosticNotices says: all that a client without diagnostics tells of its tunnel),
     // then ActiveTunnel.
+    printRateLimits(server);
+    enqueue([this, server] { tunnelUp(server); });
+}
+
+void TunnelSimulation::printRateLimits(const ServerCandidate& server) {
     notices_.notice(
         QStringLiteral("TrafficRateLimits"),
         QJsonObject{
@@ -275,7 +306,6 @@ void TunnelSimulation::comeUp(const ServerCandidate& server) {
             {QStringLiteral("upstreamBytesPerSecond"), behaviour_.upstreamBytesPerSecond},
             {QStringLiteral("downstreamBytesPerSecond"), behaviour_.downstreamBytesPerSecond}},
         Kind::Always);
-    enqueue([this, server] { tunnelUp(server); });
 }
 
 void TunnelSimulation::tunnelUp(const ServerCandidate& server) {

@@ -32,6 +32,11 @@ class TunnelSimulation : public QObject {
     void fallBackNow();
     // Lets an up tunnel die silently at once: the proxy stops working, nothing is printed.
     void dieNow();
+    // Reads the rate limits of sim.json at simJsonPath again and holds the tunnel to them from
+    // now on, printing TrafficRateLimits with the new figures when they changed while a tunnel
+    // is up. A file that cannot be read or is not valid keeps the limits as they are and says
+    // why in a warning notice. The other keys of the file take effect at the next start only.
+    void reloadRateLimits(const QString& simJsonPath);
     // Ends as the real client does when asked to: a tunnel that is up is reported gone
     // (`Tunnels` count 0), then `Exiting`, then the client ends with exit code 0.
     void shutDown();
@@ -50,6 +55,7 @@ class TunnelSimulation : public QObject {
     void attempt();
     bool attemptSucceeds() const;
     void comeUp(const ServerCandidate& server);
+    void printRateLimits(const ServerCandidate& server);
     void tunnelUp(const ServerCandidate& server);
     void fallBack();
     void die();

@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     if (!config) {
         return fail(error);
     }
-    const std::optional<sim::SimBehaviour> behaviour = sim::SimBehaviour::load(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sim.json")), error);
+    const QString simJsonPath =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sim.json"));
+    const std::optional<sim::SimBehaviour> behaviour = sim::SimBehaviour::load(simJsonPath, error);
     if (!behaviour) {
         return fail(error);
     }
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
                      &sim::TunnelSimulation::fallBackNow);
     QObject::connect(&processSignals, &sim::ProcessSignals::deadTunnelRequested, &simulation,
                      &sim::TunnelSimulation::dieNow);
+    QObject::connect(&processSignals, &sim::ProcessSignals::rateReloadRequested, &simulation,
+                     [&simulation, simJsonPath] { simulation.reloadRateLimits(simJsonPath); });
     QObject::connect(&simulation, &sim::TunnelSimulation::exitRequested, &app,
                      [](int code) { QCoreApplication::exit(code); });
     simulation.start();
