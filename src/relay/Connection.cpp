@@ -9,6 +9,8 @@
 #include "relay/ChildProcesses.h"
 #include "relay/ConnectionSet.h"
 #include "relay/DirectConnect.h"
+#include "relay/FirstRequest.h"
+#include "relay/SiteOfHost.h"
 
 // The benchmark builds the library once more with counting compiled out, to show its cost.
 #ifndef ORVANE_RELAY_COUNTING
@@ -34,19 +36,23 @@ char* scratchBuffer() {
 }  // namespace
 
 Connection::Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set,
-                       bool zeroCopy)
+                       bool zeroCopy, std::shared_ptr<InstanceChooser> chooser)
     : m_client(std::move(client)),
       m_target(m_client.get_executor()),
       m_total(traffic.total),
       m_upload{m_client, m_target, traffic.up},
       m_download{m_target, m_client, traffic.down},
       m_set(std::move(set)),
-      m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()) {}
+      m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()),
+      m_chooser(std::move(chooser)) {}
 
 Connection::~Connection() {
     if (m_answer == Answer::Awaiting) {
         // The client gave up, or the line closed: the target is not to blame.
         m_health->awaiting.fetch_sub(1, std::memory_order_relaxed);
+    }
+    if (m_ticket.instance != 0) {
+        m_chooser->closed(m_ticket);
     }
     m_set->remove(*this);
 }
@@ -54,17 +60,118 @@ Connection::~Connection() {
 void Connection::start(std::shared_ptr<Connection> connection, Target target) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
-    // Taken over here rather than copied on the connection's loop: each copy of the record's
-    // pointer is an atomic count that every connection to the target shares.
-    self.m_health = std::move(target.health);
-    if (!self.m_health) {
-        // Nobody asks how the target answers.
-        self.m_answer = Answer::Settled;
+    if (target.instance != 0) {
+        self.m_chooser->opened(target.instance);
+        self.m_ticket.instance = target.instance;
     }
     // Accepted on its own loop, it connects at once; accepted elsewhere, on its loop.
     asio::dispatch(self.m_client.get_executor(),
-                   [connection = std::move(connection), host = std::move(target.host),
-                    port = target.port] { connection->connect(host, port); });
+                   [connection = std::move(connection), target = std::move(target)]() mutable {
+                       connection->connectTo(std::move(target));
+                   });
+}
+
+void Connection::startBalanced(std::shared_ptr<Connection> connection,
+                               std::shared_ptr<const TargetSet> targets,
+                               std::chrono::milliseconds firstRequestWait) {
+    connection->m_set->add(*connection);
+    Connection& self = *connection;
+    self.m_opening = std::make_unique<Opening>(self.m_client.get_executor());
+    self.m_opening->targets = std::move(targets);
+    const bool bySite = self.m_opening->targets->spread == Spread::BySite;
+    asio::dispatch(self.m_client.get_executor(),
+                   [connection = std::move(connection), bySite, firstRequestWait] {
+                       if (!bySite) {
+                           connection->choose({});
+                           return;
+                       }
+                       Opening& opening = *connection->m_opening;
+                       opening.wait.expires_after(firstRequestWait);
+                       opening.wait.async_wait([connection](const asio::error_code& ec) {
+                           // Cancelled once the site was read, or the connection closed.
+                           if (!ec && connection->choosing()) {
+                               connection->choose({});
+                           }
+                       });
+                       // The client has often spoken by now: read it without waiting.
+                       connection->readFirstRequest();
+                   });
+}
+
+void Connection::readFirstRequest() {
+    Opening& opening = *m_opening;
+    asio::error_code ec;
+    opening.size += m_client.read_some(
+        asio::buffer(opening.bytes + opening.size, kFirstRequestLimit - opening.size), ec);
+    if (ec == asio::error::would_block) {
+        m_client.async_wait(asio::socket_base::wait_read,
+                            [self = shared_from_this()](const asio::error_code& error) {
+                                if (!self->choosing()) {
+                                    return;
+                                }
+                                if (error) {
+                                    self->abort();
+                                    return;
+                                }
+                                self->readFirstRequest();
+                            });
+        return;
+    }
+    if (ec == asio::error::eof && opening.size > 0) {
+        // The client has ended its sending after a part of a request: it is served with what
+        // it sent, and the upload sees the end again once it reads on.
+        choose({});
+        return;
+    }
+    if (ec) {
+        abort();
+        return;
+    }
+    const FirstRequest::Reading reading =
+        FirstRequest::read(std::string_view(opening.bytes, opening.size));
+    if (reading.status == FirstRequest::Status::Found) {
+        choose(siteOfHost(reading.host));
+    } else if (reading.status == FirstRequest::Status::NoHost ||
+               opening.size == kFirstRequestLimit) {
+        choose({});
+    } else {
+        readFirstRequest();
+    }
+}
+
+void Connection::choose(std::string site) {
+    Opening& opening = *m_opening;
+    opening.chosen = true;
+    opening.wait.cancel();
+    const TargetSet& set = *opening.targets;
+    std::vector<int> offered;
+    offered.reserve(set.targets.size());
+    for (const Target& target : set.targets) {
+        offered.push_back(target.instance);
+    }
+    m_ticket = m_chooser->choose(offered, std::move(site));
+    for (const Target& target : set.targets) {
+        if (target.instance == m_ticket.instance) {
+            connectTo(target);
+            return;
+        }
+    }
+    abort();
+}
+
+void Connection::connectTo(Target target) {
+    // Taken over here rather than copied: each copy of the record's pointer is an atomic
+    // count that every connection to the target shares.
+    m_health = std::move(target.health);
+    if (!m_health) {
+        // Nobody asks how the target answers.
+        m_answer = Answer::Settled;
+    }
+    if (target.instanceCounters != nullptr) {
+        m_upload.instanceCounter = &target.instanceCounters->upBytes;
+        m_download.instanceCounter = &target.instanceCounters->downBytes;
+    }
+    connect(target.host, target.port);
 }
 
 void Connection::abortLater(std::shared_ptr<Connection> connection) {
@@ -151,10 +258,28 @@ void Connection::onConnected(const asio::error_code& ec) {
         return;
     }
     // A client usually speaks first and has spoken by now: read it without waiting.
-    transfer(m_upload);
+    if (forwardFirstRequest()) {
+        transfer(m_upload);
+    }
     if (!m_closed) {
         awaitReadable(m_download);
     }
+}
+
+bool Connection::forwardFirstRequest() {
+    if (!m_opening) {
+        return true;
+    }
+    const std::unique_ptr<Opening> opening = std::move(m_opening);
+    if (opening->size == 0) {
+        return true;
+    }
+    count(m_upload, opening->size);
+    if (m_answer != Answer::Settled) {
+        noteFirstBytes(m_upload, opening->bytes, opening->size);
+    }
+    // What the target does not take at once is kept by `forward` until it can.
+    return forward(m_upload, opening->bytes, opening->size);
 }
 
 void Connection::awaitReadable(Direction& direction) {
@@ -322,6 +447,9 @@ void Connection::endSending(Direction& direction) {
 void Connection::count(Direction& direction, std::size_t size) {
 #if ORVANE_RELAY_COUNTING
     direction.counter.fetch_add(size);
+    if (direction.instanceCounter != nullptr) {
+        direction.instanceCounter->fetch_add(size);
+    }
     m_total.fetch_add(size);
 #else
     (void)direction;
@@ -337,6 +465,9 @@ void Connection::abort() {
     asio::error_code ignored;
     m_client.close(ignored);
     m_target.close(ignored);
+    if (m_opening) {
+        m_opening->wait.cancel();
+    }
     if (m_resolver) {
         m_resolver->cancel();
     }
