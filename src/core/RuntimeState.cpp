@@ -59,6 +59,7 @@ void RuntimeState::setKickStartShown(int instance, bool shown) {
 }
 
 void RuntimeState::markConnected(int instance, const QString& reason) {
+    m_restarting[instanceIndex(instance)] = false;
     setInstanceStatus(instance, InstanceStatus::Connected);
     setKickStartShown(instance, false);
     setStopMessage(instance, {});
@@ -69,11 +70,20 @@ void RuntimeState::markConnected(int instance, const QString& reason) {
 
 void RuntimeState::markLost(int instance, InstanceStatus status, const QString& reason) {
     Q_ASSERT(isLost(status));
+    m_restarting[instanceIndex(instance)] = false;
     setInstanceStatus(instance, status);
     setKickStartShown(instance, true);
     if (!reason.isEmpty()) {
         appendLog(reason);
     }
+}
+
+void RuntimeState::markRestarting(int instance) {
+    m_restarting[instanceIndex(instance)] = true;
+}
+
+bool RuntimeState::isRestarting(int instance) const {
+    return m_restarting[instanceIndex(instance)];
 }
 
 void RuntimeState::markAllLaunched() {
@@ -83,6 +93,7 @@ void RuntimeState::markAllLaunched() {
 }
 
 void RuntimeState::markAllDisconnected() {
+    m_restarting = {};
     for (int n = 1; n <= kInstanceCount; ++n) {
         setKickStartShown(n, false);
     }

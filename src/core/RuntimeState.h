@@ -47,6 +47,11 @@ class RuntimeState : public QObject {
     // ended) or NotResponding (its proxy failed the check); the button is shown, so that the
     // kickstart watcher counts it.
     void markLost(int instance, InstanceStatus status, const QString& reason = {});
+    // The instance's client is being started afresh: its status may still read "Connected"
+    // from the run before, while its proxy is gone until the new client's tunnel is up.
+    // Cleared when its status is next marked (connected or lost) and at Stop.
+    void markRestarting(int instance);
+    bool isRestarting(int instance) const;
     // Start: every instance waits for its first tunnel, its button shown; the statuses stay.
     void markAllLaunched();
     // Stop: every button hidden, then every instance Disconnected and its information cleared.
@@ -126,6 +131,7 @@ class RuntimeState : public QObject {
     bool m_running = false;
     std::array<InstanceStatus, kInstanceCount> m_status{};
     std::array<bool, kInstanceCount> m_kickStartShown{};
+    std::array<bool, kInstanceCount> m_restarting{};
     std::array<InstanceInfo, kInstanceCount> m_info{};
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};

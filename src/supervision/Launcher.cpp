@@ -164,6 +164,7 @@ core::Outcome Launcher::launch(int instance) {
     const QString executable = core::InstallationLayout::executableName(instance);
     killTask(m_processes, executable);
     stopRunner(instance);
+    m_state.markRestarting(instance);
     // A fresh client has said nothing yet of its server or tunnel.
     m_state.setInstanceInfo(instance, {});
 
