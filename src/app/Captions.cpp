@@ -39,15 +39,23 @@ QString Captions::line(int line, const core::LineView& view) {
 QString Captions::line(int line, const core::LineView& view, const QFontMetrics& metrics,
                        int width) {
     const QString named = Captions::line(line, view);
-    // The tenth spare covers fonts that draw a few pixels wider than the ones measured.
     // One instance's tag is no wider than its count would be.
-    if (!view.balances() || view.instances.size() < 2 ||
-        metrics.boundingRect(named).width() <= width * 9 / 10) {
+    if (!view.balances() || view.instances.size() < 2) {
         return named;
     }
+    const int count = static_cast<int>(view.instances.size());
     //: A balancing line's caption where its instances' tags do not fit: how many it serves.
-    const QString count = tr("%n instances", nullptr, static_cast<int>(view.instances.size()));
-    return lineTraffic(line, leftToRight(count), view);
+    const QString counted =
+        lineTraffic(line, leftToRight(tr("%n instances", nullptr, count)), view);
+    //: The same where even that does not fit beside large figures: "×3" for three instances.
+    const QString compact = lineTraffic(line, leftToRight(tr("×%n", nullptr, count)), view);
+    // The tenth spare covers fonts that draw a few pixels wider than the ones measured.
+    for (const QString& caption : {named, counted}) {
+        if (metrics.boundingRect(caption).width() <= width * 9 / 10) {
+            return caption;
+        }
+    }
+    return compact;
 }
 
 QString Captions::lineCaption(int line, const core::LineView& view) {

@@ -26,7 +26,8 @@ class Captions {
     static QString line(int line, const core::LineView& view);
     // The caption as a label `width` pixels wide in `metrics` shows it: a balancing line's
     // instances by their tags where that leaves a tenth of the width spare, else how many
-    // ("#1 via 3 instances, U: ..."); any other caption as above.
+    // ("#1 via 3 instances, U: ..."), else, beside large figures, "#1 via ×3, U: ..."; any
+    // other caption as above.
     static QString line(int line, const core::LineView& view, const QFontMetrics& metrics,
                         int width);
     // Status-bar panel 2: "0,00 MB" until the first figure, then "12.5 MB" or "1.5 GB".

@@ -242,6 +242,17 @@ void CaptionsFitTest::everyCaptionFits() {
             texts = statuses;
         } else if (widget == w.lblCon1 || widget == w.lblCon2) {
             texts = lineTexts;
+            // A balancing line with the widest figures, as the label shows it: its instances'
+            // tags, or how many where the tags do not fit.
+            auto* label = static_cast<QLabel*>(widget);
+            for (const std::vector<int>& served :
+                 {std::vector<int>{3}, std::vector<int>{1, 4}, std::vector<int>{1, 2, 4},
+                  std::vector<int>{1, 2, 3, 4}}) {
+                for (const auto& [up, down] : {std::pair{999.99, 999.99}, {1023.99, 1013.99}}) {
+                    texts << Captions::line(2, core::LineView::balancing(served, up, down),
+                                            label->fontMetrics(), label->contentsRect().width());
+                }
+            }
         } else if (widget == w.startBtn) {
             texts = QStringList{Captions::startButton(true)};
         }
