@@ -80,6 +80,7 @@ void RuntimeState::markLost(int instance, InstanceStatus status, const QString& 
 
 void RuntimeState::markRestarting(int instance) {
     m_restarting[instanceIndex(instance)] = true;
+    emit restartingMarked(instance);
 }
 
 bool RuntimeState::isRestarting(int instance) const {

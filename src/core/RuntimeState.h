@@ -111,6 +111,7 @@ class RuntimeState : public QObject {
     void runningChanged(bool running);
     void instanceStatusChanged(int instance, core::InstanceStatus status);
     void lineStateChanged(int line, core::LineState state);
+    void restartingMarked(int instance);
     void kickStartShownChanged(int instance, bool shown);
     void instanceInfoChanged(int instance, const core::InstanceInfo& info);
     void lineViewChanged(int line, const core::LineView& view);

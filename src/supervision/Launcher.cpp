@@ -162,9 +162,11 @@ void Launcher::clientEnded(int instance, const RunEnd& end) {
 core::Outcome Launcher::launch(int instance) {
     core::Outcome outcome = core::Outcome::done();
     const QString executable = core::InstallationLayout::executableName(instance);
+    // Said first, so that a line serving several instances leaves this one before its proxy
+    // goes.
+    m_state.markRestarting(instance);
     killTask(m_processes, executable);
     stopRunner(instance);
-    m_state.markRestarting(instance);
     // A fresh client has said nothing yet of its server or tunnel.
     m_state.setInstanceInfo(instance, {});
 

@@ -43,6 +43,20 @@ LineSwitcher::LineSwitcher(core::RuntimeState& state, core::RelayLines& lines,
       m_servingTicked(std::move(servingTicked)) {
     core::makeWatcher(m_cntdWatcher, "cntdWatcher", 300, sequencer, [this] { cntdWatcherTimer(); });
     core::makeWatcher(m_cntgWatcher, "cntgWatcher", 300, sequencer, [this] { cntgWatcherTimer(); });
+    QObject::connect(&m_state, &core::RuntimeState::restartingMarked, &m_cntgWatcher,
+                     [this](int instance) { leaveRestarting(instance); });
+}
+
+void LineSwitcher::leaveRestarting(int instance) {
+    const std::vector<int> servable = servableInstances();
+    for (int line = 1; line <= core::kLineCount; ++line) {
+        const std::vector<int>& served = m_state.lineState(line).instances;
+        // A line left with none waits at its next tick, as at any other loss.
+        if (!servable.empty() && core::balances(m_settings.lineUse(line)) &&
+            std::find(served.begin(), served.end(), instance) != served.end()) {
+            serveSet(line, servable);
+        }
+    }
 }
 
 void LineSwitcher::beginPicking() {

@@ -78,6 +78,9 @@ class LineSwitcher {
     void serveSet(int line, const std::vector<int>& instances);
     // After a release: the serving watcher stops and, after the wait, the picking one runs.
     void pickAgain();
+    // At once when `instance`'s client is started afresh: a balancing line that serves it
+    // serves the others, so that no new connection meets its proxy while it is gone.
+    void leaveRestarting(int instance);
     // What line `line`'s caption shows while it is served.
     core::LineView servedView(int line, const core::Traffic::LineReading& reading) const;
 

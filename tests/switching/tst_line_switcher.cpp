@@ -60,6 +60,7 @@ class LineSwitcherTest : public QObject {
     void balancingLineFollowsItsInstances_data();
     void balancingLineFollowsItsInstances();
     void balancingLineStartsCompanionsAtItsFirstServe();
+    void balancingLineLeavesARestartingInstanceAtOnce();
 };
 
 void LineSwitcherTest::picks_data() {
@@ -576,9 +577,9 @@ void LineSwitcherTest::balancingLineFollowsItsInstances_data() {
         << "site"
         << "CCCC"
         << "P1 P2 P3 P4" << QStringList{QStringLiteral("Line 1 starts using P3")} << false;
-    QTest::newRow("lost and restarting instances leave, the others stay")
+    QTest::newRow("lost instances leave, the others stay")
         << "site"
-        << "C-DR"
+        << "C-DN"
         << "P1"
         << QStringList{QStringLiteral("Line 1 stops using P2"),
                        QStringLiteral("Line 1 stops using P4")}
@@ -669,6 +670,31 @@ void LineSwitcherTest::balancingLineStartsCompanionsAtItsFirstServe() {
     rig.switcher.cntgWatcherTimer();
     QCOMPARE(rig.served(1), QStringLiteral("P1 P2"));
     QCOMPARE(rig.journal.entries, expected);
+}
+
+// A client started afresh leaves every balancing line that serves it at once, before any tick,
+// unless it is the line's last instance: that line waits at its next tick, as at a loss.
+void LineSwitcherTest::balancingLineLeavesARestartingInstanceAtOnce() {
+    SwitchingRig rig;
+    rig.settings.tun = 3;
+    rig.settings.line1Use = QStringLiteral("site");
+    rig.settings.line2Use = QStringLiteral("connection");
+    rig.setStatuses(QStringLiteral("CCDC"));
+    rig.serveAll(1, {1, 2, 4});
+    rig.serveAll(2, {1, 2, 4});
+
+    rig.state.markRestarting(2);
+    QCOMPARE(rig.served(1), QStringLiteral("P1 P4"));
+    QCOMPARE(rig.served(2), QStringLiteral("P1 P4"));
+
+    rig.settings.line2Use = QStringLiteral("one");  // a line of one keeps its instance
+    rig.serve(2, 4);
+    rig.state.markRestarting(4);
+    QCOMPARE(rig.served(1), QStringLiteral("P1"));
+    QCOMPARE(rig.served(2), QStringLiteral("P4"));
+    rig.state.markRestarting(1);
+    QCOMPARE(rig.served(1), QStringLiteral("P1"));
+    QVERIFY(rig.journal.entries.isEmpty());  // no wait: nothing was released
 }
 
 QTEST_GUILESS_MAIN(LineSwitcherTest)
