@@ -78,6 +78,7 @@ void readsTheHost() {
         {"empty Host", "GET / HTTP/1.1\r\nHost: \r\n\r\n", Status::NoHost, ""},
         {"port not a number", "CONNECT a.test:44x3 HTTP/1.1\r\n", Status::NoHost, ""},
         {"IPv6 unclosed", "CONNECT [::1:443 HTTP/1.1\r\n", Status::NoHost, ""},
+        {"no IPv6 address in brackets", "GET http://[a04.]/ HTTP/1.1\r\n", Status::NoHost, ""},
         {"host beyond ASCII",
          "CONNECT b\xc3\xbc"
          "cher.de:443 HTTP/1.1\r\n",
