@@ -85,6 +85,13 @@ void Connection::startBalanced(std::shared_ptr<Connection> connection,
                            connection->choose({});
                            return;
                        }
+                       // Read without blocking the loop: the client may not have spoken.
+                       asio::error_code ec;
+                       connection->m_client.non_blocking(true, ec);
+                       if (ec) {
+                           connection->abort();
+                           return;
+                       }
                        Opening& opening = *connection->m_opening;
                        opening.wait.expires_after(firstRequestWait);
                        opening.wait.async_wait([connection](const asio::error_code& ec) {

@@ -1,5 +1,6 @@
 #include "relay/FirstRequest.h"
 
+#include <asio/ip/address_v6.hpp>
 #include <cstddef>
 #include <optional>
 
@@ -103,13 +104,15 @@ std::optional<std::string> hostOfAuthority(std::string_view authority) {
         }
         host = authority.substr(1, close - 1);
         rest = authority.substr(close + 1);
-        if (host.empty()) {
-            return std::nullopt;
-        }
         for (const char c : host) {
             if (!isV6Char(c)) {
                 return std::nullopt;
             }
+        }
+        asio::error_code ec;
+        (void)asio::ip::make_address_v6(std::string(host), ec);
+        if (ec) {
+            return std::nullopt;
         }
     } else {
         const std::size_t colon = authority.find(':');
