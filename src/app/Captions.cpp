@@ -49,9 +49,9 @@ QString Captions::line(int line, const core::LineView& view, const QFontMetrics&
         lineTraffic(line, leftToRight(tr("%n instances", nullptr, count)), view);
     //: The same where even that does not fit beside large figures: "×3" for three instances.
     const QString compact = lineTraffic(line, leftToRight(tr("×%n", nullptr, count)), view);
-    // The tenth spare covers fonts that draw a few pixels wider than the ones measured.
+    // Measured in the label's own font on this machine, so no room is kept spare for others.
     for (const QString& caption : {named, counted}) {
-        if (metrics.boundingRect(caption).width() <= width * 9 / 10) {
+        if (metrics.boundingRect(caption).width() <= width) {
             return caption;
         }
     }

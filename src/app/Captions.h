@@ -25,9 +25,8 @@ class Captions {
     // A balancing line names the instances it serves: "#1 via P1 P2 P4, U: ...".
     static QString line(int line, const core::LineView& view);
     // The caption as a label `width` pixels wide in `metrics` shows it: a balancing line's
-    // instances by their tags where that leaves a tenth of the width spare, else how many
-    // ("#1 via 3 instances, U: ..."), else, beside large figures, "#1 via ×3, U: ..."; any
-    // other caption as above.
+    // instances by their tags where they fit, else how many ("#1 via 3 instances, U: ..."),
+    // else, beside large figures, "#1 via ×3, U: ..."; any other caption as above.
     static QString line(int line, const core::LineView& view, const QFontMetrics& metrics,
                         int width);
     // Status-bar panel 2: "0,00 MB" until the first figure, then "12.5 MB" or "1.5 GB".
