@@ -20,15 +20,18 @@ void Connection::startBalanced(std::shared_ptr<Connection> connection,
                                std::chrono::milliseconds firstRequestWait) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
+    if (targets->spread != Spread::BySite) {
+        // Chosen at once, with nothing to read first.
+        asio::dispatch(self.m_client.get_executor(),
+                       [connection = std::move(connection), targets = std::move(targets)] {
+                           connection->chooseAmong(*targets, {});
+                       });
+        return;
+    }
     self.m_opening = std::make_unique<Opening>(self.m_client.get_executor());
     self.m_opening->targets = std::move(targets);
-    const bool bySite = self.m_opening->targets->spread == Spread::BySite;
     asio::dispatch(self.m_client.get_executor(),
-                   [connection = std::move(connection), bySite, firstRequestWait] {
-                       if (!bySite) {
-                           connection->choose({});
-                           return;
-                       }
+                   [connection = std::move(connection), firstRequestWait] {
                        // Read without blocking the loop: the client may not have spoken.
                        asio::error_code ec;
                        connection->m_client.non_blocking(true, ec);
@@ -38,9 +41,9 @@ void Connection::startBalanced(std::shared_ptr<Connection> connection,
                        }
                        Opening& opening = *connection->m_opening;
                        opening.wait.expires_after(firstRequestWait);
-                       opening.wait.async_wait([connection](const asio::error_code& ec) {
+                       opening.wait.async_wait([connection](const asio::error_code& error) {
                            // Cancelled once the site was read, or the connection closed.
-                           if (!ec && connection->choosing()) {
+                           if (!error && connection->choosing()) {
                                connection->choose({});
                            }
                        });
@@ -94,7 +97,15 @@ void Connection::choose(std::string site) {
     Opening& opening = *m_opening;
     opening.chosen = true;
     opening.wait.cancel();
-    const TargetSet& set = *opening.targets;
+    // Held here: connecting may forward the first request and let the opening go.
+    const std::shared_ptr<const TargetSet> targets = opening.targets;
+    chooseAmong(*targets, std::move(site));
+}
+
+void Connection::chooseAmong(const TargetSet& set, std::string site) {
+    if (m_closed) {
+        return;
+    }
     std::vector<int> offered;
     offered.reserve(set.targets.size());
     for (const Target& target : set.targets) {
