@@ -38,7 +38,7 @@ QString Captions::line(int line, const core::LineView& view) {
 
 QString Captions::line(int line, const core::LineView& view, const QFontMetrics& metrics,
                        int width) {
-    const QString named = Captions::line(line, view);
+    QString named = Captions::line(line, view);
     // One instance's tag is no wider than its count would be.
     if (!view.balances() || view.instances.size() < 2) {
         return named;
@@ -48,7 +48,7 @@ QString Captions::line(int line, const core::LineView& view, const QFontMetrics&
     const QString counted =
         lineTraffic(line, leftToRight(tr("%n instances", nullptr, count)), view);
     //: The same where even that does not fit beside large figures: "×3" for three instances.
-    const QString compact = lineTraffic(line, leftToRight(tr("×%n", nullptr, count)), view);
+    QString compact = lineTraffic(line, leftToRight(tr("×%n", nullptr, count)), view);
     // Measured in the label's own font on this machine, so no room is kept spare for others.
     for (const QString& caption : {named, counted}) {
         if (metrics.boundingRect(caption).width() <= width) {

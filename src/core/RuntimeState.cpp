@@ -161,7 +161,7 @@ const LineState& RuntimeState::lineState(int line) const {
     return m_lineState[lineIndex(line)];
 }
 
-void RuntimeState::setLineState(int line, LineState state) {
+void RuntimeState::setLineState(int line, const LineState& state) {
     auto& slot = m_lineState[lineIndex(line)];
     if (slot == state) {
         return;

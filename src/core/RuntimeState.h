@@ -123,7 +123,7 @@ class RuntimeState : public QObject {
 
   private:
     friend class RelayLines;
-    void setLineState(int line, LineState state);
+    void setLineState(int line, const LineState& state);
 
     static std::size_t instanceIndex(int instance);
     static std::size_t lineIndex(int line);
