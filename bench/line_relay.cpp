@@ -1,8 +1,12 @@
 // line-relay LISTEN_PORT TARGET_HOST TARGET_PORT [--threads N] [--copy] [--any]
+//            [--balance site|connection]
 //
 // One relay line on LISTEN_PORT forwarding to TARGET_HOST:TARGET_PORT until SIGINT or
 // SIGTERM, then its counters. --threads sets the pool size, --copy turns zero-copy
-// forwarding off, --any listens on every IPv4 interface instead of loopback.
+// forwarding off, --any listens on every IPv4 interface instead of loopback. As the program
+// does, the line counts into its instance's counters beside its own; --balance makes it a
+// line that serves four instances (all at that target) and spreads its connections over
+// them by site (reading each first request) or connection by connection.
 #include <asio/io_context.hpp>
 #include <asio/signal_set.hpp>
 #include <atomic>
@@ -14,6 +18,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/DescriptorLimit.h"
 #include "relay/IoPool.h"
@@ -29,7 +34,7 @@ bool parseNumber(std::string_view text, unsigned long max, unsigned long& value)
 int usage(const char* message) {
     std::fprintf(stderr,
                  "%s\nusage: line-relay LISTEN_PORT TARGET_HOST TARGET_PORT [--threads N] "
-                 "[--copy] [--any]\n",
+                 "[--copy] [--any] [--balance site|connection]\n",
                  message);
     return 2;
 }
@@ -60,6 +65,7 @@ int run(int argc, char** argv) {
                      failure.reason.c_str());
     };
     relay::ListenScope scope = relay::ListenScope::Loopback;
+    relay::Spread spread = relay::Spread::One;
     for (int i = 4; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--threads" && i + 1 < argc) {
@@ -70,6 +76,15 @@ int run(int argc, char** argv) {
             options.zeroCopy = false;
         } else if (arg == "--any") {
             scope = relay::ListenScope::AnyIPv4;
+        } else if (arg == "--balance" && i + 1 < argc) {
+            const std::string_view use = argv[++i];
+            if (use == "site") {
+                spread = relay::Spread::BySite;
+            } else if (use == "connection") {
+                spread = relay::Spread::ByConnection;
+            } else {
+                return usage("--balance takes site or connection");
+            }
         } else {
             return usage(("unknown option " + std::string(arg)).c_str());
         }
@@ -79,9 +94,24 @@ int run(int argc, char** argv) {
     relay::LineCounters counters;
     std::atomic<std::uint64_t> total{0};
     relay::Line line(pool, counters, total, options);
-    // As in the program: the connections tell the target's health how it answers.
-    line.setTarget(argv[2], static_cast<std::uint16_t>(targetPort),
-                   std::make_shared<relay::ProxyHealth>());
+    constexpr int kInstances = 4;
+    relay::LineCounters instanceCounters[kInstances];
+    std::vector<relay::Target> targets;
+    for (int instance = 1; instance <= kInstances; ++instance) {
+        // As in the program: the connections tell the target's health how it answers.
+        relay::Target target;
+        target.host = argv[2];
+        target.port = static_cast<std::uint16_t>(targetPort);
+        target.health = std::make_shared<relay::ProxyHealth>();
+        target.instance = instance;
+        target.instanceCounters = &instanceCounters[instance - 1];
+        targets.push_back(std::move(target));
+    }
+    if (spread == relay::Spread::One) {
+        line.setTarget(targets.front());
+    } else {
+        line.serveAll(std::move(targets), spread);
+    }
     try {
         line.open(static_cast<std::uint16_t>(listenPort), scope);
     } catch (const relay::LineError& error) {

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 via %2, U: %3, D: %4 T: %5</source>
-        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 what serves it (&quot;P2&quot;, &quot;P1 P2 P4&quot; or &quot;3 instances&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 عبر %2 ↑%3 ↓%4 =%5</translation>
     </message>
     <message>
@@ -49,6 +49,30 @@
     <message>
         <source>Server: %1 (%2)</source>
         <translation>الخادم: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instances</source>
+        <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
+        <translation>
+            <numerusform>%n نسخة</numerusform>
+            <numerusform>نسخة واحدة</numerusform>
+            <numerusform>نسختان</numerusform>
+            <numerusform>%n نسخ</numerusform>
+            <numerusform>%n نسخة</numerusform>
+            <numerusform>%n نسخة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>×%n</source>
+        <extracomment>The same where even that does not fit beside large figures: &quot;×3&quot; for three instances.</extracomment>
+        <translation>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -588,6 +612,54 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
         <translation>عندها يسأل «تم» في صفحة «الإعدادات» عن منطقة كل نسخة، لتمر الأنفاق عبر بلدان مختلفة. دون تحديد، تأخذ النسخ الأربع منطقة الصفحة.</translation>
+    </message>
+    <message>
+        <source>One instance at a time</source>
+        <translation>نسخة واحدة في كل مرة</translation>
+    </message>
+    <message>
+        <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
+        <translation>يستخدم الخط نسخة متصلة واحدة ولا ينتقل إلى غيرها إلا عندما تفقد نفقها. يرى كل موقع عنوانًا واحدًا؛ وسرعة الخط سرعة نفق واحد.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, each website on one</source>
+        <translation>كل النسخ المتصلة، كل موقع على واحدة</translation>
+    </message>
+    <message>
+        <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
+        <translation>تذهب المواقع الجديدة إلى النسخة المتصلة ذات أقل عدد من الاتصالات المفتوحة، ويبقى الموقع على نسخته ما دام مستخدمًا: يرى الموقع عنوانًا واحدًا، وتحصل عدة مواقع معًا على سرعة عدة أنفاق. أما موقع واحد فيحصل على سرعة نفق واحد.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, connection by connection</source>
+        <translation>كل النسخ المتصلة، اتصالًا تلو اتصال</translation>
+    </message>
+    <message>
+        <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
+        <translation>يذهب كل اتصال جديد إلى النسخة المتصلة ذات أقل عدد من الاتصالات المفتوحة: الأسرع، حتى لتنزيل واحد عبر عدة اتصالات، لكن قد يرى الموقع عدة عناوين في آن واحد، وبعض المواقع عندئذ تسجّل خروجك أو توقف الفيديو.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>الخطوط</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> دقيقة</translation>
+    </message>
+    <message>
+        <source>A website that had no connection for this long may be given another instance at its next connection.</source>
+        <translation>قد يُعطى الموقع الذي لم يكن له اتصال طوال هذه المدة نسخة أخرى عند اتصاله التالي.</translation>
+    </message>
+    <message>
+        <source>Line 1 uses</source>
+        <translation>يستخدم الخط 1</translation>
+    </message>
+    <message>
+        <source>Line 2 uses</source>
+        <translation>يستخدم الخط 2</translation>
+    </message>
+    <message>
+        <source>Keep a website on its instance for</source>
+        <translation>إبقاء الموقع على نسخته لمدة</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1227,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
         <translation>عناوين الفحص لا تستجيب عبر أنفاق تنقل حركة البيانات: تُقيَّم النسخ بحركة بياناتها وحدها</translation>
+    </message>
+    <message>
+        <source>Line %1 starts using %2</source>
+        <translation>بدأ الخط %1 باستخدام %2</translation>
+    </message>
+    <message>
+        <source>Line %1 stops using %2</source>
+        <translation>توقف الخط %1 عن استخدام %2</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 via %2, U: %3, D: %4 T: %5</source>
-        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 what serves it (&quot;P2&quot;, &quot;P1 P2 P4&quot; or &quot;3 instances&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 (%2) ↑%3 ↓%4 =%5</translation>
     </message>
     <message>
@@ -49,6 +49,22 @@
     <message>
         <source>Server: %1 (%2)</source>
         <translation>Servidor: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instances</source>
+        <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
+        <translation>
+            <numerusform>%n instancia</numerusform>
+            <numerusform>%n instancias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>×%n</source>
+        <extracomment>The same where even that does not fit beside large figures: &quot;×3&quot; for three instances.</extracomment>
+        <translation>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -588,6 +604,54 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
         <translation>OK en la página Ajustes pregunta entonces la región de cada instancia, para que los túneles pasen por países distintos. Sin marcar, las cuatro toman la región de la página.</translation>
+    </message>
+    <message>
+        <source>One instance at a time</source>
+        <translation>Una instancia a la vez</translation>
+    </message>
+    <message>
+        <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
+        <translation>La línea usa una instancia conectada y pasa a otra solo cuando esa pierde su túnel. Cada sitio web ve una sola dirección; la línea es tan rápida como un túnel.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, each website on one</source>
+        <translation>Todas las instancias conectadas, cada sitio web en una</translation>
+    </message>
+    <message>
+        <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
+        <translation>Los sitios web nuevos van a la instancia conectada con menos conexiones abiertas, y un sitio web se queda en su instancia mientras se usa: un sitio web ve una sola dirección, y varios sitios web a la vez obtienen la velocidad de varios túneles. Un solo sitio web obtiene la velocidad de un túnel.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, connection by connection</source>
+        <translation>Todas las instancias conectadas, conexión a conexión</translation>
+    </message>
+    <message>
+        <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
+        <translation>Cada conexión nueva va a la instancia conectada con menos conexiones abiertas: lo más rápido, también para una descarga por varias conexiones, pero un sitio web puede ver varias direcciones a la vez, y algunos cierran entonces su sesión o detienen un vídeo.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>A website that had no connection for this long may be given another instance at its next connection.</source>
+        <translation>A un sitio web sin conexiones durante este tiempo se le puede dar otra instancia en su próxima conexión.</translation>
+    </message>
+    <message>
+        <source>Line 1 uses</source>
+        <translation>La línea 1 usa</translation>
+    </message>
+    <message>
+        <source>Line 2 uses</source>
+        <translation>La línea 2 usa</translation>
+    </message>
+    <message>
+        <source>Keep a website on its instance for</source>
+        <translation>Mantener un sitio web en su instancia durante</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1219,14 @@ Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su l
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
         <translation>Las direcciones de comprobación no responden a través de túneles que llevan tráfico: las instancias se juzgan solo por su tráfico</translation>
+    </message>
+    <message>
+        <source>Line %1 starts using %2</source>
+        <translation>La línea %1 empieza a usar %2</translation>
+    </message>
+    <message>
+        <source>Line %1 stops using %2</source>
+        <translation>La línea %1 deja de usar %2</translation>
     </message>
 </context>
 </TS>

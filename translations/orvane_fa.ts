@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 via %2, U: %3, D: %4 T: %5</source>
-        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 what serves it (&quot;P2&quot;, &quot;P1 P2 P4&quot; or &quot;3 instances&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 با %2 ↑%3 ↓%4 کل %5</translation>
     </message>
     <message>
@@ -49,6 +49,20 @@
     <message>
         <source>Server: %1 (%2)</source>
         <translation>سرور: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instances</source>
+        <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
+        <translation>
+            <numerusform>%n نمونه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>×%n</source>
+        <extracomment>The same where even that does not fit beside large figures: &quot;×3&quot; for three instances.</extracomment>
+        <translation>
+            <numerusform>×%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -588,6 +602,54 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
         <translation>«تأیید» در صفحهٔ «تنظیمات» آنگاه منطقهٔ هر نمونه را می‌پرسد تا تونل‌ها از کشورهای گوناگون بگذرند. بدون تیک، هر چهار نمونه منطقهٔ همان صفحه را می‌گیرند.</translation>
+    </message>
+    <message>
+        <source>One instance at a time</source>
+        <translation>یک نمونه در هر زمان</translation>
+    </message>
+    <message>
+        <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
+        <translation>خط از یک نمونهٔ متصل استفاده می‌کند و فقط وقتی تونل آن قطع شود به نمونهٔ دیگری می‌رود. هر وب‌سایت یک نشانی می‌بیند؛ سرعت خط به اندازهٔ یک تونل است.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, each website on one</source>
+        <translation>همهٔ نمونه‌های متصل، هر وب‌سایت روی یکی</translation>
+    </message>
+    <message>
+        <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
+        <translation>وب‌سایت‌های تازه به نمونهٔ متصلی می‌روند که کمترین اتصال باز را دارد، و هر وب‌سایت تا وقتی استفاده می‌شود روی نمونهٔ خود می‌ماند: وب‌سایت یک نشانی می‌بیند و چند وب‌سایت با هم سرعت چند تونل را می‌گیرند. یک وب‌سایت تنها سرعت یک تونل را می‌گیرد.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, connection by connection</source>
+        <translation>همهٔ نمونه‌های متصل، اتصال به اتصال</translation>
+    </message>
+    <message>
+        <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
+        <translation>هر اتصال تازه به نمونهٔ متصلی می‌رود که کمترین اتصال باز را دارد: سریع‌ترین حالت، حتی برای یک دانلود با چند اتصال، اما یک وب‌سایت ممکن است هم‌زمان چند نشانی ببیند و برخی آن‌گاه شما را خارج می‌کنند یا ویدیو را متوقف می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>خط‌ها</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> دقیقه</translation>
+    </message>
+    <message>
+        <source>A website that had no connection for this long may be given another instance at its next connection.</source>
+        <translation>وب‌سایتی که این مدت اتصالی نداشته، ممکن است در اتصال بعدی نمونهٔ دیگری بگیرد.</translation>
+    </message>
+    <message>
+        <source>Line 1 uses</source>
+        <translation>خط 1 از</translation>
+    </message>
+    <message>
+        <source>Line 2 uses</source>
+        <translation>خط 2 از</translation>
+    </message>
+    <message>
+        <source>Keep a website on its instance for</source>
+        <translation>ماندن وب‌سایت روی نمونهٔ خود</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1217,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
         <translation>نشانی‌های بررسی از راه تونل‌هایی که ترافیک می‌برند پاسخ نمی‌دهند: نمونه‌ها تنها با ترافیک خودشان سنجیده می‌شوند</translation>
+    </message>
+    <message>
+        <source>Line %1 starts using %2</source>
+        <translation>خط %1 استفاده از %2 را آغاز کرد</translation>
+    </message>
+    <message>
+        <source>Line %1 stops using %2</source>
+        <translation>خط %1 استفاده از %2 را پایان داد</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 via %2, U: %3, D: %4 T: %5</source>
-        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 what serves it (&quot;P2&quot;, &quot;P1 P2 P4&quot; or &quot;3 instances&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 (%2) ↑%3 ↓%4 =%5</translation>
     </message>
     <message>
@@ -49,6 +49,24 @@
     <message>
         <source>Server: %1 (%2)</source>
         <translation>Сервер: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instances</source>
+        <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
+        <translation>
+            <numerusform>%n экземпляр</numerusform>
+            <numerusform>%n экземпляра</numerusform>
+            <numerusform>%n экземпляров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>×%n</source>
+        <extracomment>The same where even that does not fit beside large figures: &quot;×3&quot; for three instances.</extracomment>
+        <translation>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+            <numerusform>×%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -588,6 +606,54 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
         <translation>Тогда «ОК» на странице «Опции» спрашивает регион каждого экземпляра, чтобы туннели шли через разные страны. Без отметки все четыре получают регион страницы.</translation>
+    </message>
+    <message>
+        <source>One instance at a time</source>
+        <translation>Один экземпляр за раз</translation>
+    </message>
+    <message>
+        <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
+        <translation>Линия использует один подключённый экземпляр и переходит на другой, только когда тот теряет туннель. Каждый сайт видит один адрес; линия работает со скоростью одного туннеля.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, each website on one</source>
+        <translation>Все подключённые экземпляры, каждый сайт на одном</translation>
+    </message>
+    <message>
+        <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
+        <translation>Новые сайты идут на подключённый экземпляр с наименьшим числом открытых соединений, и сайт остаётся на своём экземпляре, пока им пользуются: сайт видит один адрес, а несколько сайтов сразу получают скорость нескольких туннелей. Один сайт получает скорость одного туннеля.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, connection by connection</source>
+        <translation>Все подключённые экземпляры, по соединениям</translation>
+    </message>
+    <message>
+        <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
+        <translation>Каждое новое соединение идёт на подключённый экземпляр с наименьшим числом открытых соединений: быстрее всего, также для одной загрузки по нескольким соединениям, но сайт может видеть сразу несколько адресов, и некоторые сайты тогда выходят из учётной записи или останавливают видео.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>A website that had no connection for this long may be given another instance at its next connection.</source>
+        <translation>Сайту, у которого столько времени не было соединений, при следующем соединении может достаться другой экземпляр.</translation>
+    </message>
+    <message>
+        <source>Line 1 uses</source>
+        <translation>Линия 1 использует</translation>
+    </message>
+    <message>
+        <source>Line 2 uses</source>
+        <translation>Линия 2 использует</translation>
+    </message>
+    <message>
+        <source>Keep a website on its instance for</source>
+        <translation>Держать сайт на его экземпляре</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1221,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
         <translation>Адреса проверки не отвечают через туннели, которые передают трафик: экземпляры оцениваются только по их трафику</translation>
+    </message>
+    <message>
+        <source>Line %1 starts using %2</source>
+        <translation>Линия %1 начинает использовать %2</translation>
+    </message>
+    <message>
+        <source>Line %1 stops using %2</source>
+        <translation>Линия %1 перестаёт использовать %2</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 via %2, U: %3, D: %4 T: %5</source>
-        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 what serves it (&quot;P2&quot;, &quot;P1 P2 P4&quot; or &quot;3 instances&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 (%2) ↑%3 ↓%4 =%5</translation>
     </message>
     <message>
@@ -49,6 +49,20 @@
     <message>
         <source>Server: %1 (%2)</source>
         <translation>Sunucu: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instances</source>
+        <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
+        <translation>
+            <numerusform>%n örnek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>×%n</source>
+        <extracomment>The same where even that does not fit beside large figures: &quot;×3&quot; for three instances.</extracomment>
+        <translation>
+            <numerusform>×%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -588,6 +602,54 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
         <translation>Ayarlar sayfasındaki OK, her örneğin bölgesini sorar; böylece tüneller farklı ülkelerden geçer. İşaretsizken dördü de sayfadaki bölgeyi alır.</translation>
+    </message>
+    <message>
+        <source>One instance at a time</source>
+        <translation>Bir seferde bir örnek</translation>
+    </message>
+    <message>
+        <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
+        <translation>Hat bağlı bir örneği kullanır ve ancak o örnek tünelini kaybedince başka birine geçer. Her web sitesi tek bir adres görür; hat tek bir tünel kadar hızlıdır.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, each website on one</source>
+        <translation>Tüm bağlı örnekler, her web sitesi birinde</translation>
+    </message>
+    <message>
+        <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
+        <translation>Yeni web siteleri en az açık bağlantısı olan bağlı örneğe gider ve bir web sitesi kullanıldığı sürece kendi örneğinde kalır: web sitesi tek bir adres görür ve aynı anda birkaç web sitesi birkaç tünelin hızını alır. Tek bir web sitesi tek bir tünelin hızını alır.</translation>
+    </message>
+    <message>
+        <source>Every connected instance, connection by connection</source>
+        <translation>Tüm bağlı örnekler, bağlantı bağlantı</translation>
+    </message>
+    <message>
+        <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
+        <translation>Her yeni bağlantı en az açık bağlantısı olan bağlı örneğe gider: en hızlısıdır, birkaç bağlantılı tek bir indirme için de, ancak bir web sitesi aynı anda birkaç adres görebilir ve bazıları o zaman oturumunuzu kapatır ya da videoyu durdurur.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Hatlar</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> dk</translation>
+    </message>
+    <message>
+        <source>A website that had no connection for this long may be given another instance at its next connection.</source>
+        <translation>Bu süre boyunca hiç bağlantısı olmayan bir web sitesine sonraki bağlantısında başka bir örnek verilebilir.</translation>
+    </message>
+    <message>
+        <source>Line 1 uses</source>
+        <translation>Hat 1 kullanır</translation>
+    </message>
+    <message>
+        <source>Line 2 uses</source>
+        <translation>Hat 2 kullanır</translation>
+    </message>
+    <message>
+        <source>Keep a website on its instance for</source>
+        <translation>Web sitesini örneğinde tutma süresi</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1217,14 @@ Psiphon konsol istemcisinin bir kopyasını bu adla oraya, yapılandırma dosyas
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
         <translation>Denetim adresleri trafik taşıyan tüneller üzerinden yanıt vermiyor: örnekler yalnızca kendi trafikleriyle değerlendiriliyor</translation>
+    </message>
+    <message>
+        <source>Line %1 starts using %2</source>
+        <translation>Hat %1, %2 örneğini kullanmaya başladı</translation>
+    </message>
+    <message>
+        <source>Line %1 stops using %2</source>
+        <translation>Hat %1, %2 örneğini kullanmayı bıraktı</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 via %2, U: %3, D: %4 T: %5</source>
-        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
+        <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 what serves it (&quot;P2&quot;, &quot;P1 P2 P4&quot; or &quot;3 instances&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 经 %2 ↑%3 ↓%4 共%5</translation>
     </message>
     <message>
@@ -49,6 +49,20 @@
     <message>
         <source>Server: %1 (%2)</source>
         <translation>服务器：%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n instances</source>
+        <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
+        <translation>
+            <numerusform>%n 个实例</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>×%n</source>
+        <extracomment>The same where even that does not fit beside large figures: &quot;×3&quot; for three instances.</extracomment>
+        <translation>
+            <numerusform>×%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -588,6 +602,54 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
         <translation>勾选后，“设置”页上的“确定”会询问每个实例的区域，使隧道经过不同的国家。不勾选时，四个实例都使用该页的区域。</translation>
+    </message>
+    <message>
+        <source>One instance at a time</source>
+        <translation>一次一个实例</translation>
+    </message>
+    <message>
+        <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
+        <translation>线路使用一个已连接的实例，仅在它失去隧道时才换到另一个。每个网站只看到一个地址；线路的速度等于一条隧道。</translation>
+    </message>
+    <message>
+        <source>Every connected instance, each website on one</source>
+        <translation>所有已连接的实例，每个网站固定一个</translation>
+    </message>
+    <message>
+        <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
+        <translation>新网站分配给打开连接最少的已连接实例，网站在使用期间一直留在其实例上：网站只看到一个地址，同时访问多个网站可获得多条隧道的速度。单个网站只获得一条隧道的速度。</translation>
+    </message>
+    <message>
+        <source>Every connected instance, connection by connection</source>
+        <translation>所有已连接的实例，逐个连接分配</translation>
+    </message>
+    <message>
+        <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
+        <translation>每个新连接都分配给打开连接最少的已连接实例：速度最快，多连接的单个下载也是如此，但网站可能同时看到多个地址，有些网站会因此让您退出登录或停止视频。</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>A website that had no connection for this long may be given another instance at its next connection.</source>
+        <translation>网站在这段时间内没有连接时，下次连接可能分配到另一个实例。</translation>
+    </message>
+    <message>
+        <source>Line 1 uses</source>
+        <translation>线路 1 使用</translation>
+    </message>
+    <message>
+        <source>Line 2 uses</source>
+        <translation>线路 2 使用</translation>
+    </message>
+    <message>
+        <source>Keep a website on its instance for</source>
+        <translation>网站保持在其实例上的时间</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1217,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
         <translation>检测地址无法通过正在传输流量的隧道应答：仅按各实例自身的流量判断</translation>
+    </message>
+    <message>
+        <source>Line %1 starts using %2</source>
+        <translation>线路 %1 开始使用 %2</translation>
+    </message>
+    <message>
+        <source>Line %1 stops using %2</source>
+        <translation>线路 %1 停止使用 %2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/Captions.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
@@ -27,29 +28,64 @@ QString Captions::status(core::InstanceStatus status) {
 }
 
 QString Captions::line(int line, const core::LineView& view) {
+    if (view.balances()) {
+        QStringList tags;
+        for (const int instance : view.instances) {
+            tags << core::instanceTag(instance);
+        }
+        return lineTraffic(line, leftToRight(tags.join(u' ')), view);
+    }
+    return lineCaption(line, view);
+}
+
+QString Captions::line(int line, const core::LineView& view, const QFontMetrics& metrics,
+                       int width) {
+    QString named = Captions::line(line, view);
+    // One instance's tag is no wider than its count would be.
+    if (!view.balances() || view.instances.size() < 2) {
+        return named;
+    }
+    const int count = static_cast<int>(view.instances.size());
+    //: A balancing line's caption where its instances' tags do not fit: how many it serves.
+    const QString counted =
+        lineTraffic(line, leftToRight(tr("%n instances", nullptr, count)), view);
+    //: The same where even that does not fit beside large figures: "×3" for three instances.
+    QString compact = lineTraffic(line, leftToRight(tr("×%n", nullptr, count)), view);
+    // Measured in the label's own font on this machine, so no room is kept spare for others.
+    for (const QString& caption : {named, counted}) {
+        if (metrics.boundingRect(caption).width() <= width) {
+            return caption;
+        }
+    }
+    return compact;
+}
+
+QString Captions::lineCaption(int line, const core::LineView& view) {
     switch (view.shows) {
         case core::LineView::Shows::Waiting:
             return tr("Waiting Psiphon Ready...");
-        case core::LineView::Shows::Traffic: {
-            // Megabytes up to a gigabyte, then gigabytes, as the total does: with four-digit
-            // megabytes each way the caption would not fit its place on the page.
-            const auto megabytes = [](double value) {
-                if (value < 1024.0) {
-                    return leftToRight(number(value) + QStringLiteral("MB"));
-                }
-                return leftToRight(number(value / 1024.0) + QStringLiteral("GB"));
-            };
-            //: A line's caption on the Main page: %1 the line ("#1"), %2 the instance behind
-            //: it ("P2"), then its upload, download and total traffic ("0.25MB").
-            return tr("%1 via %2, U: %3, D: %4 T: %5")
-                .arg(leftToRight(QStringLiteral("#%1").arg(line)), leftToRight(view.tag),
-                     megabytes(view.upMB), megabytes(view.downMB),
-                     megabytes(view.upMB + view.downMB));
-        }
+        case core::LineView::Shows::Traffic:
+            return lineTraffic(line, leftToRight(view.tag), view);
         case core::LineView::Shows::Disconnected:
             break;
     }
     return status(core::InstanceStatus::Disconnected);
+}
+
+QString Captions::lineTraffic(int line, const QString& via, const core::LineView& view) {
+    // Megabytes up to a gigabyte, then gigabytes, as the total does: with four-digit
+    // megabytes each way the caption would not fit its place on the page.
+    const auto megabytes = [](double value) {
+        if (value < 1024.0) {
+            return leftToRight(number(value) + QStringLiteral("MB"));
+        }
+        return leftToRight(number(value / 1024.0) + QStringLiteral("GB"));
+    };
+    //: A line's caption on the Main page: %1 the line ("#1"), %2 what serves it ("P2", "P1
+    //: P2 P4" or "3 instances"), then its upload, download and total traffic ("0.25MB").
+    return tr("%1 via %2, U: %3, D: %4 T: %5")
+        .arg(leftToRight(QStringLiteral("#%1").arg(line)), via, megabytes(view.upMB),
+             megabytes(view.downMB), megabytes(view.upMB + view.downMB));
 }
 
 QString Captions::total(std::optional<double> totalMB) {

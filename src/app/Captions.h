@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QString>
 #include <optional>
 
@@ -21,7 +22,13 @@ class Captions {
     static QString status(core::InstanceStatus status);
     // "#1 via P2, U: 0.25MB, D: 4.5MB T: 4.75MB", "Waiting Psiphon Ready..." or "Disconnected";
     // from 1024 MB on, a figure is written in gigabytes ("D: 1.5GB").
+    // A balancing line names the instances it serves: "#1 via P1 P2 P4, U: ...".
     static QString line(int line, const core::LineView& view);
+    // The caption as a label `width` pixels wide in `metrics` shows it: a balancing line's
+    // instances by their tags where they fit, else how many ("#1 via 3 instances, U: ..."),
+    // else, beside large figures, "#1 via ×3, U: ..."; any other caption as above.
+    static QString line(int line, const core::LineView& view, const QFontMetrics& metrics,
+                        int width);
     // Status-bar panel 2: "0,00 MB" until the first figure, then "12.5 MB" or "1.5 GB".
     static QString total(std::optional<double> totalMB);
 
@@ -39,6 +46,11 @@ class Captions {
 
     // `text` as a left-to-right island when the layout runs right to left; unchanged otherwise.
     static QString leftToRight(const QString& text);
+
+  private:
+    static QString lineCaption(int line, const core::LineView& view);
+    // "#1 via <via>, U: ..., D: ... T: ..." with the view's figures.
+    static QString lineTraffic(int line, const QString& via, const core::LineView& view);
 };
 
 }  // namespace app

@@ -297,12 +297,15 @@ void MainWindow::mirrorState() {
         btnKs[static_cast<std::size_t>(n - 1)]->setVisible(shown);
     });
 
-    lblCon1->setText(Captions::line(1, m_state.lineView(1)));
-    lblCon2->setText(Captions::line(2, m_state.lineView(2)));
-    connect(&m_state, &core::RuntimeState::lineViewChanged, this,
-            [this](int line, const core::LineView& view) {
-                (line == 1 ? lblCon1 : lblCon2)->setText(Captions::line(line, view));
-            });
+    // A balancing line's caption names its instances where its label has the room.
+    const auto showLine = [this](int line, const core::LineView& view) {
+        QLabel* label = line == 1 ? lblCon1 : lblCon2;
+        label->setText(
+            Captions::line(line, view, label->fontMetrics(), label->contentsRect().width()));
+    };
+    showLine(1, m_state.lineView(1));
+    showLine(2, m_state.lineView(2));
+    connect(&m_state, &core::RuntimeState::lineViewChanged, this, showLine);
     connect(&m_state, &core::RuntimeState::totalChanged, this,
             [this](double megabytes) { StatusBar1->setPanelText(2, Captions::total(megabytes)); });
     connect(&m_state, &core::RuntimeState::settingsLockedChanged, this,

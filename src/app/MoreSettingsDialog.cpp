@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/Translations.h"
+#include "core/LineUse.h"
 #include "core/MessageSink.h"
 #include "core/UserSettings.h"
 #include "engine/Engine.h"
@@ -58,16 +59,24 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     QGroupBox* languageGroup = buildLanguageGroup();
     QGroupBox* checkGroup = buildCheckGroup();
     QGroupBox* regionsGroup = buildRegionsGroup();
+    QGroupBox* linesGroup = buildLinesGroup();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &MoreSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &MoreSettingsDialog::reject);
     connect(chkCheck, &QCheckBox::toggled, this, [this] { enableCheckFields(); });
+    for (QComboBox* use : {line1Use, line2Use}) {
+        connect(use, &QComboBox::currentIndexChanged, this, [this, use] {
+            use->setToolTip(use->currentData(Qt::ToolTipRole).toString());
+            enableSiteMemory();
+        });
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(startGroup);
     layout->addWidget(checkGroup);
     layout->addWidget(regionsGroup);
+    layout->addWidget(linesGroup);
     layout->addWidget(languageGroup);
     layout->addStretch();
     layout->addWidget(buttons);
@@ -81,6 +90,9 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     m_fields.bind(checkIdle, &S::checkIdleSec);
     m_fields.bind(language, &S::language);
     m_fields.bind(chkOwnRegions, &S::eachOwnRegion);
+    m_fields.bind(line1Use, &S::line1Use);
+    m_fields.bind(line2Use, &S::line2Use);
+    m_fields.bind(siteMemory, &S::siteMemoryMin);
     showSettings();
 }
 
@@ -167,10 +179,61 @@ QGroupBox* MoreSettingsDialog::buildCheckGroup() {
     return checkGroup;
 }
 
+QComboBox* MoreSettingsDialog::lineUseBox(const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    const auto add = [box](const QString& text, core::LineUse use, const QString& help) {
+        box->addItem(text, core::lineUseKey(use));
+        box->setItemData(box->count() - 1, help, Qt::ToolTipRole);
+    };
+    add(tr("One instance at a time"), core::LineUse::One,
+        tr("The line uses one connected instance and moves to another only when that one loses "
+           "its tunnel. Every website sees one address; the line is as fast as one tunnel."));
+    add(tr("Every connected instance, each website on one"), core::LineUse::Site,
+        tr("New websites go to the connected instance with the fewest open connections, and a "
+           "website stays on its instance while it is used: a website sees one address, and "
+           "several websites at once get the speed of several tunnels. A single website gets "
+           "the speed of one tunnel."));
+    add(tr("Every connected instance, connection by connection"), core::LineUse::Connection,
+        tr("Each new connection goes to the connected instance with the fewest open "
+           "connections: fastest, also for one download over several connections, but a "
+           "website may see several addresses at once, and some sign you out or stop a "
+           "video then."));
+    return box;
+}
+
+QGroupBox* MoreSettingsDialog::buildLinesGroup() {
+    auto* linesGroup = new QGroupBox(tr("Lines"));
+    linesGroup->setObjectName(QStringLiteral("grpLines"));
+    line1Use = lineUseBox("line1Use");
+    line2Use = lineUseBox("line2Use");
+    siteMemory = new QSpinBox;
+    siteMemory->setObjectName(QStringLiteral("siteMemory"));
+    siteMemory->setSuffix(tr(" min"));
+    siteMemory->setToolTip(
+        tr("A website that had no connection for this long may be given another instance at "
+           "its next connection."));
+    auto* form = new QFormLayout(linesGroup);
+    form->addRow(fieldLabel(tr("Line 1 uses"), line1Use), line1Use);
+    form->addRow(fieldLabel(tr("Line 2 uses"), line2Use), line2Use);
+    form->addRow(fieldLabel(tr("Keep a website on its instance for"), siteMemory), siteMemory);
+    return linesGroup;
+}
+
+void MoreSettingsDialog::enableSiteMemory() {
+    const QString site = core::lineUseKey(core::LineUse::Site);
+    siteMemory->setEnabled(line1Use->currentData().toString() == site ||
+                           line2Use->currentData().toString() == site);
+}
+
 void MoreSettingsDialog::showSettings() {
     chkLoginStart->setChecked(m_loginStart.isEnabled());
     m_fields.show(m_settings);
+    for (QComboBox* use : {line1Use, line2Use}) {
+        use->setToolTip(use->currentData(Qt::ToolTipRole).toString());
+    }
     enableCheckFields();
+    enableSiteMemory();
 }
 
 void MoreSettingsDialog::enableCheckFields() {

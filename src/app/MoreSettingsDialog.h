@@ -47,6 +47,12 @@ class MoreSettingsDialog : public QDialog {
     QSpinBox* checkTimeout;
     QSpinBox* checkIdle;
 
+    // What each line serves: one instance at a time, or every connected instance (each website
+    // on one, or connection by connection); the items carry the kept value as data.
+    QComboBox* line1Use;
+    QComboBox* line2Use;
+    QSpinBox* siteMemory;  // minutes a website stays on its instance
+
     // OK: the values go into the settings and the login entry is written or removed, or a
     // message names the first value that is wrong (or why the entry could not be changed) and
     // the dialog stays open.
@@ -57,13 +63,18 @@ class MoreSettingsDialog : public QDialog {
     static QString checkUrlsProblem(const QString& urls);
 
   private:
-    // The dialog's three groups, each with its controls.
+    // The dialog's four groups, each with its controls.
     QGroupBox* buildStartGroup();
     QGroupBox* buildCheckGroup();
     QGroupBox* buildLanguageGroup();
     QGroupBox* buildRegionsGroup();
+    QGroupBox* buildLinesGroup();
+    // A drop-down of the three uses of a line, each with its help as the item's tip.
+    static QComboBox* lineUseBox(const char* name);
     void showSettings();
     void enableCheckFields();
+    // The site memory matters only to a line that keeps each website on one instance.
+    void enableSiteMemory();
 
     core::UserSettings& m_settings;
     platform::LoginStart& m_loginStart;

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <algorithm>
 
 #include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
@@ -14,7 +15,12 @@ namespace core {
 
 RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const InstallationLayout& layout,
                        relay::ListenScope scope)
-    : m_state(state), m_layout(layout), m_scope(scope), m_pool(std::make_unique<relay::IoPool>()) {
+    : m_state(state),
+      m_traffic(traffic),
+      m_layout(layout),
+      m_scope(scope),
+      m_pool(std::make_unique<relay::IoPool>()),
+      m_chooser(std::make_shared<relay::InstanceChooser>()) {
     for (int line = 1; line <= kLineCount; ++line) {
         relay::LineOptions options;
         options.onRefusal = [this, line] {
@@ -26,8 +32,9 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
                 &m_windowThread, [this, line, failure] { logAcceptFailure(line, failure); },
                 Qt::QueuedConnection);
         };
-        m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
-            *m_pool, traffic.lineCounters(line), traffic.totalCounter(), std::move(options));
+        m_lines[static_cast<std::size_t>(line - 1)] =
+            std::make_unique<relay::Line>(*m_pool, traffic.lineCounters(line),
+                                          traffic.totalCounter(), std::move(options), m_chooser);
     }
     for (auto& health : m_health) {
         health = std::make_shared<relay::ProxyHealth>();
@@ -106,11 +113,68 @@ void RelayLines::close(int line) {
     m_state.setLineState(line, LineState::closed());
 }
 
+relay::Target RelayLines::targetOf(int instance) const {
+    relay::Target target;
+    target.host = InstallationLayout::instanceProxyHost().toStdString();
+    target.port = m_layout.instanceProxyPort(instance);
+    target.health = m_health[static_cast<std::size_t>(instance - 1)];
+    target.instance = instance;
+    target.instanceCounters = &m_traffic.instanceCounters(instance);
+    return target;
+}
+
 void RelayLines::serve(int line, int instance) {
-    lineAt(line).setTarget(InstallationLayout::instanceProxyHost().toStdString(),
-                           m_layout.instanceProxyPort(instance),
-                           m_health[static_cast<std::size_t>(instance - 1)]);
+    lineAt(line).setTarget(targetOf(instance));
     m_state.setLineState(line, LineState::serving(instance));
+}
+
+void RelayLines::serveAll(int line, std::vector<int> instances, LineUse use,
+                          std::chrono::minutes siteMemory) {
+    m_chooser->setSiteMemory(siteMemory);
+    std::sort(instances.begin(), instances.end());
+    instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
+    if (!balances(use)) {
+        if (instances.empty()) {
+            release(line);
+        } else {
+            serve(line, instances.front());
+        }
+        return;
+    }
+    const relay::Spread spread =
+        use == LineUse::Site ? relay::Spread::BySite : relay::Spread::ByConnection;
+    const LineState& now = m_state.lineState(line);
+    const std::shared_ptr<const relay::TargetSet> current = lineAt(line).targets();
+    if (now.balances() && now.instances == instances && current->spread == spread) {
+        return;
+    }
+    // The instances that this line served and serves no more are lost: their websites are
+    // given anew. (One that the other line still serves loses them too: a website is kept
+    // on one instance for both lines.)
+    for (const relay::Target& served : current->targets) {
+        if (served.instance != 0 &&
+            std::find(instances.begin(), instances.end(), served.instance) == instances.end()) {
+            m_chooser->forget(served.instance);
+        }
+    }
+    if (instances.empty()) {
+        // Waiting: new connections go on to the instances served last, as a waiting line of
+        // one instance relays to its last one.
+        m_state.setLineState(line, LineState::waiting());
+        return;
+    }
+    std::vector<relay::Target> targets;
+    targets.reserve(instances.size());
+    for (const int instance : instances) {
+        targets.push_back(targetOf(instance));
+    }
+    lineAt(line).serveAll(std::move(targets), spread);
+    m_state.setLineState(line, LineState::servingAll(std::move(instances)));
+}
+
+std::size_t RelayLines::openConnections(int instance) const {
+    Q_ASSERT(instance >= 1 && instance <= kInstanceCount);
+    return m_chooser->openConnections(instance);
 }
 
 void RelayLines::release(int line) {

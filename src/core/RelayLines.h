@@ -2,13 +2,17 @@
 
 #include <QObject>
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/InstanceStatus.h"
+#include "core/LineUse.h"
 #include "core/Outcome.h"
+#include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
 #include "relay/ProxyHealth.h"
@@ -19,10 +23,11 @@ class InstallationLayout;
 class RuntimeState;
 class Traffic;
 
-// The two relay lines (1997 and 1998), counting into the traffic counters. They alone move
-// a line between closed, waiting and serving, so the relay target and the line's "Pn" tag
-// in the run-time state always agree. Errors of the relay come back as failed outcomes with
-// the relay's text, for the error report.
+// The two relay lines (1997 and 1998), counting into the traffic counters: each connection's
+// bytes into its line's counters, the total and the counters of the instance that carries it.
+// They alone move a line between closed, waiting and serving, so the relay targets and the
+// line's state in the run-time state always agree. Errors of the relay come back as failed
+// outcomes with the relay's text, for the error report.
 class RelayLines {
   public:
     RelayLines(RuntimeState& state, Traffic& traffic, const InstallationLayout& layout,
@@ -37,6 +42,17 @@ class RelayLines {
     void serve(int line, int instance);
     // The line waits for another instance; its target and open connections stay as they are.
     void release(int line);
+    // The line serves every instance of `instances` at once, its new connections spread as
+    // `use` says (`One`: the lowest-numbered of them alone, as `serve`); a website stays on
+    // its instance for `siteMemory` after its last connection (the `sitememory` setting,
+    // passed at each call: a changed value applies from the next connection on). An
+    // instance dropped from the list is lost to the line: its websites are given anew at
+    // their next connection, while connections open on it keep it. An empty list makes the
+    // line wait, relaying meanwhile as it did. The same list and use again changes nothing.
+    void serveAll(int line, std::vector<int> instances, LineUse use,
+                  std::chrono::minutes siteMemory = std::chrono::minutes(30));
+    // Open connections through the lines to instance `instance`, over both lines.
+    std::size_t openConnections(int instance) const;
 
     relay::Target target(int line) const;
     // What the lines' connections saw of instance `instance`'s proxy, over every line that
@@ -61,6 +77,7 @@ class RelayLines {
 
   private:
     relay::Line& lineAt(int line) const;
+    relay::Target targetOf(int instance) const;
     // Logs the clients that line `line` refused, on the window thread.
     void logRefusals(int line);
     // Logs that line `line` could not accept a connection (at most once a minute: the relay
@@ -68,12 +85,15 @@ class RelayLines {
     void logAcceptFailure(int line, const relay::AcceptFailure& failure);
 
     RuntimeState& m_state;
+    Traffic& m_traffic;
     const InstallationLayout& m_layout;
     relay::ListenScope m_scope;
     std::vector<relay::Subnet> m_ownSubnets;
     // Where the relay's threads hand refusals to the window thread.
     QObject m_windowThread;
     std::unique_ptr<relay::IoPool> m_pool;
+    // Shared by both lines: the open connections per instance and the websites' instances.
+    std::shared_ptr<relay::InstanceChooser> m_chooser;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;
     std::array<std::shared_ptr<relay::ProxyHealth>, kInstanceCount> m_health;
 };

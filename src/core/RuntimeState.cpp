@@ -61,6 +61,7 @@ void RuntimeState::setKickStartShown(int instance, bool shown) {
 }
 
 void RuntimeState::markConnected(int instance, const QString& reason) {
+    m_restarting[instanceIndex(instance)] = false;
     setInstanceStatus(instance, InstanceStatus::Connected);
     setKickStartShown(instance, false);
     setStopMessage(instance, {});
@@ -71,11 +72,21 @@ void RuntimeState::markConnected(int instance, const QString& reason) {
 
 void RuntimeState::markLost(int instance, InstanceStatus status, const QString& reason) {
     Q_ASSERT(isLost(status));
+    m_restarting[instanceIndex(instance)] = false;
     setInstanceStatus(instance, status);
     setKickStartShown(instance, true);
     if (!reason.isEmpty()) {
         appendLog(reason);
     }
+}
+
+void RuntimeState::markRestarting(int instance) {
+    m_restarting[instanceIndex(instance)] = true;
+    emit restartingMarked(instance);
+}
+
+bool RuntimeState::isRestarting(int instance) const {
+    return m_restarting[instanceIndex(instance)];
 }
 
 void RuntimeState::markAllLaunched() {
@@ -85,6 +96,7 @@ void RuntimeState::markAllLaunched() {
 }
 
 void RuntimeState::markAllDisconnected() {
+    m_restarting = {};
     for (int n = 1; n <= kInstanceCount; ++n) {
         setKickStartShown(n, false);
     }
@@ -169,7 +181,7 @@ const LineState& RuntimeState::lineState(int line) const {
     return m_lineState[lineIndex(line)];
 }
 
-void RuntimeState::setLineState(int line, LineState state) {
+void RuntimeState::setLineState(int line, const LineState& state) {
     auto& slot = m_lineState[lineIndex(line)];
     if (slot == state) {
         return;

@@ -53,6 +53,11 @@ class RuntimeState : public QObject {
     // ended) or NotResponding (its proxy failed the check); the button is shown, so that the
     // kickstart watcher counts it.
     void markLost(int instance, InstanceStatus status, const QString& reason = {});
+    // The instance's client is being started afresh: its status may still read "Connected"
+    // from the run before, while its proxy is gone until the new client's tunnel is up.
+    // Cleared when its status is next marked (connected or lost) and at Stop.
+    void markRestarting(int instance);
+    bool isRestarting(int instance) const;
     // Start: every instance waits for its first tunnel, its button shown; the statuses stay.
     void markAllLaunched();
     // Stop: every button hidden, then every instance Disconnected and its information cleared.
@@ -122,6 +127,7 @@ class RuntimeState : public QObject {
     void runningChanged(bool running);
     void instanceStatusChanged(int instance, core::InstanceStatus status);
     void lineStateChanged(int line, core::LineState state);
+    void restartingMarked(int instance);
     void kickStartShownChanged(int instance, bool shown);
     void instanceInfoChanged(int instance, const core::InstanceInfo& info);
     void lineViewChanged(int line, const core::LineView& view);
@@ -135,7 +141,7 @@ class RuntimeState : public QObject {
 
   private:
     friend class RelayLines;
-    void setLineState(int line, LineState state);
+    void setLineState(int line, const LineState& state);
 
     static std::size_t instanceIndex(int instance);
     static std::size_t lineIndex(int line);
@@ -145,6 +151,7 @@ class RuntimeState : public QObject {
     std::array<InstanceStatus, kInstanceCount> m_status{};
     std::array<bool, kInstanceCount> m_kickStartShown{};
     std::array<QDateTime, kInstanceCount> m_connectedSince{};
+    std::array<bool, kInstanceCount> m_restarting{};
     std::array<InstanceInfo, kInstanceCount> m_info{};
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};

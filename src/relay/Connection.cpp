@@ -34,19 +34,23 @@ char* scratchBuffer() {
 }  // namespace
 
 Connection::Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set,
-                       bool zeroCopy)
+                       bool zeroCopy, std::shared_ptr<InstanceChooser> chooser)
     : m_client(std::move(client)),
       m_target(m_client.get_executor()),
       m_total(traffic.total),
       m_upload{m_client, m_target, traffic.up},
       m_download{m_target, m_client, traffic.down},
       m_set(std::move(set)),
-      m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()) {}
+      m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()),
+      m_chooser(std::move(chooser)) {}
 
 Connection::~Connection() {
     if (m_answer == Answer::Awaiting) {
         // The client gave up, or the line closed: the target is not to blame.
         m_health->awaiting.fetch_sub(1, std::memory_order_relaxed);
+    }
+    if (m_ticket.instance != 0) {
+        m_chooser->closed(m_ticket);
     }
     m_set->remove(*this);
 }
@@ -54,17 +58,30 @@ Connection::~Connection() {
 void Connection::start(std::shared_ptr<Connection> connection, Target target) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
-    // Taken over here rather than copied on the connection's loop: each copy of the record's
-    // pointer is an atomic count that every connection to the target shares.
-    self.m_health = std::move(target.health);
-    if (!self.m_health) {
-        // Nobody asks how the target answers.
-        self.m_answer = Answer::Settled;
+    if (target.instance != 0) {
+        self.m_chooser->opened(target.instance);
+        self.m_ticket.instance = target.instance;
     }
     // Accepted on its own loop, it connects at once; accepted elsewhere, on its loop.
     asio::dispatch(self.m_client.get_executor(),
-                   [connection = std::move(connection), host = std::move(target.host),
-                    port = target.port] { connection->connect(host, port); });
+                   [connection = std::move(connection), target = std::move(target)]() mutable {
+                       connection->connectTo(std::move(target));
+                   });
+}
+
+void Connection::connectTo(Target target) {
+    // Taken over here rather than copied: each copy of the record's pointer is an atomic
+    // count that every connection to the target shares.
+    m_health = std::move(target.health);
+    if (!m_health) {
+        // Nobody asks how the target answers.
+        m_answer = Answer::Settled;
+    }
+    if (target.instanceCounters != nullptr) {
+        m_upload.instanceCounter = &target.instanceCounters->upBytes;
+        m_download.instanceCounter = &target.instanceCounters->downBytes;
+    }
+    connect(target.host, target.port);
 }
 
 void Connection::abortLater(std::shared_ptr<Connection> connection) {
@@ -151,7 +168,9 @@ void Connection::onConnected(const asio::error_code& ec) {
         return;
     }
     // A client usually speaks first and has spoken by now: read it without waiting.
-    transfer(m_upload);
+    if (forwardFirstRequest()) {
+        transfer(m_upload);
+    }
     if (!m_closed) {
         awaitReadable(m_download);
     }
@@ -322,6 +341,9 @@ void Connection::endSending(Direction& direction) {
 void Connection::count(Direction& direction, std::size_t size) {
 #if ORVANE_RELAY_COUNTING
     direction.counter.fetch_add(size);
+    if (direction.instanceCounter != nullptr) {
+        direction.instanceCounter->fetch_add(size);
+    }
     m_total.fetch_add(size);
 #else
     (void)direction;
@@ -337,6 +359,9 @@ void Connection::abort() {
     asio::error_code ignored;
     m_client.close(ignored);
     m_target.close(ignored);
+    if (m_opening) {
+        m_opening->wait.cancel();
+    }
     if (m_resolver) {
         m_resolver->cancel();
     }

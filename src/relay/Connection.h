@@ -1,14 +1,18 @@
 #pragma once
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/Target.h"
+#include "relay/TargetSet.h"
 #include "relay/ZeroCopyPipe.h"
 
 namespace relay {
@@ -16,7 +20,8 @@ namespace relay {
 class ConnectionSet;
 
 // Where a connection's blocks are counted: its line's counter for each direction, and the
-// total that every line shares.
+// total that every line shares (and, beside them, the counters of the instance it reaches,
+// which come with its target).
 struct Traffic {
     std::atomic<std::uint64_t>& up;
     std::atomic<std::uint64_t>& down;
@@ -29,11 +34,19 @@ struct Traffic {
 //
 // All of a connection's work runs on the one-thread loop it was given. While idle it holds no
 // buffer: each direction waits for its socket to become readable and only then reads.
+//
+// On a line that keeps each website on one instance, the connection first reads the client's
+// request (up to kFirstRequestLimit bytes, for at most the line's wait) to learn its site,
+// then chooses its target, connects and forwards those bytes unchanged before anything else.
+// From then on its path is the same as on any other line.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
     using Socket = asio::basic_stream_socket<asio::ip::tcp, IoPool::Executor>;
+    // The most of a first request read before the site is chosen without it.
+    static constexpr std::size_t kFirstRequestLimit = 8 * 1024;
 
-    Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set, bool zeroCopy);
+    Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set, bool zeroCopy,
+               std::shared_ptr<InstanceChooser> chooser);
     ~Connection();
 
     Connection(const Connection&) = delete;
@@ -42,6 +55,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // Registers the connection with its line and connects to `target`; the client is closed
     // at once when the target cannot be reached.
     static void start(std::shared_ptr<Connection> connection, Target target);
+
+    // Registers the connection with its line and connects it to one of `targets` (a
+    // balancing line's), chosen as their spread says; by site, after reading the client's
+    // first request for at most `firstRequestWait`.
+    static void startBalanced(std::shared_ptr<Connection> connection,
+                              std::shared_ptr<const TargetSet> targets,
+                              std::chrono::milliseconds firstRequestWait);
 
     // Closes both sides from any thread; the work is done on the connection's loop.
     static void abortLater(std::shared_ptr<Connection> connection);
@@ -54,6 +74,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
         Socket& from;
         Socket& to;
         std::atomic<std::uint64_t>& counter;
+        // The same direction's counter of the instance reached; none: not counted.
+        std::atomic<std::uint64_t>* instanceCounter = nullptr;
         // Bytes read but not yet accepted by `to` (copying mode only).
         std::unique_ptr<char[]> pending;
         std::size_t pendingBegin = 0;
@@ -63,7 +85,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
         bool ended = false;
     };
 
+    // Takes `target` as the connection's own and connects to it.
+    void connectTo(Target target);
     void connect(const std::string& host, std::uint16_t port);
+    // Reads what the client has sent of its first request; chooses the target once the site
+    // is known, cannot be known, or the wait is over.
+    void readFirstRequest();
+    // Ends the first request's reading and chooses the target for `site`.
+    void choose(std::string site);
+    // Chooses one of `set` for `site` (empty: by open connections alone) and connects to it.
+    void chooseAmong(const TargetSet& set, std::string site);
+    // Forwards the bytes read before the target was chosen; false when the upload must wait.
+    bool forwardFirstRequest();
+    // Whether the connection is open and still to choose its target.
+    bool choosing() const { return !m_closed && m_opening && !m_opening->chosen; }
     void onConnected(const asio::error_code& ec);
     void awaitReadable(Direction& direction);
     void awaitWritable(Direction& direction);
@@ -100,6 +135,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool m_closed = false;
     Answer m_answer = Answer::NotAsked;
     std::shared_ptr<ProxyHealth> m_health;
+    std::shared_ptr<InstanceChooser> m_chooser;
+    // The instance chosen, and the site whose memory is told when the connection ends.
+    InstanceChooser::Ticket m_ticket;
+
+    // Only while a balancing line's connection reads its first request and until those
+    // bytes are forwarded.
+    struct Opening {
+        explicit Opening(const IoPool::Executor& executor) : wait(executor) {}
+
+        std::shared_ptr<const TargetSet> targets;
+        asio::basic_waitable_timer<std::chrono::steady_clock,
+                                   asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
+            wait;
+        bool chosen = false;
+        std::size_t size = 0;
+        char bytes[kFirstRequestLimit];
+    };
+    std::unique_ptr<Opening> m_opening;
 };
 
 }  // namespace relay

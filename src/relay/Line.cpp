@@ -10,11 +10,13 @@
 namespace relay {
 
 Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& totalBytes,
-           LineOptions options)
+           LineOptions options, std::shared_ptr<InstanceChooser> chooser)
     : m_pool(pool),
       m_counters(counters),
       m_totalBytes(totalBytes),
       m_options(std::move(options)),
+      m_targets(std::make_shared<const TargetSet>()),
+      m_chooser(chooser ? std::move(chooser) : std::make_shared<InstanceChooser>()),
       m_connections(std::make_shared<ConnectionSet>()),
       m_refusals(std::make_shared<Refusals>()),
       m_acceptFailures(std::make_shared<AcceptFailures>(m_options.clock)) {}
@@ -31,9 +33,9 @@ void Line::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>
     m_pool.acquire();
     try {
         auto listener = std::make_shared<Listener>(
-            m_pool, [this] { return target(); },
+            m_pool, [this] { return targets(); },
             Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
-            m_options, m_refusals, m_acceptFailures);
+            m_options, m_refusals, m_acceptFailures, m_chooser);
         listener->open(port, scope, ownSubnets);
         m_listener = std::move(listener);
     } catch (...) {
@@ -67,13 +69,36 @@ std::string Line::localAddress() const {
 }
 
 void Line::setTarget(std::string host, std::uint16_t port, std::shared_ptr<ProxyHealth> health) {
+    Target target;
+    target.host = std::move(host);
+    target.port = port;
+    target.health = std::move(health);
+    setTarget(std::move(target));
+}
+
+void Line::setTarget(Target target) {
+    auto set = std::make_shared<TargetSet>();
+    set->targets.push_back(std::move(target));
     std::lock_guard lock(m_targetMutex);
-    m_target = Target{std::move(host), port, std::move(health)};
+    m_targets = std::move(set);
+}
+
+void Line::serveAll(std::vector<Target> targets, Spread spread) {
+    auto set = std::make_shared<TargetSet>();
+    set->targets = std::move(targets);
+    set->spread = spread;
+    std::lock_guard lock(m_targetMutex);
+    m_targets = std::move(set);
 }
 
 Target Line::target() const {
+    const std::shared_ptr<const TargetSet> set = targets();
+    return set->targets.empty() ? Target() : set->targets.front();
+}
+
+std::shared_ptr<const TargetSet> Line::targets() const {
     std::lock_guard lock(m_targetMutex);
-    return m_target;
+    return m_targets;
 }
 
 std::size_t Line::connectionCount() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/LineCounters.h"
 #include "relay/LineError.h"
@@ -15,6 +16,7 @@
 #include "relay/ListenScope.h"
 #include "relay/LocalNetwork.h"
 #include "relay/Target.h"
+#include "relay/TargetSet.h"
 
 namespace relay {
 
@@ -28,12 +30,15 @@ class Refusals;
 // into the line's upload or download counter and into the shared total before it is passed
 // on; the counters belong to the caller and must outlive the line.
 //
-// open, close and setTarget are meant for one controlling thread; the connections are served
-// on the pool's threads, as many at once as descriptors allow.
+// open, close, setTarget and serveAll are meant for one controlling thread; the connections
+// are served on the pool's threads, as many at once as descriptors allow.
+//
+// Lines that share a `chooser` count their open connections per instance together, and a
+// balancing line spreads its new connections by those counts and the chooser's site memory.
 class Line {
   public:
     Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& totalBytes,
-         LineOptions options = {});
+         LineOptions options = {}, std::shared_ptr<InstanceChooser> chooser = nullptr);
     ~Line();
 
     Line(const Line&) = delete;
@@ -62,7 +67,15 @@ class Line {
     // the target they have. The connections tell `health`, when given, how the target answers.
     void setTarget(std::string host, std::uint16_t port,
                    std::shared_ptr<ProxyHealth> health = nullptr);
+    void setTarget(Target target);
+    // Spreads the new connections over `targets` (each with its instance), as `spread` says;
+    // connections already open keep the target they have.
+    void serveAll(std::vector<Target> targets, Spread spread);
+    // The one target of a line that does not balance; the first of a balancing line's.
     Target target() const;
+    // What new connections are sent to now.
+    std::shared_ptr<const TargetSet> targets() const;
+    InstanceChooser& chooser() { return *m_chooser; }
 
     // Connections of the line that are open now (connecting or relaying).
     std::size_t connectionCount() const;
@@ -77,7 +90,8 @@ class Line {
     std::atomic<std::uint64_t>& m_totalBytes;
     LineOptions m_options;
     mutable std::mutex m_targetMutex;
-    Target m_target;
+    std::shared_ptr<const TargetSet> m_targets;
+    std::shared_ptr<InstanceChooser> m_chooser;
     std::shared_ptr<ConnectionSet> m_connections;
     std::shared_ptr<Refusals> m_refusals;
     // Outlives each opening, so that a line reopened meanwhile still tells once a minute.

@@ -22,6 +22,9 @@ struct LineOptions {
     // descriptors, say): for the first such failure, then at most once a minute. The line
     // pauses and accepts again meanwhile, whether anyone is told or not.
     std::function<void(const AcceptFailure&)> onAcceptFailure;
+    // How long a new connection of a line that keeps each website on one instance waits for
+    // the client's first request before it is spread by open connections instead.
+    std::chrono::milliseconds firstRequestWait{2000};
     // The clock of that once-a-minute rule.
     std::function<AcceptFailures::Clock::time_point()> clock = &AcceptFailures::Clock::now;
 };

@@ -31,17 +31,19 @@ constexpr bool kSharedPorts =
 
 }  // namespace
 
-Listener::Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
-                   std::shared_ptr<ConnectionSet> connections, LineOptions options,
+Listener::Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>()> currentTargets,
+                   Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options,
                    std::shared_ptr<Refusals> refusals,
-                   std::shared_ptr<AcceptFailures> acceptFailures)
+                   std::shared_ptr<AcceptFailures> acceptFailures,
+                   std::shared_ptr<InstanceChooser> chooser)
     : m_pool(pool),
-      m_currentTarget(std::move(currentTarget)),
+      m_currentTargets(std::move(currentTargets)),
       m_traffic(traffic),
       m_connections(std::move(connections)),
       m_options(std::move(options)),
       m_refusals(std::move(refusals)),
-      m_acceptFailures(std::move(acceptFailures)) {}
+      m_acceptFailures(std::move(acceptFailures)),
+      m_chooser(std::move(chooser)) {}
 
 asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
                                       bool shared) {
@@ -255,15 +257,20 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
         return true;
     }
     keepFromChildProcesses(client.native_handle());
-    Target target = m_currentTarget();
-    if (!target.isSet()) {
+    std::shared_ptr<const TargetSet> targets = m_currentTargets();
+    if (!targets->isSet()) {
         // No target yet: the client is closed at once, and nothing is counted.
         asio::error_code ignored;
         client.close(ignored);
+        return true;
+    }
+    auto connection = std::make_shared<Connection>(std::move(client), m_traffic, m_connections,
+                                                   m_options.zeroCopy, m_chooser);
+    if (targets->balances()) {
+        Connection::startBalanced(std::move(connection), std::move(targets),
+                                  m_options.firstRequestWait);
     } else {
-        auto connection = std::make_shared<Connection>(std::move(client), m_traffic, m_connections,
-                                                       m_options.zeroCopy);
-        Connection::start(std::move(connection), std::move(target));
+        Connection::start(std::move(connection), targets->targets.front());
     }
     return true;
 }

@@ -18,7 +18,7 @@
 namespace relay {
 
 // The listening side of an open line and its accept loops. Each accepted client reads the
-// line's target as it is at that moment. An accept error never ends a loop: after a pause it
+// line's targets as they are at that moment. An accept error never ends a loop: after a pause it
 // accepts again, while the connections already open go on being served.
 //
 // Where the system spreads the clients of one port over several listening sockets (Linux),
@@ -29,9 +29,10 @@ class Listener : public std::enable_shared_from_this<Listener> {
   public:
     using Acceptor = asio::basic_socket_acceptor<asio::ip::tcp, IoPool::Executor>;
 
-    Listener(IoPool& pool, std::function<Target()> currentTarget, Traffic traffic,
-             std::shared_ptr<ConnectionSet> connections, LineOptions options,
-             std::shared_ptr<Refusals> refusals, std::shared_ptr<AcceptFailures> acceptFailures);
+    Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>()> currentTargets,
+             Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options,
+             std::shared_ptr<Refusals> refusals, std::shared_ptr<AcceptFailures> acceptFailures,
+             std::shared_ptr<InstanceChooser> chooser);
 
     // Binds and starts accepting; throws LineError when the port cannot be had. Shared on
     // every IPv4 interface, it admits only clients of the local network (`ownSubnets`: those
@@ -79,12 +80,13 @@ class Listener : public std::enable_shared_from_this<Listener> {
     void acceptAfterPause(AcceptLoop& loop);
 
     IoPool& m_pool;
-    std::function<Target()> m_currentTarget;
+    std::function<std::shared_ptr<const TargetSet>()> m_currentTargets;
     Traffic m_traffic;
     std::shared_ptr<ConnectionSet> m_connections;
     LineOptions m_options;
     std::shared_ptr<Refusals> m_refusals;
     std::shared_ptr<AcceptFailures> m_acceptFailures;
+    std::shared_ptr<InstanceChooser> m_chooser;
     // Set before the accept loops start and never changed: read by them without a lock.
     std::optional<LocalNetwork> m_admitted;
     std::vector<std::unique_ptr<AcceptLoop>> m_loops;

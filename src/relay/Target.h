@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "relay/LineCounters.h"
 #include "relay/ProxyHealth.h"
 
 namespace relay {
@@ -14,6 +15,11 @@ struct Target {
     std::uint16_t port = 0;
     // Where the connections to this target tell how it answers; none: nobody asks.
     std::shared_ptr<ProxyHealth> health;
+    // The instance behind the target (1 and up), whose open connections are counted over
+    // every line; 0: none is counted.
+    int instance = 0;
+    // The instance's own traffic counters, counted beside the line's; none: not counted.
+    LineCounters* instanceCounters = nullptr;
 
     bool isSet() const { return !host.empty() && port != 0; }
     bool operator==(const Target&) const = default;

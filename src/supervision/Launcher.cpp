@@ -176,6 +176,9 @@ void Launcher::clientEnded(int instance, const RunEnd& end) {
 core::Outcome Launcher::launch(int instance) {
     core::Outcome outcome = core::Outcome::done();
     const QString executable = core::InstallationLayout::executableName(instance);
+    // Said first, so that a line serving several instances leaves this one before its proxy
+    // goes.
+    m_state.markRestarting(instance);
     killTask(m_processes, executable);
     stopRunner(instance);
     // A fresh client has said nothing yet of its server or tunnel.

@@ -143,6 +143,9 @@ void HealthWatcher::setWatching(bool running) {
     for (int line = 1; line <= core::kLineCount; ++line) {
         m_lineDownSeen[static_cast<std::size_t>(line - 1)] = m_traffic.read(line).downBytes;
     }
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        m_instanceDownSeen[static_cast<std::size_t>(n - 1)] = m_traffic.readInstance(n).downBytes;
+    }
     m_previousTick.reset();
     core::switchTimer(m_healthWatcher, running);
 }
@@ -185,17 +188,31 @@ void HealthWatcher::healthWatcherTimer() {
     // are checked while idle.
     std::array<bool, core::kInstanceCount> inUse{};
     std::array<bool, core::kInstanceCount> carried{};
+    std::array<bool, core::kInstanceCount> balanced{};  // served by a balancing line
     for (int line = 1; line <= core::kLineCount; ++line) {
         const core::LineState& lineState = m_state.lineState(line);
         std::uint64_t& seen = m_lineDownSeen[static_cast<std::size_t>(line - 1)];
         const std::uint64_t down = m_traffic.read(line).downBytes;
-        if (lineState.isServing()) {
+        if (lineState.balances()) {
+            // A balancing line uses every instance it serves; each one's own bytes show its
+            // tunnel at work.
+            for (const int n : lineState.instances) {
+                inUse[static_cast<std::size_t>(n - 1)] = true;
+                balanced[static_cast<std::size_t>(n - 1)] = true;
+            }
+        } else if (lineState.isServing()) {
             const auto at = static_cast<std::size_t>(lineState.instance - 1);
             inUse[at] = true;
             // Bytes coming down a line show its instance's tunnel at work.
             carried[at] = down > seen;
         }
         seen = down;
+    }
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const auto at = static_cast<std::size_t>(n - 1);
+        const std::uint64_t down = m_traffic.readInstance(n).downBytes;
+        carried[at] = carried[at] || (balanced[at] && down > m_instanceDownSeen[at]);
+        m_instanceDownSeen[at] = down;
     }
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);

@@ -116,6 +116,7 @@ class HealthWatcher {
     std::array<Tracked, core::kInstanceCount> m_tracked;
     AddressRecord m_address;
     std::array<std::uint64_t, core::kLineCount> m_lineDownSeen{};
+    std::array<std::uint64_t, core::kInstanceCount> m_instanceDownSeen{};
     int m_checksSent = 0;
     // When the tick before this one ran: what the relay counted since then happened after it.
     std::optional<std::chrono::milliseconds> m_previousTick;

@@ -78,6 +78,12 @@ core::Outcome LimitWatcher::limitWatcherTimer() {
 }
 
 void LimitWatcher::resetIfOver(int line, double limitMB) {
+    if (core::balances(m_settings.lineUse(line))) {
+        for (const int instance : m_state.lineState(line).instances) {
+            resetInstanceIfOver(instance, limitMB);
+        }
+        return;
+    }
     const core::Traffic::LineReading used = m_traffic.read(line);
     if (!(used.mb() > limitMB)) {
         return;
@@ -91,4 +97,13 @@ void LimitWatcher::resetIfOver(int line, double limitMB) {
     }
 }
 
+void LimitWatcher::resetInstanceIfOver(int instance, double limitMB) {
+    const core::Traffic::LineReading used = m_traffic.readInstance(instance);
+    if (!(used.mb() > limitMB)) {
+        return;
+    }
+    // The line keeps its own count and goes on through its other instances.
+    m_traffic.takeBackInstance(instance, used);
+    m_starter.startInstance(instance);
+}
 }  // namespace switching

@@ -19,6 +19,9 @@ namespace switching {
 
 // The auto reset limit: restarts the instance behind a line once the line's upload plus
 // download has passed the number of MiB the user typed, and starts that line's count again.
+// On a balancing line each instance it serves is tested by its own traffic through the lines
+// (both lines together): the instance that passed the limit is restarted and its own count
+// starts again, while the line's count and its other instances stay.
 class LimitWatcher {
   public:
     LimitWatcher(const core::RuntimeState& state, core::Traffic& traffic,
@@ -42,6 +45,7 @@ class LimitWatcher {
 
   private:
     void resetIfOver(int line, double limitMB);
+    void resetInstanceIfOver(int instance, double limitMB);
 
     const core::RuntimeState& m_state;
     core::Traffic& m_traffic;

@@ -1,5 +1,8 @@
 #include "switching/LineSwitcher.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <chrono>
 
 #include "core/InstanceStatus.h"
@@ -40,6 +43,20 @@ LineSwitcher::LineSwitcher(core::RuntimeState& state, core::RelayLines& lines,
       m_servingTicked(std::move(servingTicked)) {
     core::makeWatcher(m_cntdWatcher, "cntdWatcher", 300, sequencer, [this] { cntdWatcherTimer(); });
     core::makeWatcher(m_cntgWatcher, "cntgWatcher", 300, sequencer, [this] { cntgWatcherTimer(); });
+    QObject::connect(&m_state, &core::RuntimeState::restartingMarked, &m_cntgWatcher,
+                     [this](int instance) { leaveRestarting(instance); });
+}
+
+void LineSwitcher::leaveRestarting(int instance) {
+    const std::vector<int> servable = servableInstances();
+    for (int line = 1; line <= core::kLineCount; ++line) {
+        const std::vector<int>& served = m_state.lineState(line).instances;
+        // A line left with none waits at its next tick, as at any other loss.
+        if (!servable.empty() && core::balances(m_settings.lineUse(line)) &&
+            std::find(served.begin(), served.end(), instance) != served.end()) {
+            serveSet(line, servable);
+        }
+    }
 }
 
 void LineSwitcher::beginPicking() {
@@ -65,20 +82,59 @@ int LineSwitcher::freeConnectedInstance(int otherLine) const {
     return 0;
 }
 
+std::vector<int> LineSwitcher::servableInstances() const {
+    std::vector<int> servable;
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        if (m_state.instanceStatus(n) == core::InstanceStatus::Connected &&
+            !m_state.isRestarting(n)) {
+            servable.push_back(n);
+        }
+    }
+    return servable;
+}
+
 void LineSwitcher::pick(int line, std::function<void()> afterPick) {
     if (m_state.lineState(line).isServing()) {
         return;
     }
-    const int n = freeConnectedInstance(otherLine(line));
-    if (n == 0) {
-        return;
+    if (core::balances(m_settings.lineUse(line))) {
+        const std::vector<int> servable = servableInstances();
+        if (servable.empty()) {
+            return;
+        }
+        serveSet(line, servable);
+    } else {
+        const int n = freeConnectedInstance(otherLine(line));
+        if (n == 0) {
+            return;
+        }
+        m_lines.serve(line, n);
     }
-    m_lines.serve(line, n);
     m_sequencer.wait(kPickPause);
     m_sequencer.step([this, afterPick = std::move(afterPick)] {
         core::switchTimer(m_cntdWatcher, false);
         afterPick();
     });
+}
+
+void LineSwitcher::serveSet(int line, const std::vector<int>& instances) {
+    const std::vector<int> before = m_state.lineState(line).instances;
+    m_lines.serveAll(line, instances, m_settings.lineUse(line),
+                     std::chrono::minutes(m_settings.siteMemoryMin));
+    const auto holds = [](const std::vector<int>& set, int n) {
+        return std::find(set.begin(), set.end(), n) != set.end();
+    };
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        if (holds(instances, n) && !holds(before, n)) {
+            m_state.appendLog(QCoreApplication::translate("switching", "Line %1 starts using %2")
+                                  .arg(line)
+                                  .arg(core::instanceTag(n)));
+        } else if (!holds(instances, n) && holds(before, n)) {
+            m_state.appendLog(QCoreApplication::translate("switching", "Line %1 stops using %2")
+                                  .arg(line)
+                                  .arg(core::instanceTag(n)));
+        }
+    }
 }
 
 void LineSwitcher::cntdWatcherTimer() {
@@ -111,9 +167,43 @@ void LineSwitcher::releaseIfLost(int line) {
     // The line's target stays as it is; connections already open keep their instance.
     m_lines.release(line);
     m_traffic.zeroLine(line);
+    pickAgain();
+}
+
+void LineSwitcher::followServable(int line) {
+    const core::LineState& state = m_state.lineState(line);
+    if (!state.isServing()) {
+        return;
+    }
+    const bool balancing = core::balances(m_settings.lineUse(line));
+    if (!balancing && !state.balances()) {
+        releaseIfLost(line);
+        return;
+    }
+    // A line that no longer balances waits, and then picks one instance as any other.
+    const std::vector<int> servable = balancing ? servableInstances() : std::vector<int>{};
+    if (servable == state.instances) {
+        return;
+    }
+    serveSet(line, servable);
+    if (servable.empty()) {
+        m_traffic.zeroLine(line);
+        pickAgain();
+    }
+}
+
+void LineSwitcher::pickAgain() {
     core::switchTimer(m_cntgWatcher, false);
     m_sequencer.wait(kReleasePause);
     m_sequencer.step([this] { core::switchTimer(m_cntdWatcher, true); });
+}
+
+core::LineView LineSwitcher::servedView(int line, const core::Traffic::LineReading& reading) const {
+    const core::LineState& state = m_state.lineState(line);
+    if (state.balances()) {
+        return core::LineView::balancing(state.instances, reading.upMB(), reading.downMB());
+    }
+    return core::LineView::traffic(state.instanceTag(), reading.upMB(), reading.downMB());
 }
 
 void LineSwitcher::cntgWatcherTimer() {
@@ -124,10 +214,9 @@ void LineSwitcher::cntgWatcherTimer() {
     const double totalMB = m_traffic.totalMB();
 
     m_sequencer.step([this, line1, totalMB] {
-        m_state.setLineView(
-            1, core::LineView::traffic(m_state.lineInstance(1), line1.upMB(), line1.downMB()));
+        m_state.setLineView(1, servedView(1, line1));
         m_state.setTotalMB(totalMB);
-        releaseIfLost(1);
+        followServable(1);
     });
     m_sequencer.step([this, line2] {
         if (!m_settings.picksLineTwo()) {
@@ -137,10 +226,9 @@ void LineSwitcher::cntgWatcherTimer() {
             core::switchTimer(m_cntdWatcher, true);
             m_state.setLineView(2, core::LineView::waiting());
         } else {
-            m_state.setLineView(
-                2, core::LineView::traffic(m_state.lineInstance(2), line2.upMB(), line2.downMB()));
+            m_state.setLineView(2, servedView(2, line2));
         }
-        releaseIfLost(2);
+        followServable(2);
     });
     m_sequencer.step([this] { m_servingTicked(); });
 }

@@ -3,12 +3,15 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <vector>
+
+#include "core/LineView.h"
+#include "core/Traffic.h"
 
 namespace core {
 class RelayLines;
 class RuntimeState;
 class Sequencer;
-class Traffic;
 struct UserSettings;
 }  // namespace core
 
@@ -21,6 +24,12 @@ class Companions;
 // shows the lines' traffic and the total, releases a line whose instance falls back to
 // connecting or stops responding, and ends each tick with `servingTicked` (where the limit
 // watcher follows its check box). Line 2 takes part only in the working modes that pick it.
+//
+// A line whose use balances ("Line 1 uses": every connected instance) waits while no
+// instance reads "Connected" and serves the set of those that do otherwise (not one being
+// restarted): its pick serves that set, and `cntgWatcher` follows it at each tick, adding
+// an instance that connects and dropping one that is lost, with a line on the O-Log for each.
+// A line of one instance beside it picks as above: a balancing line holds no single instance.
 //
 // As a rule only one of the two timers runs: `cntdWatcher` while a line waits, `cntgWatcher`
 // while the lines are served; in the two-line modes both run while line 2 waits.
@@ -48,6 +57,10 @@ class LineSwitcher {
     bool isPicking() const { return m_cntdWatcher.isActive(); }
     bool isServing() const { return m_cntgWatcher.isActive(); }
 
+    // The instances a balancing line serves now: those that read "Connected" and are not
+    // being restarted, in order.
+    std::vector<int> servableInstances() const;
+
   private:
     // The first instance, by number, that reads "Connected" and is not held by `otherLine`;
     // 0 when there is none.
@@ -58,6 +71,18 @@ class LineSwitcher {
     // Releases `line` when its instance has lost its tunnel ("Connecting", "Not responding");
     // the picking watcher comes on after the wait.
     void releaseIfLost(int line);
+    // For a balancing line: serves the instances that are servable now, logging each that
+    // joins or leaves; without any, the line waits as at a release.
+    void followServable(int line);
+    // Points a balancing `line` at `instances` (empty: the line waits) and logs the change.
+    void serveSet(int line, const std::vector<int>& instances);
+    // After a release: the serving watcher stops and, after the wait, the picking one runs.
+    void pickAgain();
+    // At once when `instance`'s client is started afresh: a balancing line that serves it
+    // serves the others, so that no new connection meets its proxy while it is gone.
+    void leaveRestarting(int instance);
+    // What line `line`'s caption shows while it is served.
+    core::LineView servedView(int line, const core::Traffic::LineReading& reading) const;
 
     core::RuntimeState& m_state;
     core::RelayLines& m_lines;

@@ -21,6 +21,8 @@ class CaptionsTest : public QObject {
     void figures();
     void statesOfALine();
     void rightToLeftKeepsFiguresLeftToRight();
+    void aBalancingLineNamesWhatItServes_data();
+    void aBalancingLineNamesWhatItServes();
 };
 
 namespace {
@@ -108,6 +110,42 @@ void CaptionsTest::rightToLeftKeepsFiguresLeftToRight() {
                  island("0.5MB") + QStringLiteral(", D: ") + island("1MB") +
                  QStringLiteral(" T: ") + island("1.5MB"));
     QCOMPARE(Captions::total(2048.0), lri + QStringLiteral("2 GB") + pdi);
+}
+
+void CaptionsTest::aBalancingLineNamesWhatItServes_data() {
+    QTest::addColumn<QList<int>>("instances");
+    QTest::addColumn<int>("spare");  // pixels beyond the named caption
+    QTest::addColumn<QString>("caption");
+
+    const QString figures = QStringLiteral(", U: 0.25MB, D: 4.5MB T: 4.75MB");
+    QTest::newRow("the tags where they fit")
+        << QList<int>{1, 2, 4} << 2 << QStringLiteral("#1 via P1 P2 P4") + figures;
+    QTest::newRow("the tags in a label just as wide")
+        << QList<int>{1, 2, 4} << 0 << QStringLiteral("#1 via P1 P2 P4") + figures;
+    // In English "3 instances" is wider than the tags it stands for, so the count alone
+    // follows.
+    QTest::newRow("the count alone where the tags do not fit")
+        << QList<int>{1, 2, 4} << -1 << QStringLiteral("#1 via \u00d73") + figures;
+    QTest::newRow("all four") << QList<int>{1, 2, 3, 4} << -200
+                              << QStringLiteral("#1 via \u00d74") + figures;
+    QTest::newRow("one instance is always named")
+        << QList<int>{3} << -200 << QStringLiteral("#1 via P3") + figures;
+}
+
+// A balancing line's caption names its instances where its label has room for them, else says
+// how many; the figures are the same either way.
+void CaptionsTest::aBalancingLineNamesWhatItServes() {
+    QFETCH(QList<int>, instances);
+    QFETCH(int, spare);
+    QFETCH(QString, caption);
+
+    const LineView view =
+        LineView::balancing(std::vector<int>(instances.begin(), instances.end()), kQuarter, 4.5);
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const int named = metrics.boundingRect(Captions::line(1, view)).width();
+    QCOMPARE(Captions::line(1, view, metrics, named + spare), caption);
+    // Without a width, as in the tray's tip, the tags are named.
+    QVERIFY(Captions::line(1, view).startsWith(QStringLiteral("#1 via P")));
 }
 
 QTEST_MAIN(CaptionsTest)

@@ -11,6 +11,7 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <memory>
+#include <numeric>
 
 #include <QTabBar>
 
@@ -253,12 +254,40 @@ void CaptionsFitTest::everyCaptionFits() {
             texts = statuses;
         } else if (widget == w.lblCon1 || widget == w.lblCon2) {
             texts = lineTexts;
+            // A balancing line with the widest figures where nothing wider fits: the count alone.
+            for (const int count : {2, 3, 4}) {
+                std::vector<int> served(static_cast<std::size_t>(count));
+                std::iota(served.begin(), served.end(), 1);
+                for (const auto& [up, down] : {std::pair{999.99, 999.99}, {1023.99, 1013.99}}) {
+                    texts << Captions::line(2, core::LineView::balancing(served, up, down),
+                                            w.lblCon2->fontMetrics(), 0);
+                }
+            }
         } else if (widget == w.startBtn) {
             texts = QStringList{Captions::startButton(true)};
         }
         QList<Caption> found = captionsOf(widget, texts);
         for (Caption& caption : found) {
             caption.laidOut = laidOut.contains(widget);
+        }
+        if (widget == w.lblCon1 || widget == w.lblCon2) {
+            // What the label chooses for a balancing line is measured in its own font on the
+            // machine it runs on, so it needs no room spare for other fonts: the fuller forms
+            // where they fit, else the count alone above.
+            auto* label = static_cast<QLabel*>(widget);
+            QStringList chosen;
+            for (const std::vector<int>& served :
+                 {std::vector<int>{3}, std::vector<int>{1, 4}, std::vector<int>{1, 2, 4},
+                  std::vector<int>{1, 2, 3, 4}}) {
+                for (const double figure : {0.5, 12.25, 340.25, 999.99, 1023.99}) {
+                    chosen << Captions::line(2, core::LineView::balancing(served, figure, figure),
+                                             label->fontMetrics(), label->contentsRect().width());
+                }
+            }
+            for (Caption caption : captionsOf(widget, chosen)) {
+                caption.laidOut = true;
+                found << caption;
+            }
         }
         controls += found.isEmpty() ? 0 : 1;
         captions += found;

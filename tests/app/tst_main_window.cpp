@@ -44,6 +44,7 @@ class MainWindowTest : public QObject {
     void sharingAsksOnceAndIsStored();
     void moreSettingsKeepsOnlyValidValues();
     void moreSettingsStartingChoices();
+    void moreSettingsChoosesWhatEachLineUses();
     void startWithoutClientConfig();
     void baseDirIsTheCurrentDirectory();
     void stateIsMirrored();
@@ -694,6 +695,43 @@ void MainWindowTest::moreSettingsKeepsOnlyValidValues() {
     dialog->checkTimeout->setValue(2);
     dialog->reject();
     QCOMPARE(w.engine().settings(), expected);
+}
+
+// "Line 1 uses" and "Line 2 uses" offer the three uses with their help as tips and store the
+// chosen one's key; a kept value no item carries shows (and stores) one instance at a time.
+// The site memory is open only while a line keeps websites on their instances.
+void MainWindowTest::moreSettingsChoosesWhatEachLineUses() {
+    WindowFixture f;
+    app::MainWindow& w = *f.window;
+    w.engine().settings().line2Use = QStringLiteral("everything");
+    w.moreBtn->click();
+    auto* dialog = w.findChild<app::MoreSettingsDialog*>();
+    QVERIFY(dialog);
+
+    for (QComboBox* use : {dialog->line1Use, dialog->line2Use}) {
+        QCOMPARE(use->count(), 3);
+        QCOMPARE(use->currentData().toString(), QStringLiteral("one"));
+        QVERIFY(use->toolTip().contains(QStringLiteral("one tunnel")));
+    }
+    QVERIFY(!dialog->siteMemory->isEnabled());
+    QCOMPARE(dialog->siteMemory->minimum(), 1);
+    QCOMPARE(dialog->siteMemory->maximum(), 1440);
+    QCOMPARE(dialog->siteMemory->value(), 30);
+
+    dialog->line2Use->setCurrentIndex(dialog->line2Use->findData(QStringLiteral("site")));
+    QVERIFY(dialog->siteMemory->isEnabled());
+    QVERIFY(dialog->line2Use->toolTip().contains(QStringLiteral("website stays on its instance")));
+    dialog->line1Use->setCurrentIndex(dialog->line1Use->findData(QStringLiteral("connection")));
+    QVERIFY(dialog->line1Use->toolTip().contains(QStringLiteral("several addresses")));
+    dialog->siteMemory->setValue(90);
+    dialog->accept();
+
+    const core::UserSettings& stored = w.engine().settings();
+    QCOMPARE(stored.line1Use, QStringLiteral("connection"));
+    QCOMPARE(stored.line2Use, QStringLiteral("site"));
+    QCOMPARE(stored.siteMemoryMin, 90);
+    QCOMPARE(stored.lineUse(1), core::LineUse::Connection);
+    QCOMPARE(stored.lineUse(2), core::LineUse::Site);
 }
 
 // "Start Orvane when I log in" shows whether the login entry is there, whoever put it there or

@@ -37,6 +37,7 @@ class RuntimeStateTest : public QObject {
   private slots:
     void marksChangeStatusButtonAndLogTogether();
     void startAndStopMarkEveryInstance();
+    void restartingLastsUntilTheNextMark();
 };
 
 void RuntimeStateTest::marksChangeStatusButtonAndLogTogether() {
@@ -82,6 +83,27 @@ void RuntimeStateTest::startAndStopMarkEveryInstance() {
     QCOMPARE(a.seen, (QStringList{"P1 hidden", "P2 hidden", "P3 hidden", "P4 hidden",
                                   status(3, InstanceStatus::Disconnected)}));
     QCOMPARE(state.stopMessage(2), QString());
+}
+
+// A client started afresh is "restarting" until its status is next marked, whichever way,
+// or Stop; the status itself is left as it was.
+void RuntimeStateTest::restartingLastsUntilTheNextMark() {
+    core::RuntimeState state;
+    state.markConnected(1);
+    for (const int n : {1, 2, 3}) {
+        state.markRestarting(n);
+    }
+    QCOMPARE(state.instanceStatus(1), InstanceStatus::Connected);
+    QVERIFY(state.isRestarting(1));
+    QVERIFY(!state.isRestarting(4));
+
+    state.markConnected(1);
+    state.markLost(2, InstanceStatus::Connecting);
+    QVERIFY(!state.isRestarting(1));
+    QVERIFY(!state.isRestarting(2));
+    QVERIFY(state.isRestarting(3));
+    state.markAllDisconnected();
+    QVERIFY(!state.isRestarting(3));
 }
 
 QTEST_GUILESS_MAIN(RuntimeStateTest)

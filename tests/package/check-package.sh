@@ -119,7 +119,7 @@ depends_declared() {
   local depends
   depends="$(dpkg-deb -f "$deb" Depends)"
   echo "Depends: $depends"
-  for package in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6keychain1 qt6-qpa-plugins; do
+  for package in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6keychain1 libpsl5 qt6-qpa-plugins; do
     grep -q "\b$package\b" <<<"$depends" || { echo "no $package"; return 1; }
   done
 }

@@ -86,13 +86,19 @@ void LauncherTest::restartEndsTheRunningClientAndKeepsTheStatus() {
 
     rig.launcher.startP1();
     QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 20000);
-    rig.state.setInstanceStatus(1, core::InstanceStatus::Connected);
     rig.state.setIpNoticeCount(1, 3);
+
+    QVERIFY(rig.state.isRestarting(1));  // until its first tunnel
+    rig.state.markConnected(1);
+    QVERIFY(!rig.state.isRestarting(1));
 
     rig.launcher.startInstance(1);
     QTRY_COMPARE_WITH_TIMEOUT(runs, 2, 20000);
     QVERIFY(rig.runners[0]->isRunning());
     QCOMPARE(rig.state.instanceStatus(1), core::InstanceStatus::Connected);
+    // The status stays, and it is known that the client behind it is a new one.
+    QVERIFY(rig.state.isRestarting(1));
+    QVERIFY(!rig.state.isRestarting(2));
     QCOMPARE(rig.state.ipNoticeCount(1), 3);
     QCOMPARE(rig.journal.entries,
              (QStringList{"kill orvx1.exe", "pause 300", "kill orvx1.exe", "pause 300"}));

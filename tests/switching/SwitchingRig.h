@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "core/InstallationLayout.h"
 #include "core/RelayLines.h"
@@ -63,16 +65,38 @@ struct SwitchingRig {
         }
     }
 
-    // "C" connected, "-" connecting, "N" not responding, "D" disconnected, one letter per
-    // instance: "DC-D".
+    // "C" connected, "-" connecting, "N" not responding, "D" disconnected, "R" connected from
+    // the run before while its client is started afresh, one letter per instance: "DC-D".
     void setStatuses(const QString& letters) {
         for (int n = 1; n <= core::kInstanceCount; ++n) {
             const QChar c = letters.at(n - 1);
-            state.setInstanceStatus(n, c == u'C'   ? core::InstanceStatus::Connected
-                                       : c == u'-' ? core::InstanceStatus::Connecting
-                                       : c == u'N' ? core::InstanceStatus::NotResponding
-                                                   : core::InstanceStatus::Disconnected);
+            state.setInstanceStatus(n, c == u'C' || c == u'R' ? core::InstanceStatus::Connected
+                                       : c == u'-'            ? core::InstanceStatus::Connecting
+                                       : c == u'N'            ? core::InstanceStatus::NotResponding
+                                                              : core::InstanceStatus::Disconnected);
+            if (c == u'R') {
+                state.markRestarting(n);
+            }
         }
+    }
+
+    // What line `line` serves: its instances' tags ("P1 P2 P4") while it balances, its one
+    // instance's tag otherwise ("" while it waits).
+    QString served(int line) const {
+        const core::LineState& now = state.lineState(line);
+        if (!now.balances()) {
+            return now.instanceTag();
+        }
+        QStringList tags;
+        for (const int n : now.instances) {
+            tags << core::instanceTag(n);
+        }
+        return tags.join(u' ');
+    }
+
+    // Line `line` serves `instances` at once, as a balancing line's pick leaves it.
+    void serveAll(int line, const std::vector<int>& instances) {
+        lines.serveAll(line, instances, settings.lineUse(line));
     }
 
     void count(int line, std::uint64_t up, std::uint64_t down) {

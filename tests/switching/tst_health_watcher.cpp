@@ -122,6 +122,7 @@ class HealthWatcherTest : public QObject {
     void errorAnswersDownTheLineAreNoProof();
     void idleInstancesInUseAreCheckedAfterTheInterval();
     void idleCheckGoesOutWithinTheIntervalAfterTheLastAnswer();
+    void aBalancingLineUsesEveryInstanceItServes();
     void unansweredRequestAsksForCheckAfterTheTimeout();
     void checksAreNeverCloserThanTheTimeout();
     void aReconnectedTunnelIsCheckedAtOnce();
@@ -254,6 +255,26 @@ void HealthWatcherTest::idleInstancesInUseAreCheckedAfterTheInterval() {
     QVERIFY(!rig.probe.running(3));
     rig.runFor(milliseconds(500));
     QVERIFY(rig.probe.running(3));
+}
+
+// Every instance a balancing line serves is in use and checked when idle; bytes coming down
+// through one of them (its own count) show that one at work, not the others.
+void HealthWatcherTest::aBalancingLineUsesEveryInstanceItServes() {
+    HealthRig rig;
+    rig.settings.checkIdleSec = 10;
+    rig.settings.line1Use = QStringLiteral("connection");
+    rig.setStatuses("CCDC");
+    rig.serveAll(1, {1, 2, 4});
+    rig.tick();
+    for (int second = 0; second < 10; ++second) {
+        rig.traffic.instanceCounters(4).downBytes += 1000;
+        rig.traffic.lineCounters(1).downBytes += 1000;
+        rig.runFor(milliseconds(1000));
+    }
+    QVERIFY(rig.probe.running(1));
+    QVERIFY(rig.probe.running(2));
+    QVERIFY(!rig.probe.running(3));  // not connected, not served
+    QVERIFY(!rig.probe.running(4));  // it carried
 }
 
 void HealthWatcherTest::idleCheckGoesOutWithinTheIntervalAfterTheLastAnswer() {

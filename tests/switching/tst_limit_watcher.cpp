@@ -16,6 +16,8 @@ class LimitWatcherTest : public QObject {
     void resets();
     void negativeLimitRestartsAtEveryTick();
     void badLimitIsReportedOncePerText();
+    void balancingLineRestartsByEachInstancesTraffic_data();
+    void balancingLineRestartsByEachInstancesTraffic();
 };
 
 void LimitWatcherTest::resets_data() {
@@ -175,6 +177,73 @@ void LimitWatcherTest::badLimitIsReportedOncePerText() {
     QCOMPARE(reportOf("abc"), QStringLiteral("(quiet)"));
     rig.state.setRunning(true);
     QCOMPARE(reportOf("abc"), QStringLiteral("'abc' is not a valid floating point value"));
+}
+
+void LimitWatcherTest::balancingLineRestartsByEachInstancesTraffic_data() {
+    QTest::addColumn<QString>("use2");
+    QTest::addColumn<QList<qulonglong>>("perInstance");  // P1..P4
+    QTest::addColumn<qulonglong>("bytes2");
+    QTest::addColumn<QStringList>("restarts");
+    QTest::addColumn<QList<qulonglong>>("left");
+
+    const qulonglong over = 12 * kMB + kMB / 100 + 1;
+    const qulonglong twelve = 12 * kMB;
+    // Line 1 balances over P1, P2 and P3; line 2 serves P4 alone or, balancing, P1..P3 too.
+    QTest::newRow("each instance over the limit restarts, zeroing its own count only")
+        << "one" << QList<qulonglong>{over, 5 * kMB, 13 * kMB, 0} << 0ull
+        << QStringList{"restart P1", "restart P3"} << QList<qulonglong>{0, 5 * kMB, 0, 0};
+    QTest::newRow("the line's sum passes, no instance's own does")
+        << "one" << QList<qulonglong>{twelve, twelve, twelve, 0} << 0ull << QStringList{}
+        << QList<qulonglong>{twelve, twelve, twelve, 0};
+    QTest::newRow("an instance the balancing line does not serve is not tested by it")
+        << "one" << QList<qulonglong>{0, 0, 0, 20 * kMB} << 0ull << QStringList{}
+        << QList<qulonglong>{0, 0, 0, 20 * kMB};
+    QTest::newRow("a line of one beside it is tested by its line's count, as ever")
+        << "one" << QList<qulonglong>{0, over, 0, 0} << over
+        << QStringList{"restart P2", "restart P4"} << QList<qulonglong>{0, 0, 0, 0};
+    QTest::newRow("two balancing lines restart a shared instance once")
+        << "site" << QList<qulonglong>{0, 0, over, 0} << 0ull << QStringList{"restart P3"}
+        << QList<qulonglong>{0, 0, 0, 0};
+}
+
+// On a balancing line the limit applies to each instance's own traffic through the lines: the
+// instance that passed it is restarted and its count starts again, while the line keeps its
+// count and its other instances.
+void LimitWatcherTest::balancingLineRestartsByEachInstancesTraffic() {
+    QFETCH(QString, use2);
+    QFETCH(QList<qulonglong>, perInstance);
+    QFETCH(qulonglong, bytes2);
+    QFETCH(QStringList, restarts);
+    QFETCH(QList<qulonglong>, left);
+
+    SwitchingRig rig;
+    rig.settings.limit = QStringLiteral("12");
+    rig.settings.line1Use = QStringLiteral("site");
+    rig.settings.line2Use = use2;
+    rig.serveAll(1, {1, 2, 3});
+    if (use2 == QLatin1String("one")) {
+        rig.serve(2, 4);
+    } else {
+        rig.serveAll(2, {1, 2, 3});
+    }
+    qulonglong sum = 0;
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        const qulonglong bytes = perInstance.at(n - 1);
+        rig.traffic.instanceCounters(n).upBytes += bytes / 4;
+        rig.traffic.instanceCounters(n).downBytes += bytes - bytes / 4;
+        sum += bytes;
+    }
+    rig.count(1, sum, 0);
+    rig.count(2, 0, bytes2);
+
+    QCOMPARE(rig.limitTick(), QString());
+    QCOMPARE(rig.journal.entries, restarts);
+    for (int n = 1; n <= core::kInstanceCount; ++n) {
+        QCOMPARE(rig.traffic.readInstance(n).bytes(), left.at(n - 1));
+    }
+    QCOMPARE(rig.lineBytes(1), sum);
+    QCOMPARE(rig.lineBytes(2), bytes2 > 12 * kMB ? 0 : bytes2);
+    QCOMPARE(rig.served(1), QStringLiteral("P1 P2 P3"));  // the line keeps serving
 }
 
 QTEST_GUILESS_MAIN(LimitWatcherTest)

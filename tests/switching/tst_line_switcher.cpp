@@ -55,6 +55,12 @@ class LineSwitcherTest : public QObject {
     void companionStartsPerMode_data();
     void companionStartsPerMode();
     void modeFiveStartsLineTwoProgramsAfterItsPause();
+    void balancingPicks_data();
+    void balancingPicks();
+    void balancingLineFollowsItsInstances_data();
+    void balancingLineFollowsItsInstances();
+    void balancingLineStartsCompanionsAtItsFirstServe();
+    void balancingLineLeavesARestartingInstanceAtOnce();
 };
 
 void LineSwitcherTest::picks_data() {
@@ -472,6 +478,223 @@ void LineSwitcherTest::modeFiveStartsLineTwoProgramsAfterItsPause() {
     QCOMPARE(rig.shell.programs.at(0).parameters, nativePath(sshLine(1)));
     QCOMPARE(rig.shell.programs.at(1).parameters, nativePath(sshLine(2)));
     QVERIFY(rig.state.toolsStarted());
+}
+
+void LineSwitcherTest::balancingPicks_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("use1");
+    QTest::addColumn<QString>("use2");
+    QTest::addColumn<QString>("statuses");
+    QTest::addColumn<QString>("served1");
+    QTest::addColumn<QString>("served2");
+    QTest::addColumn<int>("pauses");
+
+    QTest::newRow("site: every connected instance") << 0 << "site"
+                                                    << "one"
+                                                    << "CNC-"
+                                                    << "P1 P3"
+                                                    << "" << 1;
+    QTest::newRow("connection: an instance being restarted is left out") << 0 << "connection"
+                                                                         << "one"
+                                                                         << "CRCC"
+                                                                         << "P1 P3 P4"
+                                                                         << "" << 1;
+    QTest::newRow("one connected instance is a set of one") << 0 << "site"
+                                                            << "one"
+                                                            << "D-CD"
+                                                            << "P3"
+                                                            << "" << 1;
+    QTest::newRow("nothing connected: the line waits") << 3 << "site"
+                                                       << "site"
+                                                       << "-NRD"
+                                                       << ""
+                                                       << "" << 0;
+    QTest::newRow("two balancing lines draw from the same instances") << 3 << "site"
+                                                                      << "connection"
+                                                                      << "CCDC"
+                                                                      << "P1 P2 P4"
+                                                                      << "P1 P2 P4" << 2;
+    QTest::newRow("a line of one beside a balancing line 1 takes the lowest connected")
+        << 4 << "site"
+        << "one"
+        << "DCCD"
+        << "P2 P3"
+        << "P2" << 2;
+    QTest::newRow("a balancing line 2 beside a line of one takes them all") << 3 << "one"
+                                                                            << "connection"
+                                                                            << "CCDD"
+                                                                            << "P1"
+                                                                            << "P1 P2" << 2;
+    QTest::newRow("an unknown use is one instance") << 3 << "all"
+                                                    << "one"
+                                                    << "CCDD"
+                                                    << "P1"
+                                                    << "P2" << 2;
+}
+
+// A balancing line's pick serves every instance that reads "Connected" and is not being
+// restarted, as one pick with its wait; beside it, a line of one picks as ever.
+void LineSwitcherTest::balancingPicks() {
+    QFETCH(int, mode);
+    QFETCH(QString, use1);
+    QFETCH(QString, use2);
+    QFETCH(QString, statuses);
+    QFETCH(QString, served1);
+    QFETCH(QString, served2);
+    QFETCH(int, pauses);
+
+    SwitchingRig rig;
+    rig.settings.tun = mode;
+    rig.settings.line1Use = use1;
+    rig.settings.line2Use = use2;
+    rig.start();
+    rig.setStatuses(statuses);
+
+    rig.switcher.cntdWatcherTimer();
+
+    QCOMPARE(rig.served(1), served1);
+    QCOMPARE(rig.served(2), served2);
+    QCOMPARE(rig.journal.entries.filter(QStringLiteral("pause")).size(), qsizetype(pauses));
+    QCOMPARE(rig.switcher.isServing(), pauses > 0);
+    QCOMPARE(rig.switcher.isPicking(), pauses == 0);
+    for (int line = 1; line <= 2; ++line) {
+        // A balancing line holds no single instance: its tag stays empty.
+        if (rig.state.lineState(line).balances()) {
+            QCOMPARE(rig.state.lineInstance(line), QString());
+        }
+    }
+}
+
+void LineSwitcherTest::balancingLineFollowsItsInstances_data() {
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("served");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("waits");
+
+    // Line 1 serves P1, P2 and P4 before the tick.
+    QTest::newRow("an instance that connects joins")
+        << "site"
+        << "CCCC"
+        << "P1 P2 P3 P4" << QStringList{QStringLiteral("Line 1 starts using P3")} << false;
+    QTest::newRow("lost instances leave, the others stay")
+        << "site"
+        << "C-DN"
+        << "P1"
+        << QStringList{QStringLiteral("Line 1 stops using P2"),
+                       QStringLiteral("Line 1 stops using P4")}
+        << false;
+    QTest::newRow("joining and leaving in one tick")
+        << "connection"
+        << "NCCC"
+        << "P2 P3 P4"
+        << QStringList{QStringLiteral("Line 1 stops using P1"),
+                       QStringLiteral("Line 1 starts using P3")}
+        << false;
+    QTest::newRow("the same instances: nothing happens") << "site"
+                                                         << "CCDC"
+                                                         << "P1 P2 P4" << QStringList{} << false;
+    QTest::newRow("none left: the line waits")
+        << "site"
+        << "--DN"
+        << ""
+        << QStringList{QStringLiteral("Line 1 stops using P1"),
+                       QStringLiteral("Line 1 stops using P2"),
+                       QStringLiteral("Line 1 stops using P4")}
+        << true;
+    QTest::newRow("set back to one instance: the line waits, then picks one")
+        << "one"
+        << "CCDC"
+        << ""
+        << QStringList{QStringLiteral("Line 1 stops using P1"),
+                       QStringLiteral("Line 1 stops using P2"),
+                       QStringLiteral("Line 1 stops using P4")}
+        << true;
+}
+
+// At each serving tick a balancing line serves the instances that are servable then: the
+// caption shows the set it served during the tick's reading, the log names each instance
+// that joins or leaves, and the line's count is kept unless the line has to wait, which is
+// then a release (its count zeroed, the wait, the picking watcher).
+void LineSwitcherTest::balancingLineFollowsItsInstances() {
+    QFETCH(QString, use);
+    QFETCH(QString, after);
+    QFETCH(QString, served);
+    QFETCH(QStringList, log);
+    QFETCH(bool, waits);
+
+    SwitchingRig rig;
+    rig.settings.line1Use = QStringLiteral("site");
+    rig.setStatuses(QStringLiteral("CCDC"));
+    rig.serveAll(1, {1, 2, 4});
+    rig.switcher.beginServing();
+    rig.count(1, kMB, 2 * kMB);
+    QStringList logged;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended,
+                     [&](const QString& line) { logged << line; });
+
+    rig.settings.line1Use = use;
+    rig.setStatuses(after);
+    rig.switcher.cntgWatcherTimer();
+
+    QCOMPARE(rig.state.lineView(1), core::LineView::balancing({1, 2, 4}, 1.0, 2.0));
+    QCOMPARE(rig.served(1), served);
+    QCOMPARE(logged, log);
+    QCOMPARE(rig.journal.entries, waits ? QStringList{QStringLiteral("pause 200")} : QStringList{});
+    QCOMPARE(rig.switcher.isServing(), !waits);
+    QCOMPARE(rig.switcher.isPicking(), waits);
+    QCOMPARE(rig.lineBytes(1), waits ? 0 : 3 * kMB);
+
+    if (waits && use == QLatin1String("one")) {
+        rig.switcher.cntdWatcherTimer();
+        QCOMPARE(rig.served(1), QStringLiteral("P1"));
+        QCOMPARE(rig.targetPort(1), 2001);
+    }
+}
+
+// The working mode's programs start when a balancing line first serves, as at a pick of one
+// instance; an instance joining later starts nothing.
+void LineSwitcherTest::balancingLineStartsCompanionsAtItsFirstServe() {
+    SwitchingRig rig;
+    rig.settings.tun = 1;  // line 1 with Proxifier
+    rig.settings.line1Use = QStringLiteral("connection");
+    rig.start();
+    rig.setStatuses(QStringLiteral("DCDD"));
+    rig.switcher.cntdWatcherTimer();
+    const QStringList expected{QStringLiteral("pause 300"),
+                               QStringLiteral("open ") + nativePath(kProxifier)};
+    QCOMPARE(rig.journal.entries, expected);
+    QVERIFY(rig.state.toolsStarted());
+
+    rig.setStatuses(QStringLiteral("CCDD"));
+    rig.switcher.cntgWatcherTimer();
+    QCOMPARE(rig.served(1), QStringLiteral("P1 P2"));
+    QCOMPARE(rig.journal.entries, expected);
+}
+
+// A client started afresh leaves every balancing line that serves it at once, before any tick,
+// unless it is the line's last instance: that line waits at its next tick, as at a loss.
+void LineSwitcherTest::balancingLineLeavesARestartingInstanceAtOnce() {
+    SwitchingRig rig;
+    rig.settings.tun = 3;
+    rig.settings.line1Use = QStringLiteral("site");
+    rig.settings.line2Use = QStringLiteral("connection");
+    rig.setStatuses(QStringLiteral("CCDC"));
+    rig.serveAll(1, {1, 2, 4});
+    rig.serveAll(2, {1, 2, 4});
+
+    rig.state.markRestarting(2);
+    QCOMPARE(rig.served(1), QStringLiteral("P1 P4"));
+    QCOMPARE(rig.served(2), QStringLiteral("P1 P4"));
+
+    rig.settings.line2Use = QStringLiteral("one");  // a line of one keeps its instance
+    rig.serve(2, 4);
+    rig.state.markRestarting(4);
+    QCOMPARE(rig.served(1), QStringLiteral("P1"));
+    QCOMPARE(rig.served(2), QStringLiteral("P4"));
+    rig.state.markRestarting(1);
+    QCOMPARE(rig.served(1), QStringLiteral("P1"));
+    QVERIFY(rig.journal.entries.isEmpty());  // no wait: nothing was released
 }
 
 QTEST_GUILESS_MAIN(LineSwitcherTest)

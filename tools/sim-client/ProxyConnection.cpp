@@ -96,7 +96,9 @@ void ProxyConnection::readHead() {
 }
 
 void ProxyConnection::handle(const RequestHead& request, QByteArray rest) {
-    if (request.host.compare(QLatin1String(kInstanceHost), Qt::CaseInsensitive) == 0) {
+    // Every name ending in the instance host ("site3-orvane-instance.test") is answered as it
+    // is, so that a test has as many websites of their own as it needs.
+    if (request.host.endsWith(QLatin1String(kInstanceHost), Qt::CaseInsensitive)) {
         const qsizetype query = request.originTarget.indexOf('?');
         const QByteArray path =
             query < 0 ? request.originTarget : request.originTarget.first(query);
