@@ -87,7 +87,7 @@ void LimitWatcher::resetIfOver(int line, double limitMB) {
     m_traffic.takeBack(line, used);
     const int instance = m_state.lineState(line).instance;
     if (instance != 0) {
-        m_starter.startInstance(instance);
+        m_starter.startInstance(instance, core::RestartCause::Limit);
     }
 }
 

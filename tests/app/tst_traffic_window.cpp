@@ -23,6 +23,7 @@ class TrafficWindowTest : public QObject {
     void tips();
     void placeText_data();
     void placeText();
+    void instanceTableTellsRestartsAndSince();
     void keepsThePeriodAndTheSeries();
     void drawsOnlyWhileShown();
     void looksRight_data();
@@ -110,6 +111,51 @@ void TrafficWindowTest::placeText() {
     if (place.isValid()) {
         QCOMPARE(app::TrafficWindow::placeOf(app::TrafficWindow::placeText(place)), place);
     }
+}
+
+void TrafficWindowTest::instanceTableTellsRestartsAndSince() {
+    using C = core::RestartCause;
+    using M = app::InstanceTableModel;
+    WindowFixture f;
+    core::RuntimeState& state = f.engine->parts().state;
+    QDateTime clock(QDate(2024, 10, 26), QTime(21, 5));
+    state.setClock([&clock] { return clock; });
+    f.window->trafficBtnClick();
+    QAbstractItemModel* table = f.window->trafficWindow()->instanceTable->model();
+    const auto cell = [&](int instance, int column, int role = Qt::DisplayRole) {
+        return table->data(table->index(instance - 1, column), role).toString();
+    };
+    QCOMPARE(table->headerData(M::Restarts, Qt::Horizontal).toString(),
+             QStringLiteral("Restarts today"));
+
+    QCOMPARE(cell(2, M::Restarts), QStringLiteral("0"));
+    int changed = 0;
+    connect(table, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex& from, const QModelIndex& to) {
+                changed +=
+                    from.row() == 1 && from.column() <= M::Restarts && to.column() >= M::Restarts;
+            });
+    state.countRestart(2, C::DeadClient);
+    state.countRestart(2, C::Limit);
+    state.countRestart(2, C::DeadClient);
+    QCOMPARE(changed, 3);
+    QCOMPARE(cell(2, M::Restarts), QStringLiteral("limit 1, dead client 2"));
+    QCOMPARE(cell(2, M::Restarts, Qt::ToolTipRole),
+             QStringLiteral("limit: 1\nkickstart watcher: 0\nKickStart button: 0\n"
+                            "dead client: 2\nnot responding: 0"));
+    QCOMPARE(cell(1, M::Restarts), QStringLiteral("0"));
+
+    // Connected this evening: the time alone; still connected after midnight, the date too.
+    state.markConnected(3);
+    const QLocale locale;
+    QCOMPARE(cell(3, M::ConnectedSince), locale.toString(QTime(21, 5), QLocale::ShortFormat));
+    clock = QDateTime(QDate(2024, 10, 27), QTime(0, 30));
+    QCOMPARE(cell(3, M::ConnectedSince),
+             locale.toString(QDateTime(QDate(2024, 10, 26), QTime(21, 5)), QLocale::ShortFormat));
+    QVERIFY(cell(3, M::ConnectedSince).contains(QStringLiteral("26")));
+    QCOMPARE(cell(4, M::ConnectedSince), QString());
+    // Yesterday's restarts are not today's.
+    QCOMPARE(cell(2, M::Restarts), QStringLiteral("0"));
 }
 
 void TrafficWindowTest::keepsThePeriodAndTheSeries() {
