@@ -5,7 +5,14 @@ with its lines closed.
 
 Prints the resident set, its split (file-backed, anonymous), the proportional set size, every
 thread by name, and the malloc arenas' share of the anonymous memory, after --settle seconds
-and as the median of --samples readings one second apart.
+and as the median of --samples readings one second apart; and its wakeups per second over
+those samples: the voluntary context switches of all its threads (each is a wait that ended),
+with the involuntary ones beside them.
+
+The virtual display is one Xvfb picks itself (-displayfd), so that a display held by another
+run, or a lock file left by a killed server whose process id now belongs to another process,
+cannot leave the program without a display; a program or display that ends early is told with
+its own messages.
 
 usage: bench/idle_program.py [--build DIR] [--demo DIR] [--settle S] [--samples N]
                              [--program PATH]
@@ -52,6 +59,44 @@ def threads(pid):
     return names
 
 
+def context_switches(pid):
+    """The voluntary and involuntary context switches of every thread of `pid` so far."""
+    voluntary = involuntary = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as text:
+                for line in text:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        voluntary += int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches:"):
+                        involuntary += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return voluntary, involuntary
+
+
+def start_display(workdir, timeout):
+    """Starts Xvfb on a display it finds free; returns the process and the display's name."""
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(workdir, "xvfb.log"), "w")
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], stdout=log, stderr=log, pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    deadline = time.time() + timeout
+    with os.fdopen(read_end, "rb", buffering=0) as pipe:
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = pipe.read(16)
+            if not chunk:
+                break
+            number += chunk
+    if not number.strip().isdigit():
+        xvfb.kill()
+        with open(log.name) as text:
+            sys.exit(f"Xvfb gave no display within {timeout:.0f} s:\n{text.read()}")
+    return xvfb, f":{number.strip().decode()}"
+
+
 def biggest_mappings(pid, count=int(os.environ.get("IDLE_MAPPINGS", "12"))):
     """The mappings that hold the most resident memory, by file (anonymous ones by kind)."""
     per_name = collections.Counter()
@@ -74,6 +119,8 @@ def main():
     parser.add_argument("--samples", type=int, default=5)
     parser.add_argument("--program", default=None,
                         help="another program to measure the same way (a bare Qt window, say)")
+    parser.add_argument("--start-timeout", type=float, default=120.0,
+                        help="how long the display and the program may take to come up")
     args = parser.parse_args()
 
     program = args.program or os.path.join(args.build, "src", "app", "orvane")
@@ -84,9 +131,7 @@ def main():
     if not args.demo:
         subprocess.run([os.path.join(ROOT, "scripts", "prepare-demo"), args.build, demo],
                        check=True, stdout=subprocess.DEVNULL)
-    display = f":{90 + os.getpid() % 100}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, display = start_display(workdir, args.start_timeout)
     # A user who has seen the Read Me before: the window comes up alone.
     marker = os.path.join(workdir, ".config", "OrvaneXE@1")
     os.makedirs(marker)
@@ -95,36 +140,44 @@ def main():
     env = dict(os.environ, DISPLAY=display, HOME=workdir)
     env.pop("XDG_CONFIG_HOME", None)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    for _ in range(50):
-        if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
-            break
-        time.sleep(0.1)
+    program_log = open(os.path.join(workdir, "program.log"), "w")
     runner = subprocess.Popen(
         ["sh", os.path.join(ROOT, "tests", "settings", "run-with-keyring.sh"), program],
-        cwd=demo, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        start_new_session=True)
+        cwd=demo, env=env, stdout=program_log, stderr=program_log, start_new_session=True)
     try:
         pid = None
-        deadline = time.time() + 30
-        while pid is None and time.time() < deadline:
+        deadline = time.time() + args.start_timeout
+        while pid is None and time.time() < deadline and runner.poll() is None:
             found = subprocess.run(["pgrep", "-s", str(runner.pid), "-x",
                                     os.path.basename(program)[:15]],
                                    capture_output=True, text=True).stdout.split()
             pid = int(found[0]) if found else None
             time.sleep(0.2)
         if pid is None:
-            sys.exit("orvane did not start")
+            with open(program_log.name) as text:
+                sys.exit(f"{os.path.basename(program)} did not start within "
+                         f"{args.start_timeout:.0f} s (its runner "
+                         f"{'ended with ' + str(runner.returncode) if runner.poll() is not None else 'still runs'}"
+                         f"):\n{text.read()}")
         time.sleep(args.settle)
         readings = []
+        switches_before = context_switches(pid)
+        started = time.monotonic()
         for _ in range(args.samples):
             readings.append(rollup(pid))
             time.sleep(1)
+        switches_after = context_switches(pid)
+        elapsed = time.monotonic() - started
         names = threads(pid)
         keys = ["VmRSS", "RssAnon", "RssFile", "RssShmem", "Pss", "Private_Dirty"]
         print(f"idle program after {args.settle:.0f} s, median of {args.samples} readings (KiB):")
         for key in keys:
             print(f"  {key:14} {statistics.median(r.get(key, 0) for r in readings):8.0f}")
         print(f"  threads        {len(names):8d}: {', '.join(names)}")
+        voluntary = (switches_after[0] - switches_before[0]) / elapsed
+        involuntary = (switches_after[1] - switches_before[1]) / elapsed
+        print(f"wakeups per second over {elapsed:.1f} s: {voluntary:.2f} "
+              f"(voluntary context switches; involuntary {involuntary:.2f})")
         print("largest resident mappings (KiB):")
         for name, kib in biggest_mappings(pid):
             print(f"  {kib:8d}  {name}")

@@ -315,6 +315,49 @@ Terima kasih - thank you for using Orvane!</source>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
+    <message>
+        <source>limit</source>
+        <extracomment>A cause of restarts in the instance table: the auto reset limit.</extracomment>
+        <translation>автосброс</translation>
+    </message>
+    <message>
+        <source>kickstart watcher</source>
+        <extracomment>A cause of restarts: the instance stayed connecting past the kickstart time.</extracomment>
+        <translation>авторестарт</translation>
+    </message>
+    <message>
+        <source>KickStart button</source>
+        <extracomment>A cause of restarts: the user pressed the instance&apos;s KickStart button.</extracomment>
+        <translation>кнопка «Рестарт»</translation>
+    </message>
+    <message>
+        <source>dead client</source>
+        <extracomment>A cause of restarts: the client program had ended by itself.</extracomment>
+        <translation>клиент завершился</translation>
+    </message>
+    <message>
+        <source>not responding</source>
+        <extracomment>A cause of restarts: the instance failed the tunnel check.</extracomment>
+        <translation>не отвечает</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A cause of restarts (%1) and how often it restarted the instance today (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the restarts&apos; tooltip: a cause (%1) and its count today (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Restarts today</source>
+        <translation>Перезапуски сегодня</translation>
+    </message>
 </context>
 <context>
     <name>app::LocalIp</name>

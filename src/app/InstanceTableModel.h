@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 #include "core/InstanceStatus.h"
+#include "core/RestartsToday.h"
 
 namespace core {
 class RuntimeState;
@@ -12,11 +13,22 @@ class TrafficMeter;
 namespace app {
 
 // The Traffic window's table of the four instances: status, region and protocol, the rate
-// limits of its tunnel, since when it is connected, its speeds and its traffic today.
+// limits of its tunnel, since when it is connected (with the date when that is not today),
+// its speeds, its restarts today by cause and its traffic today.
 class InstanceTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column { Instance, Status, Server, Limits, ConnectedSince, Speeds, Today, ColumnCount };
+    enum Column {
+        Instance,
+        Status,
+        Server,
+        Limits,
+        ConnectedSince,
+        Speeds,
+        Restarts,
+        Today,
+        ColumnCount
+    };
 
     InstanceTableModel(const core::RuntimeState& state, const core::TrafficMeter& meter,
                        QObject* parent = nullptr);
@@ -28,6 +40,14 @@ class InstanceTableModel : public QAbstractTableModel {
 
     // The figures changed (a sample): every row is shown afresh.
     void refresh();
+
+    // The restarts of a day in short, the causes that happened with their counts:
+    // "limit 2, dead client 1"; "0" when there were none.
+    static QString restarts(const core::RestartsToday::Counts& counts);
+    // Every cause on a line of its own with its count, for the cell's tooltip.
+    static QString restartsInFull(const core::RestartsToday::Counts& counts);
+    // When the instance became Connected: the time alone on `today`, else the date too.
+    static QString since(const QDateTime& connected, const QDate& today);
 
   private:
     QString text(int instance, int column) const;

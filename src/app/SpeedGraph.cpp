@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -66,30 +67,47 @@ void SpeedGraph::paintEvent(QPaintEvent* /*event*/) {
     }
     const double top = scaleTop(peak);
 
+    // Laid out left to right, then mirrored where the layout runs right to left: there time
+    // runs from right to left as the text does, the newest point at the left edge and the
+    // scale on the right, as the rest of the mirrored window reads.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](const QRect& r) {
+        return mirrored ? QStyle::visualRect(Qt::RightToLeft, rect(), r) : r;
+    };
+    const auto xOf = [&](double x) { return mirrored ? rect().right() + rect().left() - x : x; };
+
+    // The scale: four steps, each labelled; the widest label ("768 KB/s" is wider than the
+    // top's "1 MB/s") sets the room the labels take.
+    constexpr int kSteps = 4;
     const QFontMetrics metrics = fontMetrics();
-    const int labelWidth = metrics.horizontalAdvance(TrafficFigures::speed(top)) + 8;
+    int widestLabel = 0;
+    for (int step = 0; step <= kSteps; ++step) {
+        widestLabel = std::max(
+            widestLabel, metrics.horizontalAdvance(TrafficFigures::speed(top * step / kSteps)));
+    }
+    const int labelWidth = widestLabel + 8;
     const QRect plot =
         rect().adjusted(labelWidth, metrics.height() / 2 + 2, -6, -metrics.height() / 2 - 4);
     if (plot.width() < 10 || plot.height() < 10) {
         return;
     }
 
-    // The scale: four steps, each labelled.
     painter.setPen(colors.color(QPalette::Text));
-    constexpr int kSteps = 4;
     for (int step = 0; step <= kSteps; ++step) {
         const int y = plot.bottom() - plot.height() * step / kSteps;
         painter.setPen(QPen(colors.color(QPalette::Mid), 1, Qt::DotLine));
-        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.drawLine(place(plot).left(), y, place(plot).right(), y);
         painter.setPen(colors.color(QPalette::Text));
-        painter.drawText(QRect(0, y - metrics.height() / 2, labelWidth - 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         TrafficFigures::speed(top * step / kSteps));
+        painter.drawText(
+            place(QRect(0, y - metrics.height() / 2, labelWidth - 4, metrics.height())),
+            (mirrored ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+            TrafficFigures::speed(top * step / kSteps));
     }
     painter.setPen(colors.color(QPalette::Text));
-    painter.drawRect(plot);
+    painter.drawRect(place(plot));
 
-    // The newest point at the right edge; the period's 300 points span the width.
+    // The newest point at the right edge (the left one, mirrored); the period's 300 points
+    // span the width.
     painter.setRenderHint(QPainter::Antialiasing);
     const double dx = static_cast<double>(plot.width()) / (core::SpeedHistory::kPoints - 1);
     for (int s = 0; s < core::SpeedSeries::kCount; ++s) {
@@ -99,7 +117,7 @@ void SpeedGraph::paintEvent(QPaintEvent* /*event*/) {
         QPainterPath path;
         for (int i = 0; i < points; ++i) {
             const double value = m_history.point(m_period, i)[static_cast<std::size_t>(s)];
-            const double x = plot.right() - (points - 1 - i) * dx;
+            const double x = xOf(plot.right() - (points - 1 - i) * dx);
             const double y = plot.bottom() - value / top * plot.height();
             if (i == 0) {
                 path.moveTo(x, y);

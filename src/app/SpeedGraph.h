@@ -7,7 +7,8 @@
 namespace app {
 
 // The speed graph of the Traffic window: the chosen series of one period of the history, the
-// newest point at the right, with a speed scale that fits the highest point shown. It only
+// newest point at the right (at the left, time running right to left, where the layout runs
+// right to left), with a speed scale that fits the highest point shown. It only
 // paints: nothing is computed while it is hidden, and a new sample asks for a repaint only
 // while it is visible.
 class SpeedGraph : public QWidget {

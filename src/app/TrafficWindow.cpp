@@ -89,7 +89,7 @@ TrafficWindow::TrafficWindow(engine::Engine& engine, QWidget* parent)
         connect(box, &QCheckBox::clicked, this, &TrafficWindow::seriesChosen);
     }
     connect(&engine.trafficMeter(), &core::TrafficMeter::sampled, this, &TrafficWindow::sampled);
-    resize(800, 600);
+    resize(900, 620);
 }
 
 QWidget* TrafficWindow::buildSeriesBoxes() {

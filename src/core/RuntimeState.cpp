@@ -43,8 +43,13 @@ void RuntimeState::setInstanceStatus(int instance, InstanceStatus status) {
     }
     slot = status;
     m_connectedSince[instanceIndex(instance)] =
-        status == InstanceStatus::Connected ? QDateTime::currentDateTime() : QDateTime();
+        status == InstanceStatus::Connected ? now() : QDateTime();
     emit instanceStatusChanged(instance, status);
+}
+
+void RuntimeState::countRestart(int instance, RestartCause cause) {
+    m_restarts.count(instance, cause, now().date());
+    emit restartCounted(instance, cause);
 }
 
 bool RuntimeState::isKickStartShown(int instance) const {

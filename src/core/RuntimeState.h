@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/InstanceInfo.h"
 #include "core/InstanceStatus.h"
 #include "core/LineState.h"
 #include "core/LineView.h"
+#include "core/RestartsToday.h"
 
 namespace core {
 
@@ -24,7 +27,14 @@ namespace core {
 class RuntimeState : public QObject {
     Q_OBJECT
   public:
+    // The local date and time now; tests set one of their own.
+    using Clock = std::function<QDateTime()>;
+
     explicit RuntimeState(QObject* parent = nullptr);
+
+    // The clock behind "connected since" and the restarts of today.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock(); }
 
     // The four command lines: empty until window creation sets them, so that a creation
     // that failed before then launches no client.
@@ -72,6 +82,13 @@ class RuntimeState : public QObject {
     // empty while idle (Stop clears it) and for a client that has said nothing yet.
     const InstanceInfo& instanceInfo(int instance) const;
     void setInstanceInfo(int instance, const InstanceInfo& info);
+
+    // The instance's client was started again for `cause`: counted on today's local date.
+    void countRestart(int instance, RestartCause cause);
+    // Its restarts today by cause (indexed by RestartCause).
+    RestartsToday::Counts restartsToday(int instance) const {
+        return m_restarts.on(instance, now().date());
+    }
 
     // Per-instance counters.
     int ipNoticeCount(int instance) const;
@@ -129,6 +146,7 @@ class RuntimeState : public QObject {
     void lineStateChanged(int line, core::LineState state);
     void restartingMarked(int instance);
     void kickStartShownChanged(int instance, bool shown);
+    void restartCounted(int instance, core::RestartCause cause);
     void instanceInfoChanged(int instance, const core::InstanceInfo& info);
     void lineViewChanged(int line, const core::LineView& view);
     void totalChanged(double megabytes);
@@ -146,12 +164,14 @@ class RuntimeState : public QObject {
     static std::size_t instanceIndex(int instance);
     static std::size_t lineIndex(int line);
 
+    Clock m_clock = &QDateTime::currentDateTime;
     std::array<QString, kInstanceCount> m_commandLines;
     bool m_running = false;
     std::array<InstanceStatus, kInstanceCount> m_status{};
     std::array<bool, kInstanceCount> m_kickStartShown{};
     std::array<QDateTime, kInstanceCount> m_connectedSince{};
     std::array<bool, kInstanceCount> m_restarting{};
+    RestartsToday m_restarts;
     std::array<InstanceInfo, kInstanceCount> m_info{};
     std::array<int, kInstanceCount> m_ipNoticeCount{};
     std::array<int, kInstanceCount> m_kickTicks{};

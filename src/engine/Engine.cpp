@@ -28,10 +28,9 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
       services(services),
       sequencer(services.stepTimer, services.outcomes),
       trafficMeter(
-          traffic, [] { return std::chrono::steady_clock::now(); },
-          core::TrafficTotals(
-              trafficTotalsPath(services.settingsPath), [] { return QDateTime::currentDateTime(); },
-              [this](const QString& line) { state.appendLog(line); })),
+          traffic, services.steadyClock,
+          core::TrafficTotals(trafficTotalsPath(services.settingsPath), services.localClock,
+                              [this](const QString& line) { state.appendLog(line); })),
       lines(state, traffic, this->layout),
       supervisor(state, this->layout, settings, services.processes, sequencer),
       limitWatcher(state, traffic, settings, supervisor.launcher(), sequencer),
@@ -45,6 +44,7 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
                  services.processes, this->layout, sequencer, clientConfig}),
       settingsFile(services.settingsPath, services.credentials, settingsNotices),
       clientConfig(this->layout, sequencer, settings) {
+    state.setClock(services.localClock);
     // What the clients report is kept, so that it is offered before the next Start too.
     QObject::connect(&state, &core::RuntimeState::regionsReported, &state,
                      [this](const QStringList& codes) {

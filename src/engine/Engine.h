@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,12 @@ struct EngineServices {
     platform::Shell& shell;
     settings::CredentialStore& credentials;
     QString settingsPath;  // where config.kfg is read and written
+    // The clocks: the steady one the speeds are measured by, and the local date and time of
+    // the traffic totals, of "connected since" and of the restarts of today. Tests and
+    // benchmarks give clocks of their own.
+    std::function<std::chrono::steady_clock::time_point()> steadyClock =
+        &std::chrono::steady_clock::now;
+    std::function<QDateTime()> localClock = &QDateTime::currentDateTime;
 };
 
 // What the Psiphon group of the O-Settings page shows, read from instance 1's file.

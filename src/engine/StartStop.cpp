@@ -43,7 +43,7 @@ void StartStop::start() {
     // Each launch is a step of its own with the client's settling time after it; the rest of
     // Start comes after the last of them.
     for (int n = 1; n <= core::kInstanceCount; ++n) {
-        m_.launcher.startInstance(n);  // startP1 .. startP4
+        m_.launcher.startAtStart(n);  // startP1 .. startP4
     }
     m_.sequencer.step([this] { return openLinesAndWatch(); });
 }

@@ -50,7 +50,10 @@ core::Outcome Kickstart::watchInstance(int n) {
     }
     if (*limit.number < m_state.kickTicks(n)) {
         // An automatic restart: it waits while the client keeps stopping right after its start.
-        m_starter.startInstance(n);
+        // Watched because its proxy failed the check, or because it stayed connecting.
+        m_starter.startInstance(n, m_state.instanceStatus(n) == core::InstanceStatus::NotResponding
+                                       ? core::RestartCause::NotResponding
+                                       : core::RestartCause::KickstartWatcher);
         // After the restart: a restart that fails leaves the count, and the next tick tries
         // again.
         m_sequencer.step([this, n] { m_state.setKickTicks(n, 0); });

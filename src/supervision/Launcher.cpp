@@ -72,6 +72,7 @@ void Launcher::stopInstance(int instance) {
     m_reported[static_cast<std::size_t>(instance - 1)].clear();
     heldTimer(instance).stop();
     spacing(instance).reset();
+    m_clientEnded[static_cast<std::size_t>(instance - 1)] = false;
     m_state.setLastClientError(instance, {});
 }
 
@@ -92,18 +93,26 @@ bool Launcher::firstReport(int instance, const QString& problem) {
     return true;
 }
 
-void Launcher::startInstance(int instance) {
+void Launcher::request(int instance, std::optional<core::RestartCause> cause) {
     const std::chrono::milliseconds wait = spacing(instance).remainingWait(firstSpacing());
     if (wait > std::chrono::milliseconds{0}) {
+        if (!heldTimer(instance).isActive()) {
+            m_heldCauses[static_cast<std::size_t>(instance - 1)] = cause;
+        }
         holdRestart(instance, wait);
         return;
     }
-    restartAtOnce(instance);
+    heldTimer(instance).stop();
+    launchAsStep(instance, cause);
 }
 
 void Launcher::restartAtOnce(int instance) {
     heldTimer(instance).stop();
-    m_sequencer.step([this, instance] { return launch(instance); });
+    launchAsStep(instance, core::RestartCause::KickStartButton);
+}
+
+void Launcher::launchAsStep(int instance, std::optional<core::RestartCause> cause) {
+    m_sequencer.step([this, instance, cause] { return launch(instance, cause); });
 }
 
 void Launcher::holdRestart(int instance, std::chrono::milliseconds wait) {
@@ -146,7 +155,7 @@ void Launcher::heldRestartDue(int instance) {
     heldTimer(instance).stop();
     // The restart the kickstart watcher asked for comes now: its count starts from here.
     m_state.setKickTicks(instance, 0);
-    m_sequencer.step([this, instance] { return launch(instance); });
+    launchAsStep(instance, m_heldCauses[static_cast<std::size_t>(instance - 1)]);
 }
 
 std::chrono::milliseconds Launcher::firstSpacing() const {
@@ -156,6 +165,9 @@ std::chrono::milliseconds Launcher::firstSpacing() const {
 }
 
 void Launcher::clientEnded(int instance, const RunEnd& end) {
+    if (m_state.isRunning()) {
+        m_clientEnded[static_cast<std::size_t>(instance - 1)] = true;
+    }
     if (!spacing(instance).ended() || !m_state.isRunning()) {
         return;
     }
@@ -173,8 +185,14 @@ void Launcher::clientEnded(int instance, const RunEnd& end) {
     m_state.appendLog(message);
 }
 
-core::Outcome Launcher::launch(int instance) {
+core::Outcome Launcher::launch(int instance, std::optional<core::RestartCause> cause) {
     core::Outcome outcome = core::Outcome::done();
+    bool& clientEnded = m_clientEnded[static_cast<std::size_t>(instance - 1)];
+    // Whatever watcher noticed it, an instance whose client had ended is restarted for that.
+    if (cause && clientEnded && *cause != core::RestartCause::KickStartButton) {
+        cause = core::RestartCause::DeadClient;
+    }
+    clientEnded = false;
     const QString executable = core::InstallationLayout::executableName(instance);
     // Said first, so that a line serving several instances leaves this one before its proxy
     // goes.
@@ -202,6 +220,9 @@ core::Outcome Launcher::launch(int instance) {
             m_reported[static_cast<std::size_t>(instance - 1)].clear();
             spacing(instance).started();
             m_state.setLastClientError(instance, {});
+            if (cause) {
+                m_state.countRestart(instance, *cause);
+            }
         } catch (const ProcessStartFailure& failure) {
             QString text = failure.message();
             if (!text.endsWith(QLatin1Char('.'))) {

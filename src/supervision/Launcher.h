@@ -50,18 +50,25 @@ class Launcher : public core::InstanceStarter {
     // of the step, a missing one in the log; either only once while it stays so, since the
     // kickstart watcher keeps retrying. The wait follows in every case but an empty command
     // line, which fails the step (and so ends the sequence).
-    void startP1() { startInstance(1); }
-    void startP2() { startInstance(2); }
-    void startP3() { startInstance(3); }
-    void startP4() { startInstance(4); }
-    // An automatic restart (and Start's launches, which come after Stop forgot the spacing):
-    // a step as above, or held while the instance's restarts are spaced. A restart asked for
-    // while one is held changes nothing.
-    void startInstance(int instance) override;
-    // The user's restart: a step as above at once; a held restart is dropped.
+    void startP1() { startAtStart(1); }
+    void startP2() { startAtStart(2); }
+    void startP3() { startAtStart(3); }
+    void startP4() { startAtStart(4); }
+    // Start's launch, which comes after Stop forgot the spacing: a step as above, or held
+    // while the instance's restarts are spaced, as an automatic restart; no restart counted.
+    void startAtStart(int instance) { request(instance, std::nullopt); }
+    // An automatic restart: a step as above, or held while the instance's restarts are spaced.
+    // A restart asked for while one is held changes nothing (the cause held first stays).
+    // Once the client is started, the restart is counted in the run-time state for `cause`,
+    // or as a dead client's when the instance's client had ended by itself since its launch.
+    void startInstance(int instance, core::RestartCause cause) override {
+        request(instance, cause);
+    }
+    // The user's restart: a step as above at once; a held restart is dropped. Counted as the
+    // KickStart button's.
     void restartAtOnce(int instance) override;
-    // The launch itself, at once.
-    core::Outcome launch(int instance);
+    // The launch itself, at once; a started client counts as a restart for `cause`, if any.
+    core::Outcome launch(int instance, std::optional<core::RestartCause> cause = std::nullopt);
 
     // Stops the instance's runner; its client, if still running, is killed. A launch
     // problem of the instance is reported again at its next launch; a held restart is dropped
@@ -90,6 +97,8 @@ class Launcher : public core::InstanceStarter {
     }
 
   private:
+    void request(int instance, std::optional<core::RestartCause> cause);
+    void launchAsStep(int instance, std::optional<core::RestartCause> cause);
     void stopRunner(int instance);
     void holdRestart(int instance, std::chrono::milliseconds wait);
     // The spacing after the first quick end: the kickstart time as typed, or its default.
@@ -108,6 +117,10 @@ class Launcher : public core::InstanceStarter {
     const core::UserSettings& m_settings;
     std::array<core::RestartSpacing, core::kInstanceCount> m_spacing;
     std::array<QTimer, core::kInstanceCount> m_heldRestarts;
+    // Why the held restart was asked for (none: Start's launch).
+    std::array<std::optional<core::RestartCause>, core::kInstanceCount> m_heldCauses;
+    // Whether the instance's client ended by itself since its last launch.
+    std::array<bool, core::kInstanceCount> m_clientEnded{};
     // The last launch problem reported per instance; empty after a launch that worked.
     std::array<QString, core::kInstanceCount> m_reported;
     std::array<bool, core::kInstanceCount> m_programMissing{};

@@ -93,7 +93,7 @@ void LimitWatcher::resetIfOver(int line, double limitMB) {
     m_traffic.takeBack(line, used);
     const int instance = m_state.lineState(line).instance;
     if (instance != 0) {
-        m_starter.startInstance(instance);
+        m_starter.startInstance(instance, core::RestartCause::Limit);
     }
 }
 
@@ -104,6 +104,6 @@ void LimitWatcher::resetInstanceIfOver(int instance, double limitMB) {
     }
     // The line keeps its own count and goes on through its other instances.
     m_traffic.takeBackInstance(instance, used);
-    m_starter.startInstance(instance);
+    m_starter.startInstance(instance, core::RestartCause::Limit);
 }
 }  // namespace switching

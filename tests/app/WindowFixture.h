@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/ErrorReport.h"
 #include "app/MainWindow.h"
@@ -42,6 +44,9 @@ struct WindowFixture {
 #endif
     );
     std::unique_ptr<core::InstallationLayout> layout;
+    // The clock the traffic meter measures speeds by: the steady clock until a test sets a
+    // time of its own and moves it.
+    std::optional<std::chrono::steady_clock::time_point> steadyNow;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::MainWindow> window;
 
@@ -88,9 +93,12 @@ struct WindowFixture {
     }
 
     void build() {
-        engine = std::make_unique<engine::Engine>(
-            *layout, engine::EngineServices{errors, sequencing.pause, processes, shell, *store,
-                                            settingsPath()});
+        engine::EngineServices services{errors, sequencing.pause, processes,
+                                        shell,  *store,           settingsPath()};
+        services.steadyClock = [this] {
+            return steadyNow ? *steadyNow : std::chrono::steady_clock::now();
+        };
+        engine = std::make_unique<engine::Engine>(*layout, services);
         window = std::make_unique<app::MainWindow>(
             *engine, app::WindowServices{messages, errors, shell, *marker, *loginStart});
     }

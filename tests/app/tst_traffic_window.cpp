@@ -23,8 +23,11 @@ class TrafficWindowTest : public QObject {
     void tips();
     void placeText_data();
     void placeText();
+    void instanceTableTellsRestartsAndSince();
     void keepsThePeriodAndTheSeries();
     void drawsOnlyWhileShown();
+    void graphTimeRunsAsTheText_data();
+    void graphTimeRunsAsTheText();
     void looksRight_data();
     void looksRight();
     void cleanupTestCase() { app::Translations::install(QStringLiteral("en")); }
@@ -112,6 +115,51 @@ void TrafficWindowTest::placeText() {
     }
 }
 
+void TrafficWindowTest::instanceTableTellsRestartsAndSince() {
+    using C = core::RestartCause;
+    using M = app::InstanceTableModel;
+    WindowFixture f;
+    core::RuntimeState& state = f.engine->parts().state;
+    QDateTime clock(QDate(2024, 10, 26), QTime(21, 5));
+    state.setClock([&clock] { return clock; });
+    f.window->trafficBtnClick();
+    QAbstractItemModel* table = f.window->trafficWindow()->instanceTable->model();
+    const auto cell = [&](int instance, int column, int role = Qt::DisplayRole) {
+        return table->data(table->index(instance - 1, column), role).toString();
+    };
+    QCOMPARE(table->headerData(M::Restarts, Qt::Horizontal).toString(),
+             QStringLiteral("Restarts today"));
+
+    QCOMPARE(cell(2, M::Restarts), QStringLiteral("0"));
+    int changed = 0;
+    connect(table, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex& from, const QModelIndex& to) {
+                changed +=
+                    from.row() == 1 && from.column() <= M::Restarts && to.column() >= M::Restarts;
+            });
+    state.countRestart(2, C::DeadClient);
+    state.countRestart(2, C::Limit);
+    state.countRestart(2, C::DeadClient);
+    QCOMPARE(changed, 3);
+    QCOMPARE(cell(2, M::Restarts), QStringLiteral("limit 1, dead client 2"));
+    QCOMPARE(cell(2, M::Restarts, Qt::ToolTipRole),
+             QStringLiteral("limit: 1\nkickstart watcher: 0\nKickStart button: 0\n"
+                            "dead client: 2\nnot responding: 0"));
+    QCOMPARE(cell(1, M::Restarts), QStringLiteral("0"));
+
+    // Connected this evening: the time alone; still connected after midnight, the date too.
+    state.markConnected(3);
+    const QLocale locale;
+    QCOMPARE(cell(3, M::ConnectedSince), locale.toString(QTime(21, 5), QLocale::ShortFormat));
+    clock = QDateTime(QDate(2024, 10, 27), QTime(0, 30));
+    QCOMPARE(cell(3, M::ConnectedSince),
+             locale.toString(QDateTime(QDate(2024, 10, 26), QTime(21, 5)), QLocale::ShortFormat));
+    QVERIFY(cell(3, M::ConnectedSince).contains(QStringLiteral("26")));
+    QCOMPARE(cell(4, M::ConnectedSince), QString());
+    // Yesterday's restarts are not today's.
+    QCOMPARE(cell(2, M::Restarts), QStringLiteral("0"));
+}
+
 void TrafficWindowTest::keepsThePeriodAndTheSeries() {
     WindowFixture f;
     f.engine->settings().graphPeriod = 3;
@@ -170,6 +218,54 @@ void TrafficWindowTest::drawsOnlyWhileShown() {
     meter.setMeasuring(false);
 }
 
+void TrafficWindowTest::graphTimeRunsAsTheText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("newestAtLeft");
+    QTest::newRow("English: the newest at the right") << "en" << false;
+    QTest::newRow("Persian: the newest at the left") << "fa" << true;
+    QTest::newRow("Arabic: the newest at the left") << "ar" << true;
+}
+
+void TrafficWindowTest::graphTimeRunsAsTheText() {
+    QFETCH(QString, language);
+    QFETCH(bool, newestAtLeft);
+    app::Translations::install(language);
+    WindowFixture f;
+    // Four minutes of nothing, then twenty seconds of a fast download on line 1.
+    core::TrafficMeter& meter = f.engine->parts().trafficMeter;
+    meter.setMeasuring(true);
+    for (int second = 0; second < 260; ++second) {
+        if (second >= 240) {
+            f.engine->parts().traffic.lineCounters(1).downBytes += 400 * 1024;
+        }
+        meter.trafficMeterTimer();
+    }
+    f.window->trafficBtnClick();
+    app::TrafficWindow* w = f.window->trafficWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    // Where line 1's download is drawn high: within the tenth of the width at the newest end.
+    const QImage plot = w->graph->grab().toImage();
+    const QRgb download = app::SpeedGraph::colorOf(0).rgb();
+    int lowest = plot.width();
+    int highest = -1;
+    for (int y = 0; y < plot.height() / 2; ++y) {
+        for (int x = 0; x < plot.width(); ++x) {
+            if (plot.pixel(x, y) == download) {
+                lowest = std::min(lowest, x);
+                highest = std::max(highest, x);
+            }
+        }
+    }
+    QVERIFY(highest >= 0);
+    if (newestAtLeft) {
+        QVERIFY2(highest < plot.width() / 10, qPrintable(QString::number(highest)));
+    } else {
+        QVERIFY2(lowest > plot.width() * 9 / 10, qPrintable(QString::number(lowest)));
+    }
+    meter.setMeasuring(false);
+}
+
 void TrafficWindowTest::looksRight_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("skin");
@@ -191,14 +287,31 @@ void TrafficWindowTest::looksRight() {
     QVERIFY(app::Skins::apply(skin));
     f.window->show();
 
-    // Some traffic through line 1 and instance 2, so that the graph and tables show figures.
+    // Five minutes of a realistic run, a second a tick of the meter's clock: line 1 through P2
+    // at a few hundred KB/s, line 2 through P3 slower, uploads a tenth of that.
     core::TrafficMeter& meter = f.engine->parts().trafficMeter;
     core::Traffic& traffic = f.engine->parts().traffic;
+    core::RuntimeState& state = f.engine->parts().state;
+    state.markConnected(2);
+    state.setInstanceInfo(2, {"DE", "OSSH", core::TrafficRateLimits{}});
+    state.markConnected(3);
+    state.setInstanceInfo(3, {"NL", "QUIC-OSSH", core::TrafficRateLimits{256 * 1024, 2 << 20}});
+    state.markLost(4, core::InstanceStatus::NotResponding);
+    state.countRestart(4, core::RestartCause::NotResponding);
+    state.countRestart(3, core::RestartCause::Limit);
+    f.steadyNow = std::chrono::steady_clock::time_point{};
     meter.setMeasuring(true);
-    for (int second = 0; second < 120; ++second) {
-        traffic.lineCounters(1).downBytes += 50'000 + 40'000 * (second % 30);
-        traffic.lineCounters(1).upBytes += 8'000;
-        traffic.instanceCounters(2).downBytes += 50'000;
+    for (int second = 0; second < 300; ++second) {
+        *f.steadyNow += std::chrono::seconds(1);
+        const auto flow = [&](int line, int instance, std::uint64_t down, std::uint64_t up) {
+            traffic.lineCounters(line).downBytes += down;
+            traffic.lineCounters(line).upBytes += up;
+            traffic.instanceCounters(instance).downBytes += down;
+            traffic.instanceCounters(instance).upBytes += up;
+        };
+        const std::uint64_t wave = static_cast<std::uint64_t>(second % 40);
+        flow(1, 2, (250 + 10 * wave) * 1024, (20 + wave / 2) * 1024);
+        flow(2, 3, (120 + 3 * ((second / 7) % 10)) * 1024, 12 * 1024);
         meter.trafficMeterTimer();
     }
     f.window->trafficBtnClick();

@@ -141,13 +141,17 @@ class RecordingStarter final : public core::InstanceStarter, public Journaled {
 
     // The restarts asked for with restartAtOnce, also recorded in `started`.
     std::vector<int> startedAtOnce;
+    // Why each restart was asked for, in the order asked (a KickStart button's for
+    // restartAtOnce).
+    std::vector<core::RestartCause> causes;
 
     void restartAtOnce(int instance) override {
         startedAtOnce.push_back(instance);
-        startInstance(instance);
+        startInstance(instance, core::RestartCause::KickStartButton);
     }
 
-    void startInstance(int instance) override {
+    void startInstance(int instance, core::RestartCause cause) override {
+        causes.push_back(cause);
         const auto restart = [this, instance] {
             if (const QString failure = onStart ? onStart(instance) : QString();
                 !failure.isEmpty()) {

@@ -55,6 +55,7 @@ class KickstartTest : public QObject {
     void instancesDueTogetherRestartInOrder();
     void failedRestartEndsTheTick();
     void buttonRestartsWithoutTouchingTheCount();
+    void restartSaysWhyTheInstanceWasWatched();
     void checkBoxSwitchesTheWatcher();
     void convertsIntegerText_data();
     void convertsIntegerText();
@@ -178,6 +179,23 @@ void KickstartTest::failedRestartEndsTheTick() {
     QCOMPARE(rig.state.kickTicks(2), 21);  // not set back: the next tick tries again
     QCOMPARE(rig.state.kickTicks(3), 21);  // not looked at in that tick
     QVERIFY(rig.starter.started.empty());
+}
+
+void KickstartTest::restartSaysWhyTheInstanceWasWatched() {
+    // Instance 1 failed its tunnel check, instance 2 stays connecting: both are due at once.
+    KickstartRig rig;
+    rig.settings.timeout = QStringLiteral("0");
+    rig.state.markLost(1, core::InstanceStatus::NotResponding);
+    rig.state.markLost(2, core::InstanceStatus::Connecting);
+    rig.state.setKickTicks(1, 1);
+    rig.state.setKickTicks(2, 1);
+    (void)rig.tick();
+    rig.kickstart.btnKs3Click();
+    QCOMPARE(rig.starter.started, (std::vector<int>{1, 2, 3}));
+    QCOMPARE(rig.starter.causes,
+             (std::vector<core::RestartCause>{core::RestartCause::NotResponding,
+                                              core::RestartCause::KickstartWatcher,
+                                              core::RestartCause::KickStartButton}));
 }
 
 void KickstartTest::buttonRestartsWithoutTouchingTheCount() {

@@ -57,6 +57,9 @@ class LauncherTest : public QObject {
     void clientThatStopsRightAfterItsStartIsTold_data();
     void clientThatStopsRightAfterItsStartIsTold();
     void automaticRestartsAreSpacedAndTheUserIsNot();
+    void countsEachRestartByCause_data();
+    void countsEachRestartByCause();
+    void heldRestartCountsOnceAndOnlyToday();
 };
 
 void LauncherTest::startsTheClientInItsFolder() {
@@ -92,7 +95,7 @@ void LauncherTest::restartEndsTheRunningClientAndKeepsTheStatus() {
     rig.state.markConnected(1);
     QVERIFY(!rig.state.isRestarting(1));
 
-    rig.launcher.startInstance(1);
+    rig.launcher.startInstance(1, core::RestartCause::KickstartWatcher);
     QTRY_COMPARE_WITH_TIMEOUT(runs, 2, 20000);
     QVERIFY(rig.runners[0]->isRunning());
     QCOMPARE(rig.state.instanceStatus(1), core::InstanceStatus::Connected);
@@ -296,7 +299,7 @@ void LauncherTest::clientThatStopsRightAfterItsStartIsTold() {
     QCOMPARE(log, told.isEmpty() ? QStringList{} : QStringList{told});
 
     rig.journal.entries.clear();
-    rig.launcher.startInstance(1);
+    rig.launcher.startInstance(1, core::RestartCause::KickstartWatcher);
     if (held < 0) {
         QCOMPARE(rig.launcher.heldRestart(1), std::nullopt);
         QCOMPARE(rig.journal.entries, (QStringList{"kill orvx1.exe", "pause 300"}));
@@ -327,9 +330,9 @@ void LauncherTest::automaticRestartsAreSpacedAndTheUserIsNot() {
     quickEndAt(1000);
     // Asked again and again while held: one restart, told once, at the first time.
     rig.now = milliseconds(3000);
-    rig.launcher.startInstance(2);
+    rig.launcher.startInstance(2, core::RestartCause::KickstartWatcher);
     rig.now = milliseconds(4000);
-    rig.launcher.startInstance(2);
+    rig.launcher.startInstance(2, core::RestartCause::KickstartWatcher);
     QCOMPARE(rig.launcher.heldRestart(2), milliseconds(2000));
     QCOMPARE(log, QStringList{"P2: the client keeps stopping right after its start; it is "
                               "restarted in 2 s"});
@@ -347,7 +350,7 @@ void LauncherTest::automaticRestartsAreSpacedAndTheUserIsNot() {
     // The next quick end in a row: twice the kickstart time after that start. The user's own
     // restart comes at once and drops the held one.
     quickEndAt(6000);
-    rig.launcher.startInstance(2);
+    rig.launcher.startInstance(2, core::RestartCause::KickstartWatcher);
     QCOMPARE(rig.launcher.heldRestart(2), milliseconds(9000));
     rig.journal.entries.clear();
     rig.launcher.restartAtOnce(2);
@@ -356,13 +359,114 @@ void LauncherTest::automaticRestartsAreSpacedAndTheUserIsNot() {
 
     // Four times after the third; Stop drops it and forgets the spacing.
     quickEndAt(7000);
-    rig.launcher.startInstance(2);
+    rig.launcher.startInstance(2, core::RestartCause::KickstartWatcher);
     QCOMPARE(rig.launcher.heldRestart(2), milliseconds(19000));
     rig.launcher.stopInstance(2);
     QCOMPARE(rig.launcher.heldRestart(2), std::nullopt);
     rig.journal.entries.clear();
-    rig.launcher.startInstance(2);
+    rig.launcher.startInstance(2, core::RestartCause::KickstartWatcher);
     QCOMPARE(rig.journal.entries, launched);
+    rig.launcher.stopInstance(2);
+}
+
+void LauncherTest::countsEachRestartByCause_data() {
+    QTest::addColumn<QString>("restart");
+    QTest::addColumn<bool>("clientEnded");
+    QTest::addColumn<bool>("clientThere");
+    QTest::addColumn<int>("counted");  // the cause counted once; -1: none
+
+    using C = core::RestartCause;
+    QTest::newRow("Start's launch is no restart") << "start" << false << true << -1;
+    QTest::newRow("the limit") << "limit" << false << true << int(C::Limit);
+    QTest::newRow("the kickstart watcher")
+        << "watcher" << false << true << int(C::KickstartWatcher);
+    QTest::newRow("a failed check") << "check" << false << true << int(C::NotResponding);
+    QTest::newRow("the KickStart button") << "button" << false << true << int(C::KickStartButton);
+    QTest::newRow("the watcher finds a dead client")
+        << "watcher" << true << true << int(C::DeadClient);
+    QTest::newRow("a dead client's check counts as dead")
+        << "check" << true << true << int(C::DeadClient);
+    QTest::newRow("the button stays the button's for a dead client")
+        << "button" << true << true << int(C::KickStartButton);
+    QTest::newRow("a missing client starts nothing") << "watcher" << false << false << -1;
+}
+
+void LauncherTest::countsEachRestartByCause() {
+    QFETCH(QString, restart);
+    QFETCH(bool, clientEnded);
+    QFETCH(bool, clientThere);
+    QFETCH(int, counted);
+
+    LauncherRig rig;
+    rig.state.setRunning(true);
+    if (clientThere) {
+        QVERIFY(rig.writeClient(1, "hold\n"));
+    }
+    rig.launcher.startP1();
+    // A client that ran for a minute: no spacing holds its restart.
+    rig.now = std::chrono::minutes(1);
+    if (clientEnded) {
+        rig.launcher.clientEnded(1, {false, 1});
+    }
+    if (restart == QLatin1String("start")) {
+        rig.launcher.startAtStart(1);
+    } else if (restart == QLatin1String("limit")) {
+        rig.launcher.startInstance(1, core::RestartCause::Limit);
+    } else if (restart == QLatin1String("watcher")) {
+        rig.launcher.startInstance(1, core::RestartCause::KickstartWatcher);
+    } else if (restart == QLatin1String("check")) {
+        rig.launcher.startInstance(1, core::RestartCause::NotResponding);
+    } else {
+        rig.launcher.restartAtOnce(1);
+    }
+
+    core::RestartsToday::Counts expected{};
+    if (counted >= 0) {
+        expected[static_cast<std::size_t>(counted)] = 1;
+    }
+    QCOMPARE(rig.state.restartsToday(1), expected);
+    QCOMPARE(rig.state.restartsToday(2), core::RestartsToday::Counts{});
+    rig.launcher.stopInstance(1);
+}
+
+void LauncherTest::heldRestartCountsOnceAndOnlyToday() {
+    using C = core::RestartCause;
+    LauncherRig rig;
+    QDateTime clock(QDate(2024, 3, 9), QTime(23, 59, 50));
+    rig.state.setClock([&clock] { return clock; });
+    rig.settings.timeout = QStringLiteral("5");
+    rig.state.setRunning(true);
+    QVERIFY(rig.writeClient(2, "hold\n"));
+    const auto only = [](C cause, int count) {
+        core::RestartsToday::Counts counts{};
+        counts[static_cast<std::size_t>(cause)] = count;
+        return counts;
+    };
+
+    // The client stops right after its start; the watchers' restarts are held, and the one
+    // held comes once and counts once, as the dead client's.
+    rig.launcher.startP2();
+    rig.now = std::chrono::milliseconds(1000);
+    rig.launcher.clientEnded(2, {true, 6});
+    rig.launcher.startInstance(2, C::KickstartWatcher);
+    rig.launcher.startInstance(2, C::NotResponding);
+    QVERIFY(rig.launcher.heldRestart(2));
+    QCOMPARE(rig.state.restartsToday(2), core::RestartsToday::Counts{});
+    rig.now = std::chrono::milliseconds(5000);
+    rig.launcher.heldRestartDue(2);
+    QCOMPARE(rig.state.restartsToday(2), only(C::DeadClient, 1));
+
+    // The client now runs: the watcher's next restart is its own.
+    rig.now = std::chrono::milliseconds(5500);
+    rig.launcher.startInstance(2, C::KickstartWatcher);
+    QCOMPARE(rig.launcher.heldRestart(2), std::nullopt);
+    QCOMPARE(rig.state.restartsToday(2), (core::RestartsToday::Counts{0, 1, 0, 1, 0}));
+
+    // After local midnight, yesterday's restarts are not today's.
+    clock = QDateTime(QDate(2024, 3, 10), QTime(0, 0, 10));
+    QCOMPARE(rig.state.restartsToday(2), core::RestartsToday::Counts{});
+    rig.launcher.restartAtOnce(2);
+    QCOMPARE(rig.state.restartsToday(2), only(C::KickStartButton, 1));
     rig.launcher.stopInstance(2);
 }
 
