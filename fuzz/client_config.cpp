@@ -3,6 +3,7 @@
 #include "Harness.h"
 #include "core/InstallationLayout.h"
 #include "core/OrvaneError.h"
+#include "core/UserSettings.h"
 #include "fakes/FakeServices.h"
 #include "settings/ClientConfigFiles.h"
 #include "settings/ConfigText.h"
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QDir& base = harness::scratch();
     fakes::Sequencing sequencing;
     const core::InstallationLayout layout(base.path());
-    ClientConfigFiles files(layout, sequencing.sequencer);
+    const core::UserSettings settings;
+    ClientConfigFiles files(layout, sequencing.sequencer, settings);
     for (int instance = 2; instance <= 4; ++instance) {
         QDir().mkpath(QFileInfo(files.configPath(instance)).absolutePath());
     }

@@ -15,6 +15,7 @@ struct Reads {
     bool isObject = false;
     std::optional<QString> noticeType, message, diagnosticId;
     std::optional<bool> hasAddress;
+    std::optional<QStringList> regions;
     bool operator==(const Reads&) const = default;
 };
 
@@ -38,6 +39,8 @@ Reads readAll(const QString& text) {
         tryRead<QString>([&] { return core::getConStat(text, QStringLiteral("diagnosticID")); });
     reads.hasAddress =
         tryRead<bool>([&] { return notice.hasDataMember(QStringLiteral("ipAddress")); });
+    reads.regions =
+        tryRead<QStringList>([&] { return notice.dataTextList(QStringLiteral("regions")); });
     return reads;
 }
 

@@ -36,6 +36,20 @@
         <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 عبر %2 ↑%3 ↓%4 =%5</translation>
     </message>
+    <message>
+        <source>No server in %1 right now</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region its client was asked for (&quot;Japan&quot;).</extracomment>
+        <translation>لا يوجد خادم في %1 الآن</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region of the server its client tries or uses (&quot;Germany&quot;), %2 the tunnel protocol (&quot;OSSH&quot;).</extracomment>
+        <translation>الخادم: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1 (%2)</source>
+        <translation>الخادم: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -187,6 +201,21 @@ Terima kasih - thank you for using Orvane!</source>
         <source>.</source>
         <extracomment>The full stop that ends a sentence.</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceRegionsDialog</name>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>منطقة خاصة لكل نسخة</translation>
+    </message>
+    <message>
+        <source>Psiphon %1</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
+        <translation>يُكتب ملف كل نسخة بمنطقتها الخاصة. يراها العميل عند تشغيله التالي.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +493,18 @@ Close Orvane without saving the settings?</source>
         <source>Give at least one check address, such as %1</source>
         <translation>أدخل عنوان فحص واحدًا على الأقل، مثل %1</translation>
     </message>
+    <message>
+        <source>Server regions</source>
+        <translation>مناطق الخوادم</translation>
+    </message>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>منطقة خاصة لكل نسخة</translation>
+    </message>
+    <message>
+        <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
+        <translation>عندها يسأل «تم» في صفحة «الإعدادات» عن منطقة كل نسخة، لتمر الأنفاق عبر بلدان مختلفة. دون تحديد، تأخذ النسخ الأربع منطقة الصفحة.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -504,6 +545,38 @@ Close Orvane without saving the settings?</source>
 </context>
 <context>
     <name>core</name>
+    <message>
+        <source>Best Performance</source>
+        <translation>أفضل أداء</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>كندا</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>ألمانيا</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>المملكة المتحدة</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>اليابان</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>هولندا</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>سنغافورة</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>الولايات المتحدة</translation>
+    </message>
     <message>
         <source>The JSON member &quot;%1&quot; is not a string</source>
         <translation>العضو &quot;%1&quot; في JSON ليس نصًا</translation>
@@ -556,6 +629,94 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: cannot accept a connection: %2</source>
         <translation>الخط %1: تعذّر قبول اتصال: %2</translation>
     </message>
+    <message>
+        <source>Austria</source>
+        <translation>النمسا</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>أستراليا</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>بلجيكا</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>بلغاريا</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>سويسرا</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>التشيك</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>الدنمارك</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>إستونيا</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>إسبانيا</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>فنلندا</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>فرنسا</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>المجر</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>أيرلندا</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>الهند</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>إيطاليا</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>لاتفيا</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>النرويج</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>بولندا</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>رومانيا</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>صربيا</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>السويد</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>سلوفاكيا</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -598,38 +759,6 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>the credential store did not answer within %1 ms</source>
         <translation>لم يستجب مخزن بيانات الاعتماد خلال %1 ملّي ثانية</translation>
-    </message>
-    <message>
-        <source>Best Performance</source>
-        <translation>أفضل أداء</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>كندا</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>ألمانيا</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>المملكة المتحدة</translation>
-    </message>
-    <message>
-        <source>Japan</source>
-        <translation>اليابان</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>هولندا</translation>
-    </message>
-    <message>
-        <source>Singapore</source>
-        <translation>سنغافورة</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>الولايات المتحدة</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
@@ -743,6 +872,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
         <translation>%1: إعدادات العميل توقف إشعاراته التشخيصية (EmitDiagnosticNotices)، لذا يرى Orvane متى يقوم النفق ومتى يسقط، لكنه لا يرى محاولات الاتصال ولا عناوين الخوادم</translation>
+    </message>
+    <message>
+        <source>%1: still no server in %2; it is tried again in %3 s</source>
+        <translation>%1: لا يزال لا يوجد خادم في %2؛ تُعاد المحاولة بعد %3 ث</translation>
+    </message>
+    <message>
+        <source>%1: no server in %2 right now</source>
+        <translation>%1: لا يوجد خادم في %2 الآن</translation>
     </message>
 </context>
 <context>

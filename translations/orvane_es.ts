@@ -36,6 +36,20 @@
         <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 (%2) ↑%3 ↓%4 =%5</translation>
     </message>
+    <message>
+        <source>No server in %1 right now</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region its client was asked for (&quot;Japan&quot;).</extracomment>
+        <translation>Ahora no hay servidor en %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region of the server its client tries or uses (&quot;Germany&quot;), %2 the tunnel protocol (&quot;OSSH&quot;).</extracomment>
+        <translation>Servidor: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1 (%2)</source>
+        <translation>Servidor: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -187,6 +201,21 @@ Terima kasih - thank you for using Orvane!</source>
         <source>.</source>
         <extracomment>The full stop that ends a sentence.</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceRegionsDialog</name>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>Una región por instancia</translation>
+    </message>
+    <message>
+        <source>Psiphon %1</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
+        <translation>El archivo de cada instancia se escribe con su propia región. El cliente la verá en su próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +493,18 @@ Close Orvane without saving the settings?</source>
         <source>Give at least one check address, such as %1</source>
         <translation>Indique al menos una dirección de comprobación, como %1</translation>
     </message>
+    <message>
+        <source>Server regions</source>
+        <translation>Regiones de servidores</translation>
+    </message>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>Una región por instancia</translation>
+    </message>
+    <message>
+        <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
+        <translation>OK en la página Ajustes pregunta entonces la región de cada instancia, para que los túneles pasen por países distintos. Sin marcar, las cuatro toman la región de la página.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -504,6 +545,38 @@ Close Orvane without saving the settings?</source>
 </context>
 <context>
     <name>core</name>
+    <message>
+        <source>Best Performance</source>
+        <translation>Mejor rendimiento</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
     <message>
         <source>The JSON member &quot;%1&quot; is not a string</source>
         <translation>El miembro JSON &quot;%1&quot; no es una cadena</translation>
@@ -556,6 +629,94 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: cannot accept a connection: %2</source>
         <translation>Línea %1: no se puede aceptar una conexión: %2</translation>
     </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Chequia</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dinamarca</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Estonia</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Hungría</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Letonia</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Noruega</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Rumania</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>Serbia</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suecia</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>Eslovaquia</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -598,38 +759,6 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>the credential store did not answer within %1 ms</source>
         <translation>el almacén de credenciales no respondió en %1 ms</translation>
-    </message>
-    <message>
-        <source>Best Performance</source>
-        <translation>Mejor rendimiento</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>Canadá</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>Alemania</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>Reino Unido</translation>
-    </message>
-    <message>
-        <source>Japan</source>
-        <translation>Japón</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Países Bajos</translation>
-    </message>
-    <message>
-        <source>Singapore</source>
-        <translation>Singapur</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>Estados Unidos</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
@@ -743,6 +872,14 @@ Ponga allí una copia del cliente de consola de Psiphon con ese nombre y, a su l
     <message>
         <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
         <translation>%1: la configuración del cliente desactiva sus avisos de diagnóstico (EmitDiagnosticNotices), así que Orvane ve cuándo el túnel se establece y se pierde, pero no sus intentos de conexión ni las direcciones de los servidores</translation>
+    </message>
+    <message>
+        <source>%1: still no server in %2; it is tried again in %3 s</source>
+        <translation>%1: sigue sin haber servidor en %2; se reintenta en %3 s</translation>
+    </message>
+    <message>
+        <source>%1: no server in %2 right now</source>
+        <translation>%1: ahora no hay servidor en %2</translation>
     </message>
 </context>
 <context>

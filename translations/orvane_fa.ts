@@ -36,6 +36,20 @@
         <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 با %2 ↑%3 ↓%4 کل %5</translation>
     </message>
+    <message>
+        <source>No server in %1 right now</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region its client was asked for (&quot;Japan&quot;).</extracomment>
+        <translation>اکنون سروری در %1 نیست</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region of the server its client tries or uses (&quot;Germany&quot;), %2 the tunnel protocol (&quot;OSSH&quot;).</extracomment>
+        <translation>سرور: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1 (%2)</source>
+        <translation>سرور: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -187,6 +201,21 @@ Terima kasih - thank you for using Orvane!</source>
         <source>.</source>
         <extracomment>The full stop that ends a sentence.</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceRegionsDialog</name>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>منطقهٔ جدا برای هر نمونه</translation>
+    </message>
+    <message>
+        <source>Psiphon %1</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
+        <translation>فایل هر نمونه با منطقهٔ خودش نوشته می‌شود. کلاینت آن را در شروع بعدی می‌بیند.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +493,18 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Give at least one check address, such as %1</source>
         <translation>دست‌کم یک نشانی بررسی بدهید، مانند %1</translation>
     </message>
+    <message>
+        <source>Server regions</source>
+        <translation>مناطق سرور</translation>
+    </message>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>منطقهٔ جدا برای هر نمونه</translation>
+    </message>
+    <message>
+        <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
+        <translation>«تأیید» در صفحهٔ «تنظیمات» آنگاه منطقهٔ هر نمونه را می‌پرسد تا تونل‌ها از کشورهای گوناگون بگذرند. بدون تیک، هر چهار نمونه منطقهٔ همان صفحه را می‌گیرند.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -504,6 +545,38 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
 </context>
 <context>
     <name>core</name>
+    <message>
+        <source>Best Performance</source>
+        <translation>بهترین کارایی</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>کانادا</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>آلمان</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>بریتانیا</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>ژاپن</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>هلند</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>سنگاپور</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>ایالات متحده</translation>
+    </message>
     <message>
         <source>The JSON member &quot;%1&quot; is not a string</source>
         <translation>عضو JSON &quot;%1&quot; رشته نیست</translation>
@@ -556,6 +629,94 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Line %1: cannot accept a connection: %2</source>
         <translation>خط %1: پذیرفتن اتصال ممکن نیست: %2</translation>
     </message>
+    <message>
+        <source>Austria</source>
+        <translation>اتریش</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>استرالیا</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>بلژیک</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>بلغارستان</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>سوئیس</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>چک</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>دانمارک</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>استونی</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>اسپانیا</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>فنلاند</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>فرانسه</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>مجارستان</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>ایرلند</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>هند</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>ایتالیا</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>لتونی</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>نروژ</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>لهستان</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>رومانی</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>صربستان</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>سوئد</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>اسلواکی</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -598,38 +759,6 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>the credential store did not answer within %1 ms</source>
         <translation>انبار گذرواژه در %1 میلی‌ثانیه پاسخ نداد</translation>
-    </message>
-    <message>
-        <source>Best Performance</source>
-        <translation>بهترین کارایی</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>کانادا</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>آلمان</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>بریتانیا</translation>
-    </message>
-    <message>
-        <source>Japan</source>
-        <translation>ژاپن</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>هلند</translation>
-    </message>
-    <message>
-        <source>Singapore</source>
-        <translation>سنگاپور</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>ایالات متحده</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
@@ -743,6 +872,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
         <translation>%1: پیکربندی کلاینت اعلان‌های عیب‌یابی آن را خاموش می‌کند (EmitDiagnosticNotices)، پس Orvane برقراری و قطع تونل را می‌بیند، اما تلاش‌های اتصال و نشانی سرورها را نمی‌بیند</translation>
+    </message>
+    <message>
+        <source>%1: still no server in %2; it is tried again in %3 s</source>
+        <translation>%1: هنوز سروری در %2 نیست؛ %3 ثانیهٔ دیگر دوباره امتحان می‌شود</translation>
+    </message>
+    <message>
+        <source>%1: no server in %2 right now</source>
+        <translation>%1: اکنون سروری در %2 نیست</translation>
     </message>
 </context>
 <context>

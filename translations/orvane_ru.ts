@@ -36,6 +36,20 @@
         <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 (%2) ↑%3 ↓%4 =%5</translation>
     </message>
+    <message>
+        <source>No server in %1 right now</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region its client was asked for (&quot;Japan&quot;).</extracomment>
+        <translation>Сейчас нет серверов в регионе «%1»</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region of the server its client tries or uses (&quot;Germany&quot;), %2 the tunnel protocol (&quot;OSSH&quot;).</extracomment>
+        <translation>Сервер: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1 (%2)</source>
+        <translation>Сервер: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -187,6 +201,21 @@ Terima kasih - thank you for using Orvane!</source>
         <source>.</source>
         <extracomment>The full stop that ends a sentence.</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceRegionsDialog</name>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>Свой регион у каждого экземпляра</translation>
+    </message>
+    <message>
+        <source>Psiphon %1</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
+        <translation>Файл каждого экземпляра записывается с его регионом. Клиент увидит его при следующем запуске.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +493,18 @@ Close Orvane without saving the settings?</source>
         <source>Give at least one check address, such as %1</source>
         <translation>Укажите хотя бы один адрес проверки, например %1</translation>
     </message>
+    <message>
+        <source>Server regions</source>
+        <translation>Регионы серверов</translation>
+    </message>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>Свой регион у каждого экземпляра</translation>
+    </message>
+    <message>
+        <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
+        <translation>Тогда «ОК» на странице «Опции» спрашивает регион каждого экземпляра, чтобы туннели шли через разные страны. Без отметки все четыре получают регион страницы.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -504,6 +545,38 @@ Close Orvane without saving the settings?</source>
 </context>
 <context>
     <name>core</name>
+    <message>
+        <source>Best Performance</source>
+        <translation>Наилучшая скорость</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Канада</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Германия</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Великобритания</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Япония</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Нидерланды</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Сингапур</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>США</translation>
+    </message>
     <message>
         <source>The JSON member &quot;%1&quot; is not a string</source>
         <translation>Элемент JSON &quot;%1&quot; не является строкой</translation>
@@ -556,6 +629,94 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: cannot accept a connection: %2</source>
         <translation>Линия %1: не удаётся принять соединение: %2</translation>
     </message>
+    <message>
+        <source>Austria</source>
+        <translation>Австрия</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Австралия</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Бельгия</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Болгария</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Швейцария</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Чехия</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Дания</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Эстония</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Испания</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Финляндия</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Франция</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Венгрия</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Ирландия</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Индия</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Италия</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Латвия</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Норвегия</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Польша</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Румыния</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>Сербия</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Швеция</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>Словакия</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -598,38 +759,6 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>the credential store did not answer within %1 ms</source>
         <translation>хранилище паролей не ответило за %1 мс</translation>
-    </message>
-    <message>
-        <source>Best Performance</source>
-        <translation>Наилучшая скорость</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>Канада</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>Германия</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>Великобритания</translation>
-    </message>
-    <message>
-        <source>Japan</source>
-        <translation>Япония</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Нидерланды</translation>
-    </message>
-    <message>
-        <source>Singapore</source>
-        <translation>Сингапур</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>США</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
@@ -743,6 +872,14 @@ Put a copy of the Psiphon console client there under that name, with its configu
     <message>
         <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
         <translation>%1: конфигурация клиента отключает его диагностические уведомления (EmitDiagnosticNotices), поэтому Orvane видит, когда туннель появляется и пропадает, но не видит попыток подключения и адресов серверов</translation>
+    </message>
+    <message>
+        <source>%1: still no server in %2; it is tried again in %3 s</source>
+        <translation>%1: в регионе «%2» всё ещё нет серверов; новая попытка через %3 с</translation>
+    </message>
+    <message>
+        <source>%1: no server in %2 right now</source>
+        <translation>%1: сейчас нет серверов в регионе «%2»</translation>
     </message>
 </context>
 <context>

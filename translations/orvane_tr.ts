@@ -36,6 +36,20 @@
         <extracomment>A line&apos;s caption on the Main page: %1 the line (&quot;#1&quot;), %2 the instance behind it (&quot;P2&quot;), then its upload, download and total traffic (&quot;0.25MB&quot;).</extracomment>
         <translation>%1 (%2) ↑%3 ↓%4 =%5</translation>
     </message>
+    <message>
+        <source>No server in %1 right now</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region its client was asked for (&quot;Japan&quot;).</extracomment>
+        <translation>Şu anda %1 bölgesinde sunucu yok</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <extracomment>An instance&apos;s status tooltip: %1 the region of the server its client tries or uses (&quot;Germany&quot;), %2 the tunnel protocol (&quot;OSSH&quot;).</extracomment>
+        <translation>Sunucu: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1 (%2)</source>
+        <translation>Sunucu: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -187,6 +201,21 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
         <source>.</source>
         <extracomment>The full stop that ends a sentence.</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>app::InstanceRegionsDialog</name>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>Her örneğe kendi bölgesi</translation>
+    </message>
+    <message>
+        <source>Psiphon %1</source>
+        <translation>Psiphon %1</translation>
+    </message>
+    <message>
+        <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
+        <translation>Her örneğin dosyası kendi bölgesiyle yazılır. İstemci bunu bir sonraki başlangıçta görür.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +493,18 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Give at least one check address, such as %1</source>
         <translation>En az bir denetim adresi girin, örneğin %1</translation>
     </message>
+    <message>
+        <source>Server regions</source>
+        <translation>Sunucu bölgeleri</translation>
+    </message>
+    <message>
+        <source>Each instance its own region</source>
+        <translation>Her örneğe kendi bölgesi</translation>
+    </message>
+    <message>
+        <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
+        <translation>Ayarlar sayfasındaki OK, her örneğin bölgesini sorar; böylece tüneller farklı ülkelerden geçer. İşaretsizken dördü de sayfadaki bölgeyi alır.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -504,6 +545,38 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
 </context>
 <context>
     <name>core</name>
+    <message>
+        <source>Best Performance</source>
+        <translation>En iyi performans</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Almanya</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Birleşik Krallık</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japonya</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Hollanda</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>ABD</translation>
+    </message>
     <message>
         <source>The JSON member &quot;%1&quot; is not a string</source>
         <translation>JSON üyesi &quot;%1&quot; bir metin değil</translation>
@@ -556,6 +629,94 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Line %1: cannot accept a connection: %2</source>
         <translation>Hat %1: bağlantı kabul edilemiyor: %2</translation>
     </message>
+    <message>
+        <source>Austria</source>
+        <translation>Avusturya</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Avustralya</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belçika</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgaristan</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>İsviçre</translation>
+    </message>
+    <message>
+        <source>Czechia</source>
+        <translation>Çekya</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danimarka</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Estonya</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>İspanya</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandiya</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Fransa</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Macaristan</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>İrlanda</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Hindistan</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>İtalya</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Letonya</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norveç</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polonya</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Romanya</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>Sırbistan</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>İsveç</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>Slovakya</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -598,38 +759,6 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>the credential store did not answer within %1 ms</source>
         <translation>kimlik deposu %1 ms içinde yanıt vermedi</translation>
-    </message>
-    <message>
-        <source>Best Performance</source>
-        <translation>En iyi performans</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>Kanada</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>Almanya</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>Birleşik Krallık</translation>
-    </message>
-    <message>
-        <source>Japan</source>
-        <translation>Japonya</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Hollanda</translation>
-    </message>
-    <message>
-        <source>Singapore</source>
-        <translation>Singapur</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>ABD</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
@@ -743,6 +872,14 @@ Psiphon konsol istemcisinin bir kopyasını bu adla oraya, yapılandırma dosyas
     <message>
         <source>%1: the client&apos;s configuration turns its diagnostic notices off (EmitDiagnosticNotices), so Orvane sees when its tunnel comes and goes but not its connection attempts or server addresses</source>
         <translation>%1: istemcinin yapılandırması tanılama bildirimlerini kapatıyor (EmitDiagnosticNotices); bu yüzden Orvane tünelin ne zaman kurulup koptuğunu görür, ama bağlantı denemelerini ve sunucu adreslerini göremez</translation>
+    </message>
+    <message>
+        <source>%1: still no server in %2; it is tried again in %3 s</source>
+        <translation>%1: %2 bölgesinde hâlâ sunucu yok; %3 sn sonra yeniden denenecek</translation>
+    </message>
+    <message>
+        <source>%1: no server in %2 right now</source>
+        <translation>%1: şu anda %2 bölgesinde sunucu yok</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStringList>
+
+#include "engine/Engine.h"
 
 namespace app {
 
@@ -58,6 +61,26 @@ QString Captions::total(std::optional<double> totalMB) {
         return leftToRight(number(*totalMB) + QStringLiteral(" MB"));
     }
     return leftToRight(number(gigabytes) + QStringLiteral(" GB"));
+}
+
+QString Captions::statusTip(const QString& stopMessage, const QString& region,
+                            const QString& protocol, const QString& noServerRegion) {
+    QStringList lines;
+    if (!stopMessage.isEmpty()) {
+        lines << stopMessage;
+    }
+    if (!noServerRegion.isEmpty()) {
+        //: An instance's status tooltip: %1 the region its client was asked for ("Japan").
+        lines << tr("No server in %1 right now").arg(engine::Engine::regionName(noServerRegion));
+    }
+    if (!region.isEmpty()) {
+        const QString name = engine::Engine::regionName(region);
+        //: An instance's status tooltip: %1 the region of the server its client tries or
+        //: uses ("Germany"), %2 the tunnel protocol ("OSSH").
+        lines << (protocol.isEmpty() ? tr("Server: %1").arg(name)
+                                     : tr("Server: %1 (%2)").arg(name, leftToRight(protocol)));
+    }
+    return lines.join(u'\n');
 }
 
 QString Captions::number(double value) {

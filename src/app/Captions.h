@@ -25,6 +25,13 @@ class Captions {
     // Status-bar panel 2: "0,00 MB" until the first figure, then "12.5 MB" or "1.5 GB".
     static QString total(std::optional<double> totalMB);
 
+    // An instance's status tooltip, one line each, those with nothing to tell left out: why
+    // its client stopped (`stopMessage`), "No server in Japan right now" (`noServerRegion`,
+    // a region code) and "Server: Germany (OSSH)" (the `region` code and `protocol` of the
+    // server it tries or uses).
+    static QString statusTip(const QString& stopMessage, const QString& region,
+                             const QString& protocol, const QString& noServerRegion);
+
     // A number of megabytes, without unit: the pattern "0.##" in the user's number format
     // ("0", "1.5", "12.25"; "1,5" where the decimal separator is a comma), with Latin digits
     // whatever digits the user's locale writes.

@@ -9,6 +9,7 @@
 #include "app/ErrorReport.h"
 #include "app/MirroredPlaces.h"
 #include "app/MoreSettingsDialog.h"
+#include "app/RegionBox.h"
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
 #include "platform/ComputerName.h"
@@ -171,8 +172,7 @@ void MainWindow::buildSettingsPage() {
         place(new QGroupBox(tr("Psiphon Settings"), TabSheet2), "GroupBox1", 3, -4, 315, 78);
     lblppst = makeLabel(GroupBox1, "lblppst", tr("Server Region"), 8, 20, 115);
     wrkSvr = place(new QComboBox(GroupBox1), "wrkSvr", 127, 16, 185, 24);
-    wrkSvr->addItems(engine::Engine::serverRegions());
-    wrkSvr->setCurrentIndex(0);
+    RegionBox::fill(wrkSvr, m_engine.serverRegions(), QString());
     CheckBox1 = place(new QCheckBox(tr("Upstream Proxy"), GroupBox1), "CheckBox1", 8, 46, 113, 17);
     prxHost = place(new QLineEdit(GroupBox1), "prxHost", 127, 46, 98, 24);
     prxPort = place(new QLineEdit(GroupBox1), "prxPort", 231, 46, 42, 24);
@@ -273,7 +273,7 @@ void MainWindow::mirrorState() {
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);
         lblPp[at]->setText(Captions::status(m_state.instanceStatus(n)));
-        lblPp[at]->setToolTip(m_state.stopMessage(n));
+        showStatusTip(n);
         btnKs[at]->setVisible(m_state.isKickStartShown(n));
     }
     connect(&m_state, &core::RuntimeState::instanceStatusChanged, this,
@@ -281,10 +281,16 @@ void MainWindow::mirrorState() {
                 lblPp[static_cast<std::size_t>(n - 1)]->setText(Captions::status(status));
             });
     // The caption stays short; why a client stopped right after its start is in the tooltip.
+    // Beside it, the region of the server it tries or uses, and a region without a server.
     connect(&m_state, &core::RuntimeState::stopMessageChanged, this,
-            [this](int n, const QString& message) {
-                lblPp[static_cast<std::size_t>(n - 1)]->setToolTip(message);
-            });
+            [this](int n) { showStatusTip(n); });
+    connect(&m_state, &core::RuntimeState::instanceInfoChanged, this,
+            [this](int n) { showStatusTip(n); });
+    connect(&m_state, &core::RuntimeState::noServerRegionChanged, this,
+            [this](int n) { showStatusTip(n); });
+    // A client's list of regions grows the region list at once.
+    connect(&m_state, &core::RuntimeState::regionsReported, this,
+            [this] { RegionBox::refill(wrkSvr, m_engine.serverRegions()); });
     connect(&m_state, &core::RuntimeState::kickStartShownChanged, this, [this](int n, bool shown) {
         btnKs[static_cast<std::size_t>(n - 1)]->setVisible(shown);
     });
@@ -303,6 +309,13 @@ void MainWindow::mirrorState() {
     connect(&m_state, &core::RuntimeState::logCleared, klog, &LogView::clearLines);
 }
 
+void MainWindow::showStatusTip(int instance) {
+    const core::InstanceInfo& info = m_state.instanceInfo(instance);
+    lblPp[static_cast<std::size_t>(instance - 1)]->setToolTip(Captions::statusTip(
+        m_state.stopMessage(instance), QString::fromStdString(info.region),
+        QString::fromStdString(info.protocol), m_state.noServerRegion(instance)));
+}
+
 void MainWindow::connectHandlers() {
     connect(startBtn, &QPushButton::clicked, this, [this] { startBtnClick(); });
     for (int n = 1; n <= core::kInstanceCount; ++n) {
@@ -319,6 +332,8 @@ void MainWindow::moreBtnClick() {
     // engine's settings when OK is pressed.
     auto* dialog = new MoreSettingsDialog(m_engine.settings(), m_services.loginStart,
                                           m_services.messages, this);
+    // Which files get which region is locked while running, as the region is.
+    dialog->chkOwnRegions->setEnabled(!m_state.settingsLocked());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

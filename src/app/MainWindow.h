@@ -184,6 +184,8 @@ class MainWindow : public QWidget {
     // call still waits for the credential store.
     bool showPassword();
     core::PsiphonPageValues psiphonPageValues() const;
+    // The status label's tooltip from the instance's state.
+    void showStatusTip(int instance);
     // Shows instance 1's region and upstream proxy on the O-Settings page; false (and the page
     // as it was) when that file is not there. A file that cannot be read or parsed is reported
     // and leaves the page as it was.

@@ -4,7 +4,9 @@
 #include <QSignalBlocker>
 
 #include "app/ErrorReport.h"
+#include "app/InstanceRegionsDialog.h"
 #include "app/MainWindow.h"
+#include "app/RegionBox.h"
 #include "core/Outcome.h"
 
 namespace app {
@@ -93,7 +95,7 @@ void MainWindow::saveForSessionEnd() {
 }
 
 core::PsiphonPageValues MainWindow::psiphonPageValues() const {
-    return {wrkSvr->currentIndex(), CheckBox1->isChecked(), prxHost->text(), prxPort->text()};
+    return {RegionBox::code(wrkSvr), CheckBox1->isChecked(), prxHost->text(), prxPort->text()};
 }
 
 bool MainWindow::getPpSt() {
@@ -106,7 +108,7 @@ bool MainWindow::getPpSt() {
         return false;
     }
     const core::PsiphonPageValues& page = *read.page;
-    wrkSvr->setCurrentIndex(page.regionIndex);
+    RegionBox::select(wrkSvr, page.region);
     prxHost->setText(page.proxyHost);
     prxPort->setText(page.proxyPort);
     CheckBox1->setChecked(page.upstreamProxy);
@@ -119,7 +121,32 @@ void MainWindow::CheckBox1Click() {
 }
 
 void MainWindow::Button1Click() {
-    m_engine.Button1Click(psiphonPageValues());
+    if (!m_engine.settings().eachOwnRegion) {
+        m_engine.Button1Click(psiphonPageValues());
+        return;
+    }
+    // Each instance's drop-down shows what its file holds; instance 1's is the page's region,
+    // and a file that holds none shows instance 1's.
+    std::array<QString, core::kInstanceCount> current;
+    current[0] = RegionBox::code(wrkSvr);
+    for (int n = 2; n <= core::kInstanceCount; ++n) {
+        current[static_cast<std::size_t>(n - 1)] = m_engine.instanceRegion(n).value_or(current[0]);
+    }
+    // Window-modal and not waited for, as "More settings": the window keeps painting.
+    auto* dialog = new InstanceRegionsDialog(m_engine.serverRegions(), current, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const std::array<QString, core::kInstanceCount> chosen = dialog->chosenCodes();
+        if (!RegionBox::select(wrkSvr, chosen[0])) {
+            RegionBox::fill(wrkSvr, m_engine.serverRegions(), chosen[0]);
+        }
+        core::PsiphonPageValues values = psiphonPageValues();
+        values.region = chosen[0];
+        values.eachOwnRegion = true;
+        values.ownRegions = chosen;
+        m_engine.Button1Click(values);
+    });
+    dialog->open();
 }
 
 }  // namespace app

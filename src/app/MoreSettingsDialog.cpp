@@ -57,6 +57,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     QGroupBox* startGroup = buildStartGroup();
     QGroupBox* languageGroup = buildLanguageGroup();
     QGroupBox* checkGroup = buildCheckGroup();
+    QGroupBox* regionsGroup = buildRegionsGroup();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &MoreSettingsDialog::accept);
@@ -66,6 +67,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(startGroup);
     layout->addWidget(checkGroup);
+    layout->addWidget(regionsGroup);
     layout->addWidget(languageGroup);
     layout->addStretch();
     layout->addWidget(buttons);
@@ -78,6 +80,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     m_fields.bind(checkTimeout, &S::checkTimeoutSec);
     m_fields.bind(checkIdle, &S::checkIdleSec);
     m_fields.bind(language, &S::language);
+    m_fields.bind(chkOwnRegions, &S::eachOwnRegion);
     showSettings();
 }
 
@@ -119,6 +122,19 @@ QGroupBox* MoreSettingsDialog::buildLanguageGroup() {
     languageBox->addWidget(language);
     languageBox->addWidget(languageNote);
     return languageGroup;
+}
+
+QGroupBox* MoreSettingsDialog::buildRegionsGroup() {
+    auto* regionsGroup = new QGroupBox(tr("Server regions"));
+    regionsGroup->setObjectName(QStringLiteral("grpRegions"));
+    chkOwnRegions = new QCheckBox(tr("Each instance its own region"));
+    chkOwnRegions->setObjectName(QStringLiteral("chkOwnRegions"));
+    chkOwnRegions->setToolTip(
+        tr("OK on the O-Settings page then asks for the region of each instance, so that the "
+           "tunnels go through different countries. Unticked, all four get the page's region."));
+    auto* regionsBox = new QVBoxLayout(regionsGroup);
+    regionsBox->addWidget(chkOwnRegions);
+    return regionsGroup;
 }
 
 QGroupBox* MoreSettingsDialog::buildCheckGroup() {

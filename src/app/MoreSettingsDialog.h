@@ -37,6 +37,10 @@ class MoreSettingsDialog : public QDialog {
     // others carry their language code as item data.
     QComboBox* language;
 
+    // "Each instance its own region": "OK" on the O-Settings page then asks for each
+    // instance's region.
+    QCheckBox* chkOwnRegions;
+
     // The check of each tunnel through its proxy.
     QCheckBox* chkCheck;
     QLineEdit* checkUrls;  // the check addresses, separated by spaces
@@ -57,6 +61,7 @@ class MoreSettingsDialog : public QDialog {
     QGroupBox* buildStartGroup();
     QGroupBox* buildCheckGroup();
     QGroupBox* buildLanguageGroup();
+    QGroupBox* buildRegionsGroup();
     void showSettings();
     void enableCheckFields();
 

@@ -131,6 +131,26 @@ std::optional<std::int64_t> JsonMembers::dataInteger(const QString& name) const 
     return value.GetInt64();
 }
 
+QStringList JsonMembers::dataTextList(const QString& name) const {
+    if (!m_document->error.isEmpty()) {
+        throw JsonReadError(m_document->error);
+    }
+    bool found = false;
+    const rapidjson::Value& value =
+        objectMember(dataObject(m_document->json), name.toUtf8(), found);
+    QStringList texts;
+    if (!found || !value.IsArray()) {
+        return texts;
+    }
+    for (const rapidjson::Value& element : value.GetArray()) {
+        if (element.IsString()) {
+            texts << QString::fromUtf8(element.GetString(),
+                                       static_cast<qsizetype>(element.GetStringLength()));
+        }
+    }
+    return texts;
+}
+
 QString getJsTxt(const QString& text, const QString& name) {
     return JsonMembers(text).text(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ class JsonMembers {
     // A member of "data" that is a JSON integer; nothing when it is missing or of another type
     // (a number written as a string is not one).
     std::optional<std::int64_t> dataInteger(const QString& name) const;
+    // The strings of a member of "data" that is a JSON array, in order, its other elements
+    // left out; empty when the member is missing or no array.
+    QStringList dataTextList(const QString& name) const;
 
   private:
     struct Document;

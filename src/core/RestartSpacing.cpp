@@ -44,6 +44,15 @@ bool RestartSpacing::ended() {
     return m_lastEndQuick;
 }
 
+void RestartSpacing::failed() {
+    if (!m_running) {
+        return;
+    }
+    m_running = false;
+    m_lastEndQuick = true;
+    ++m_quickEnds;
+}
+
 void RestartSpacing::reset() {
     m_running = false;
     m_lastEndQuick = false;

@@ -16,6 +16,8 @@ namespace core {
 // kSettled leaves the next restart free and keeps the count, so that a client that alternates
 // between the two still backs off.
 //
+// A run that fails without ending (its client finds no server) counts as a quick end too.
+//
 // Only the automatic restarts ask; the user's own restart, and Start after Stop (which calls
 // reset), come at once.
 class RestartSpacing {
@@ -33,6 +35,9 @@ class RestartSpacing {
     void started();
     // The run ended by itself now (not ended by Orvane). True when it was a quick end.
     bool ended();
+    // The run failed now though its client still runs (it found no server in its region): it
+    // counts as a quick end, so that the next automatic restart is spaced as after one.
+    void failed();
     // Forgets every run: the next restart comes at once.
     void reset();
 

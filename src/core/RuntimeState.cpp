@@ -89,6 +89,7 @@ void RuntimeState::markAllDisconnected() {
     for (int n = 1; n <= kInstanceCount; ++n) {
         setInstanceStatus(n, InstanceStatus::Disconnected);
         setStopMessage(n, {});
+        setNoServerRegion(n, {});
     }
     for (int n = 1; n <= kInstanceCount; ++n) {
         setInstanceInfo(n, {});
@@ -130,6 +131,23 @@ QString RuntimeState::lastClientError(int instance) const {
 
 void RuntimeState::setLastClientError(int instance, const QString& message) {
     m_lastClientError[instanceIndex(instance)] = message;
+}
+
+QString RuntimeState::noServerRegion(int instance) const {
+    return m_noServerRegion[instanceIndex(instance)];
+}
+
+void RuntimeState::setNoServerRegion(int instance, const QString& region) {
+    auto& slot = m_noServerRegion[instanceIndex(instance)];
+    if (slot == region) {
+        return;
+    }
+    slot = region;
+    emit noServerRegionChanged(instance, region);
+}
+
+void RuntimeState::reportRegions(const QStringList& codes) {
+    emit regionsReported(codes);
 }
 
 QString RuntimeState::stopMessage(int instance) const {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -77,6 +78,16 @@ class RuntimeState : public QObject {
     QString stopMessage(int instance) const;
     void setStopMessage(int instance, const QString& message);
 
+    // The region in which the instance's client found no server to try (its code), for its
+    // status tooltip; empty while there is nothing to tell. Forgotten once the client tries a
+    // server, when its region is chosen anew, and at Stop.
+    QString noServerRegion(int instance) const;
+    void setNoServerRegion(int instance, const QString& region);
+
+    // A client listed the regions its network offers now (`AvailableEgressRegions`), as it
+    // printed them: announced for the settings to keep and the region lists to offer.
+    void reportRegions(const QStringList& codes);
+
     // Lines: where each stands, set by the relay lines only (so that the relay target and
     // the "Pn" tag never disagree), and what each line's caption shows.
     const LineState& lineState(int line) const;
@@ -112,6 +123,8 @@ class RuntimeState : public QObject {
     void totalChanged(double megabytes);
     void settingsLockedChanged(bool locked);
     void stopMessageChanged(int instance, const QString& message);
+    void noServerRegionChanged(int instance, const QString& region);
+    void regionsReported(const QStringList& codes);
     void logAppended(const QString& line);
     void logCleared();
 
@@ -131,6 +144,7 @@ class RuntimeState : public QObject {
     std::array<int, kInstanceCount> m_kickTicks{};
     std::array<QString, kInstanceCount> m_lastClientError;
     std::array<QString, kInstanceCount> m_stopMessage;
+    std::array<QString, kInstanceCount> m_noServerRegion;
     std::array<LineState, kLineCount> m_lineState;
     std::array<LineView, kLineCount> m_lineView;
     std::optional<double> m_totalMB;

@@ -33,6 +33,8 @@ constexpr std::array kRows{
     Row::text("line1use", &S::line1Use),
     Row::text("line2use", &S::line2Use),
     Row::number("sitememory", &S::siteMemoryMin, {1, 1440}),
+    Row::flag("ownregions", &S::eachOwnRegion),
+    Row::text("regions", &S::regions),
 };
 
 template <typename Member>

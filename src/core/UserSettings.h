@@ -37,6 +37,13 @@ struct UserSettings {
     int checkTimeoutSec = 5;  // how long a check waits for its answer
     int checkIdleSec = 60;    // a used instance that carried nothing for this long is checked
 
+    // "Each instance its own region" ("More settings"): "OK" on the O-Settings page then asks
+    // for each instance's region. The regions themselves live in the client files.
+    bool eachOwnRegion = false;
+    // The region codes the clients reported as available, separated by spaces: offered beside
+    // the built-in ones, also before the next Start.
+    QString regions;
+
     // The check addresses one by one, in their order; any blank separates them.
     QStringList checkAddresses() const {
         return checkUrls.simplified().split(u' ', Qt::SkipEmptyParts);

@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
+#include "core/ServerRegions.h"
 #include "engine/EngineParts.h"
 #include "settings/FirstRunCheck.h"
-#include "settings/RegionTable.h"
 
 namespace engine {
 
@@ -23,7 +23,13 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
       startStop({state, traffic, supervisor.launcher(), lines, watchers, settings,
                  services.processes, this->layout, sequencer, clientConfig}),
       settingsFile(services.settingsPath, services.credentials, settingsNotices),
-      clientConfig(this->layout, sequencer) {}
+      clientConfig(this->layout, sequencer, settings) {
+    // What the clients report is kept, so that it is offered before the next Start too.
+    QObject::connect(&state, &core::RuntimeState::regionsReported, &state,
+                     [this](const QStringList& codes) {
+                         settings.regions = core::ServerRegions::merged(settings.regions, codes);
+                     });
+}
 
 Engine::Engine(const core::InstallationLayout& layout, EngineServices services, QObject* parent)
     : QObject(parent), m_parts(std::make_unique<Parts>(layout, services)) {}
@@ -113,12 +119,29 @@ PsiphonPageRead Engine::getPpSt(const core::PsiphonPageValues& current) {
 }
 
 void Engine::Button1Click(const core::PsiphonPageValues& values) {
-    m_parts->sequencer.handle(
-        [this, values] { return m_parts->clientConfig.Button1Click(values); });
+    m_parts->sequencer.handle([this, values] {
+        for (int n = 1; n <= core::kInstanceCount; ++n) {
+            const QString chosen = values.eachOwnRegion && n > 1
+                                       ? values.ownRegions[static_cast<std::size_t>(n - 1)]
+                                       : values.region;
+            if (chosen != m_parts->state.noServerRegion(n)) {
+                m_parts->state.setNoServerRegion(n, {});
+            }
+        }
+        return m_parts->clientConfig.Button1Click(values);
+    });
 }
 
-QStringList Engine::serverRegions() {
-    return settings::RegionTable::items();
+QStringList Engine::serverRegions() const {
+    return core::ServerRegions::offered(m_parts->settings.regions);
+}
+
+QString Engine::regionName(const QString& code) {
+    return core::ServerRegions::nameOf(code);
+}
+
+std::optional<QString> Engine::instanceRegion(int instance) const {
+    return m_parts->clientConfig.regionIn(instance);
 }
 
 bool Engine::canServeAsCheckUrl(const QString& url) {

@@ -117,10 +117,17 @@ class Engine : public QObject {
     // `getPpSt`: the page values from instance 1's file, starting from `current` (what the page
     // shows now).
     PsiphonPageRead getPpSt(const core::PsiphonPageValues& current);
-    // "OK": writes the four files from the page values, as a sequence of its own.
+    // "OK": writes the four files from the page values, as a sequence of its own. An instance
+    // whose region changes is no longer told to have no server in its old one.
     void Button1Click(const core::PsiphonPageValues& values);
-    // The server regions of the "Server Region" list, in list order.
-    static QStringList serverRegions();
+    // The codes of the "Server Region" lists, in list order: "Best Performance" (the empty
+    // code) first, then the built-in regions and those the clients reported (`regions`).
+    QStringList serverRegions() const;
+    // A region's name in the user's language ("Best Performance" for the empty code).
+    static QString regionName(const QString& code);
+    // The region code instance N's file holds, for its own region drop-down; none when the
+    // file cannot be read or holds no `EgressRegion` string.
+    std::optional<QString> instanceRegion(int instance) const;
 
     // Whether `url` can serve as the address of the check of each tunnel (an http:// or
     // https:// address).

@@ -11,7 +11,8 @@
 #include "core/JsonMembers.h"
 #include "core/OrvaneError.h"
 #include "core/Sequencer.h"
-#include "settings/RegionTable.h"
+#include "core/ServerRegions.h"
+#include "core/UserSettings.h"
 #include "settings/SplitDelimited.h"
 #include "settings/UpstreamProxyCheck.h"
 
@@ -43,11 +44,22 @@ QString portRun(const core::InstallationLayout& layout, int instance) {
         .arg(layout.instanceSocksPort(instance));
 }
 
+// Only a region code (or the empty code) is ever written: anything else would be put into
+// the JSON text as it stands.
+QString writtenCode(const QString& region) {
+    return core::ServerRegions::isCode(region) ? region : QString();
+}
+
+QString ownRegionOf(const PsiphonPageValues& values, int instance) {
+    return instance == 1 ? values.region
+                         : values.ownRegions[static_cast<std::size_t>(instance - 1)];
+}
+
 }  // namespace
 
 ClientConfigFiles::ClientConfigFiles(const core::InstallationLayout& layout,
-                                     core::Sequencer& sequencer)
-    : m_layout(layout), m_sequencer(sequencer) {}
+                                     core::Sequencer& sequencer, const core::UserSettings& settings)
+    : m_layout(layout), m_sequencer(sequencer), m_settings(settings) {}
 
 QString ClientConfigFiles::configPath(int instance) const {
     return m_layout.configFilePath(instance);
@@ -75,11 +87,8 @@ PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
     PsiphonPageValues page = current;
 
     const QString region = core::getJsTxt(text, QStringLiteral("EgressRegion"));
-    if (region.isEmpty()) {
-        page.regionIndex = 0;
-    }
-    if (const int index = RegionTable::indexOf(region); index >= 0) {
-        page.regionIndex = index;
+    if (core::ServerRegions::offered(m_settings.regions).contains(region)) {
+        page.region = region;
     }
     m_configRegion = region;
 
@@ -107,8 +116,8 @@ PsiphonPageValues ClientConfigFiles::getPpSt(const PsiphonPageValues& current) {
 QString ClientConfigFiles::editedForPage(const QString& text,
                                          const PsiphonPageValues& values) const {
     QString edited = text;
-    edited.replace(regionMember(m_configRegion),
-                   regionMember(RegionTable::codeAt(values.regionIndex)), Qt::CaseSensitive);
+    edited.replace(regionMember(m_configRegion), regionMember(writtenCode(values.region)),
+                   Qt::CaseSensitive);
 
     if (values.upstreamProxy && !m_configProxyUrl.isEmpty()) {
         edited.replace(proxyMember(m_configProxyUrl), proxyMember(proxyUrl(values)),
@@ -120,6 +129,28 @@ QString ClientConfigFiles::editedForPage(const QString& text,
         edited.remove(u',' + proxyMember(m_configProxyUrl), Qt::CaseSensitive);
     }
     return edited;
+}
+
+QString ClientConfigFiles::forInstance(const QString& file1Text, int instance,
+                                       const PsiphonPageValues& values) const {
+    QString text = withPorts(file1Text, instance);
+    if (values.eachOwnRegion) {
+        text.replace(regionMember(writtenCode(values.region)),
+                     regionMember(writtenCode(ownRegionOf(values, instance))), Qt::CaseSensitive);
+    }
+    return text;
+}
+
+std::optional<QString> ClientConfigFiles::regionIn(int instance) const {
+    try {
+        const core::JsonMembers file(ConfigText::readFile(configPath(instance)).text());
+        if (!file.has(QStringLiteral("EgressRegion"))) {
+            return std::nullopt;
+        }
+        return file.text(QStringLiteral("EgressRegion"));
+    } catch (const core::OrvaneError&) {
+        return std::nullopt;
+    }
 }
 
 QString ClientConfigFiles::withPorts(const QString& file1Text, int instance) const {
@@ -167,13 +198,13 @@ core::Outcome ClientConfigFiles::Button1Click(const PsiphonPageValues& values) {
 core::Outcome ClientConfigFiles::writeOtherFiles(ConfigText& text, const QString& file1Text,
                                                  const PsiphonPageValues& values) {
     for (int instance = 2; instance <= core::kInstanceCount; ++instance) {
-        text.setText(withPorts(file1Text, instance));
+        text.setText(forInstance(file1Text, instance, values));
         text.writeFile(configPath(instance));
     }
 
     // The four files are written: the message stands even if reading file 1 back fails.
     core::Outcome outcome = core::attempt([&] {
-        m_configRegion = RegionTable::codeAt(values.regionIndex);
+        m_configRegion = writtenCode(values.region);
         m_configProxyUrl = values.upstreamProxy ? proxyUrl(values) : QString();
         m_workingText = ConfigText::readFile(configPath(1));
     });

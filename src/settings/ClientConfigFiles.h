@@ -10,6 +10,7 @@
 namespace core {
 class InstallationLayout;
 class Sequencer;
+struct UserSettings;
 }  // namespace core
 
 namespace settings {
@@ -27,7 +28,9 @@ class ClientConfigFiles {
     static constexpr const char* kSavedMessage =
         "Psiphon Configuration Setting Saved Successfully!";
 
-    ClientConfigFiles(const core::InstallationLayout& layout, core::Sequencer& sequencer);
+    // `settings`: the regions the clients reported (`regions`), which the page offers too.
+    ClientConfigFiles(const core::InstallationLayout& layout, core::Sequencer& sequencer,
+                      const core::UserSettings& settings);
 
     // File N's full path (N = 1..4). One spelling for every read and write, so that a
     // file system with case-sensitive names reaches the same file each time.
@@ -43,14 +46,22 @@ class ClientConfigFiles {
     // no JSON object or gives the member another type: the client reports that itself.
     std::optional<bool> emitsDiagnosticNotices(int instance) const;
 
+    // The `EgressRegion` value of file N, as each instance's own region drop-down shows it.
+    // Nothing when the file cannot be read, holds no JSON object or no such string member.
+    std::optional<QString> regionIn(int instance) const;
+
     // `getPpSt`: reads file 1 and gives the page values to show, starting from `current`
     // (what the page shows now: a region code that is not in the list leaves the
-    // selection as it is). Sets `configRegion` and `configProxyUrl`. Throws when file 1
-    // cannot be read or holds no JSON object, or its members are not strings.
+    // selection as it is; the list holds the regions the clients reported). Sets `configRegion` and
+    // `configProxyUrl`. Throws when file 1 cannot be read or holds no JSON object, or its members
+    // are not strings.
     PsiphonPageValues getPpSt(const PsiphonPageValues& current);
 
     // "OK": writes the four files from the page values; the step that writes the last of them
-    // carries the success message as its notice.
+    // carries the success message as its notice. With `eachOwnRegion`, file N (N = 2..4) is
+    // file 1's text with its own port pair in which the region member of file 1's code is
+    // replaced by the member of instance N's code, by the same exact replacement; a region
+    // that is no region code writes the empty code.
     // The proxy fields are checked first when "Upstream Proxy" is ticked; a bad one throws
     // core::OrvaneError naming it and no file changes. File 1 is read afresh first, as the
     // working text and the region and proxy that the edits replace (it may have been put in
@@ -70,6 +81,9 @@ class ClientConfigFiles {
     // proxy edits give file 1's text; `withPorts` gives the text of instance N from it.
     QString editedForPage(const QString& text, const PsiphonPageValues& values) const;
     QString withPorts(const QString& file1Text, int instance) const;
+    // File N's text from file 1's: its ports, and with `eachOwnRegion` its own region.
+    QString forInstance(const QString& file1Text, int instance,
+                        const PsiphonPageValues& values) const;
 
   private:
     // The files of instances 2..4, the message, and the new working text: the end of "OK".
@@ -77,6 +91,7 @@ class ClientConfigFiles {
                                   const PsiphonPageValues& values);
     const core::InstallationLayout& m_layout;
     core::Sequencer& m_sequencer;
+    const core::UserSettings& m_settings;
     ConfigText m_workingText;
     QString m_configRegion;
     QString m_configProxyUrl;

@@ -8,6 +8,7 @@
 #include "core/InstallationLayout.h"
 #include "core/RuntimeState.h"
 #include "core/Sequencer.h"
+#include "core/ServerRegions.h"
 #include "core/UserSettings.h"
 #include "supervision/IntegerText.h"
 #include "supervision/KillTask.h"
@@ -112,12 +113,25 @@ void Launcher::holdRestart(int instance, std::chrono::milliseconds wait) {
     }
     timer.start(wait);
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    const QString noServerIn = m_state.noServerRegion(instance);
+    if (!noServerIn.isEmpty()) {
+        m_state.appendLog(
+            QCoreApplication::translate("supervision",
+                                        "%1: still no server in %2; it is tried again in %3 s")
+                .arg(core::instanceTag(instance), core::ServerRegions::nameOf(noServerIn))
+                .arg(seconds));
+        return;
+    }
     m_state.appendLog(QCoreApplication::translate(
                           "supervision",
                           "%1: the client keeps stopping right after its start; it is restarted "
                           "in %2 s")
                           .arg(core::instanceTag(instance))
                           .arg(seconds));
+}
+
+void Launcher::noServerFound(int instance) {
+    spacing(instance).failed();
 }
 
 std::optional<std::chrono::milliseconds> Launcher::heldRestart(int instance) const {

@@ -72,6 +72,10 @@ class Launcher : public core::InstanceStarter {
     // ten seconds of its start, and while running, the log and the stop message say why.
     void clientEnded(int instance, const RunEnd& end);
 
+    // The instance's client found no server in its region: its run counts as one that failed
+    // at once, so that the automatic restarts are spaced as for a client that keeps stopping.
+    void noServerFound(int instance);
+
     // How long the instance's held restart was set to wait; none when none is held.
     std::optional<std::chrono::milliseconds> heldRestart(int instance) const;
     // The held restart falls due (its timer's tick): the launch as a step, the kickstart count

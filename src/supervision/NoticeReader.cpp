@@ -11,7 +11,8 @@
 
 namespace supervision {
 
-NoticeReader::NoticeReader(core::RuntimeState& state) : m_state(state) {}
+NoticeReader::NoticeReader(core::RuntimeState& state, NoServerWatch::RunFailed noServerRun)
+    : m_state(state), m_noServer(state, std::move(noServerRun)) {}
 
 void NoticeReader::handleLine(int instance, const QString& text, int outputType) {
     if (outputType != OutputLine::Whole) {
@@ -70,6 +71,13 @@ void NoticeReader::readNotice(int instance, const QString& text) {
         readServer(instance, notice);
     } else if (noticeType == QStringLiteral("TrafficRateLimits")) {
         readRateLimits(instance, notice);
+    } else if (noticeType == QStringLiteral("CandidateServers")) {
+        readCandidates(instance, notice);
+    } else if (noticeType == QStringLiteral("AvailableEgressRegions")) {
+        m_state.reportRegions(notice.dataTextList(QStringLiteral("regions")));
+    }
+    if (noticeType == kConnectionAttempt || noticeType == QStringLiteral("ActiveTunnel")) {
+        m_noServer.serverTried(instance);
     }
 }
 
@@ -91,6 +99,13 @@ void NoticeReader::readServer(int instance, const core::JsonMembers& notice) {
     info.region = notice.dataText(QStringLiteral("region")).toStdString();
     info.protocol = notice.dataText(QStringLiteral("protocol")).toStdString();
     m_state.setInstanceInfo(instance, info);
+}
+
+void NoticeReader::readCandidates(int instance, const core::JsonMembers& notice) {
+    const std::optional<std::int64_t> count = notice.dataInteger(QStringLiteral("count"));
+    if (count) {
+        m_noServer.candidatesCounted(instance, *count, notice.dataText(QStringLiteral("region")));
+    }
 }
 
 void NoticeReader::readRateLimits(int instance, const core::JsonMembers& notice) {

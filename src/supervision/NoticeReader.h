@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "supervision/NoServerWatch.h"
 #include "supervision/RunEnd.h"
 
 namespace core {
@@ -22,7 +23,9 @@ namespace supervision {
 // prints: it names no server and reports no attempt, but says when a tunnel comes and goes.
 // Every notice that names a server is logged. The server's region and protocol
 // ("ConnectingServer", "ConnectedServer") and the tunnel's rate limits ("TrafficRateLimits")
-// go into the instance's information; a lost tunnel clears it. The message of an "Error"
+// go into the instance's information; a lost tunnel clears it. The regions a client lists as
+// available ("AvailableEgressRegions") are reported through the run-time state, and its count
+// of servers to try ("CandidateServers") goes to the no-server watch. The message of an "Error"
 // notice is kept in the run-time state, so that the launcher can say why a client stopped
 // right after its start. A line that is not a
 // notice (plain text, a crash trace, a member of the wrong type) ends its own handling
@@ -30,7 +33,11 @@ namespace supervision {
 // bury the user in message boxes.
 class NoticeReader {
   public:
-    explicit NoticeReader(core::RuntimeState& state);
+    // `noServerRun`: told of each run whose client found no server in its region.
+    explicit NoticeReader(core::RuntimeState& state, NoServerWatch::RunFailed noServerRun = {});
+
+    // Whether each instance's client found servers in its region.
+    NoServerWatch& noServerWatch() { return m_noServer; }
 
     // One line of instance 1..4, in output order, on the window thread. Only whole lines
     // (output type 0) are read: the beginning of a line comes again whole, and reading both
@@ -73,8 +80,10 @@ class NoticeReader {
     void readTunnelCount(int instance, const core::JsonMembers& notice);
     void readServer(int instance, const core::JsonMembers& notice);
     void readRateLimits(int instance, const core::JsonMembers& notice);
+    void readCandidates(int instance, const core::JsonMembers& notice);
 
     core::RuntimeState& m_state;
+    NoServerWatch m_noServer;
 };
 
 }  // namespace supervision

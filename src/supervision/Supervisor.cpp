@@ -30,7 +30,8 @@ Supervisor::Supervisor(core::RuntimeState& state, const core::InstallationLayout
                        core::Sequencer& sequencer, QObject* parent)
     : QObject(parent),
       m_runners(makeRunners()),
-      m_noticeReader(state),
+      // Launched later than the reader exists, but only told once a client has run.
+      m_noticeReader(state, [this](int instance) { m_launcher.noServerFound(instance); }),
       m_launcher(layout, state, runnerPointers(m_runners), processes, sequencer, settings),
       m_kickstart(state, m_launcher, settings, sequencer) {
     for (int n = 1; n <= core::kInstanceCount; ++n) {

@@ -36,6 +36,7 @@ class Supervisor : public QObject {
     ProcessRunner& runner(int instance) const;   // DosCommand1 .. DosCommand4
     Launcher& launcher() { return m_launcher; }  // also the core::InstanceStarter of others
     Kickstart& kickstart() { return m_kickstart; }
+    NoServerWatch& noServerWatch() { return m_noticeReader.noServerWatch(); }
 
   private:
     static Launcher::Runners runnerPointers(

@@ -15,6 +15,7 @@
 #include <QTabBar>
 
 #include "app/Captions.h"
+#include "app/InstanceRegionsDialog.h"
 #include "app/MoreSettingsDialog.h"
 #include "app/Skins.h"
 #include "app/Translations.h"
@@ -229,13 +230,23 @@ void CaptionsFitTest::everyCaptionFits() {
                                  &w);
     more.show();
     more.layout()->activate();
+    // Every region the network is known to offer, reported by a client: the page's drop-down
+    // and each instance's own one show them all.
+    w.engine().state().reportRegions(QStringLiteral("AT AU BE BG CA CH CZ DE DK EE ES FI FR GB HU "
+                                                    "IE IN IT JP LV NL NO PL RO RS SE SG SK US")
+                                         .split(u' '));
+    QCOMPARE(w.wrkSvr->count(), 30);
+    app::InstanceRegionsDialog regions(w.engine().serverRegions(), {"CH", "CZ", "", "US"}, &w);
+    regions.show();
+    regions.layout()->activate();
 
     QList<Caption> captions;
     int controls = 0;
     QList<QWidget*> widgets = w.findChildren<QWidget*>();
     // The dialog lays itself out to its captions with a tenth to spare already; the window's
     // controls have fixed places and must leave the spare inside them.
-    const QList<QWidget*> laidOut = more.findChildren<QWidget*>();
+    const QList<QWidget*> laidOut =
+        more.findChildren<QWidget*>() + regions.findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         QStringList texts;
         if (std::find(w.lblPp.begin(), w.lblPp.end(), widget) != w.lblPp.end()) {
@@ -254,6 +265,7 @@ void CaptionsFitTest::everyCaptionFits() {
     }
     QVERIFY(controls >= 36);  // the labels, buttons, check boxes, drop-downs and groups
     more.hide();
+    regions.hide();
 
     QStringList clipped;
     for (const Caption& caption : captions) {

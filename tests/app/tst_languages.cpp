@@ -1,10 +1,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
 
+#include "app/InstanceRegionsDialog.h"
 #include "app/MoreSettingsDialog.h"
 #include "app/Translations.h"
 #include "app/WindowFixture.h"
@@ -150,6 +152,18 @@ void LanguagesTest::windowIsMirrored() {
     // The first tab ("Main") stands on the reading side.
     const QTabBar* tabs = w.PageControl1->tabBar();
     QCOMPARE(tabs->tabRect(0).x() > tabs->tabRect(4).x(), mirrored);
+
+    // Each instance's own region: its caption on the reading side of its drop-down.
+    app::InstanceRegionsDialog regions(w.engine().serverRegions(), {"DE", "DE", "NL", "NL"}, &w);
+    regions.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&regions));
+    QCOMPARE(regions.isRightToLeft(), mirrored);
+    for (QComboBox* box : regions.regionBoxes) {
+        const QWidget* caption =
+            qobject_cast<QFormLayout*>(regions.layout()->itemAt(1)->layout())->labelForField(box);
+        QVERIFY(caption);
+        QCOMPARE(caption->x() > box->x(), mirrored);
+    }
 }
 
 void LanguagesTest::choiceIsKeptInTheSettings() {

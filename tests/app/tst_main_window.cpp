@@ -11,7 +11,10 @@
 #include <utility>
 
 #include "WindowFixture.h"
+#include "app/InstanceRegionsDialog.h"
 #include "app/MoreSettingsDialog.h"
+#include "app/RegionBox.h"
+#include "core/JsonMembers.h"
 #include "core/OrvaneError.h"
 
 class MainWindowTest : public QObject {
@@ -46,6 +49,7 @@ class MainWindowTest : public QObject {
     void stateIsMirrored();
     void firstStartShowsReadMeOnce();
     void okWithoutClientConfigWritesNothing();
+    void okWithEachOwnRegionAsksForEachInstance();
 };
 
 void MainWindowTest::window() {
@@ -846,6 +850,84 @@ void MainWindowTest::stateIsMirrored() {
     QCOMPARE(w.lblPp[2]->toolTip(), QString());
     s.markConnected(4);
     QCOMPARE(w.lblPp[3]->toolTip(), QString());
+
+    // Beside the status: the region of the server tried or used, and a region without one.
+    s.setInstanceInfo(2, {"DE", "OSSH", std::nullopt});
+    QCOMPARE(w.lblPp[1]->toolTip(), QStringLiteral("Server: Germany (OSSH)"));
+    s.setInstanceInfo(2, {});
+    s.setNoServerRegion(2, QStringLiteral("JP"));
+    QCOMPARE(w.lblPp[1]->toolTip(), QStringLiteral("No server in Japan right now"));
+    s.setNoServerRegion(2, {});
+    QCOMPARE(w.lblPp[1]->toolTip(), QString());
+
+    // Regions a client reports join the page's list in code order; the choice stays.
+    w.wrkSvr->setCurrentIndex(w.wrkSvr->findData(QStringLiteral("JP")));
+    s.reportRegions({"FR", "AT", "not a code", "JP"});
+    QCOMPARE(w.wrkSvr->count(), 10);
+    QCOMPARE(w.wrkSvr->itemText(1), QStringLiteral("Austria"));
+    QCOMPARE(w.wrkSvr->itemData(4).toString(), QStringLiteral("FR"));
+    QCOMPARE(w.wrkSvr->currentText(), QStringLiteral("Japan"));
+}
+
+// With "Each instance its own region" ticked, OK asks for each instance's region, starting
+// from what each file holds, and writes each file with its own; Cancel writes nothing.
+void MainWindowTest::okWithEachOwnRegionAsksForEachInstance() {
+    WindowFixture f;
+    auto& w = *f.window;
+    const auto path = [&](int n) {
+        return f.baseDir.filePath(QStringLiteral("Resources/Psiphon%1/psiphon%1.config").arg(n));
+    };
+    const auto regionIn = [&](int n) {
+        QFile file(path(n));
+        return file.open(QIODevice::ReadOnly) ? core::getJsTxt(QString::fromUtf8(file.readAll()),
+                                                               QStringLiteral("EgressRegion"))
+                                              : QStringLiteral("<unreadable>");
+    };
+    for (int n = 2; n <= 4; ++n) {
+        QDir(f.baseDir.path()).mkpath(QStringLiteral("Resources/Psiphon%1").arg(n));
+    }
+    QFile three(path(3));
+    QVERIFY(three.open(QIODevice::WriteOnly));
+    three.write(R"({"EgressRegion":"SG","LocalHttpProxyPort":2003})");
+    three.close();
+    w.engine().settings().eachOwnRegion = true;
+    w.wrkSvr->setCurrentIndex(w.wrkSvr->findData(QStringLiteral("DE")));
+
+    const auto openDialog = [&] {
+        w.Button1Click();
+        auto* dialog = w.findChild<app::InstanceRegionsDialog*>();
+        return dialog;
+    };
+    app::InstanceRegionsDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    // Instance 1 shows the page's region; a file without one shows it too; file 3 its own.
+    const std::array<QString, 4> shown{"DE", "DE", "SG", "DE"};
+    QCOMPARE(dialog->chosenCodes(), shown);
+    dialog->reject();
+    QTRY_VERIFY(!w.findChild<app::InstanceRegionsDialog*>());
+    QCOMPARE(regionIn(2), QStringLiteral("<unreadable>"));
+
+    dialog = openDialog();
+    QVERIFY(dialog);
+    const std::array<QString, 4> chosen{"NL", "NL", "DE", ""};
+    for (std::size_t at = 0; at < chosen.size(); ++at) {
+        QVERIFY(app::RegionBox::select(dialog->regionBoxes[at], chosen[at]));
+    }
+    dialog->accept();
+    QTRY_COMPARE(f.messages.shown.value(0),
+                 QStringLiteral("plain: Psiphon Configuration Setting Saved Successfully!"));
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(regionIn(n), chosen[static_cast<std::size_t>(n - 1)]);
+    }
+    QCOMPARE(w.wrkSvr->currentData().toString(), QStringLiteral("NL"));
+
+    // Unticked, OK writes the page's region into all four again, as before.
+    w.engine().settings().eachOwnRegion = false;
+    w.Button1Click();
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(regionIn(n), QStringLiteral("NL"));
+    }
 }
 
 void MainWindowTest::firstStartShowsReadMeOnce() {

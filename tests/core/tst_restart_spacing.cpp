@@ -16,7 +16,8 @@ class RestartSpacingTest : public QObject {
 void RestartSpacingTest::spacesRestartsAfterQuickEnds_data() {
     // `runs`: what happened, each event at a second of the clock: "s12" a run started at 12 s,
     // "e14" it ended by itself at 14 s, which is a quick end ("E" for one that is not), "r" Stop
-    // (forget everything). `first`: the kickstart time in seconds. `now`: the second a restart is
+    // (forget everything), "f11" it failed at 11 s while its client still ran (no server in its
+    // region). `first`: the kickstart time in seconds. `now`: the second a restart is
     // asked for.
     QTest::addColumn<QString>("runs");
     QTest::addColumn<int>("first");
@@ -54,6 +55,15 @@ void RestartSpacingTest::spacesRestartsAfterQuickEnds_data() {
     QTest::newRow("Stop forgets every quick end") << "s0 e1 s20 e21 r" << 20 << 22.0 << 0.0 << 0;
     QTest::newRow("after Stop the count starts from one")
         << "s0 e1 s20 e21 r s30 e31" << 20 << 31.0 << 19.0 << 1;
+    // A run that finds no server is told ten seconds after its start; the kickstart watcher
+    // asks for its restart after its kickstart time of trying.
+    QTest::newRow("no server: spaced as a quick end, however late it is told")
+        << "s0 f11" << 20 << 12.0 << 8.0 << 1;
+    QTest::newRow("no server again and again: the spacing doubles, no loop")
+        << "s0 f10 s20 f30 s60 f70" << 20 << 80.0 << 60.0 << 3;
+    QTest::newRow("a failure without a run counts nothing") << "f3" << 20 << 4.0 << 0.0 << 0;
+    QTest::newRow("the client ending after its failure counts once")
+        << "s0 f10 E12" << 20 << 13.0 << 7.0 << 1;
 }
 
 void RestartSpacingTest::spacesRestartsAfterQuickEnds() {
@@ -72,6 +82,8 @@ void RestartSpacingTest::spacesRestartsAfterQuickEnds() {
         }
         if (event.startsWith(u's')) {
             spacing.started();
+        } else if (event.startsWith(u'f')) {
+            spacing.failed();
         } else if (event.startsWith(u'e') || event.startsWith(u'E')) {
             // The end says whether it was quick, as the message about it needs.
             QCOMPARE(spacing.ended(), event.startsWith(u'e'));

@@ -12,6 +12,7 @@ class SimInstancesTest : public QObject {
   private slots:
     void startedClientsReachTheirStatus();
     void clientThatKeepsStoppingIsToldAndRestartedLessOften();
+    void regionWithoutServerIsToldAndItsRestartsSpaced();
 };
 
 void SimInstancesTest::startedClientsReachTheirStatus() {
@@ -101,6 +102,50 @@ void SimInstancesTest::clientThatKeepsStoppingIsToldAndRestartedLessOften() {
     rig.click();
     QVERIFY(!rig.supervisor.runner(3).isRunning());
     QCOMPARE(rig.state.stopMessage(3), QString());
+}
+
+// Instance 2 is asked for Japan, where the simulated network has no server: its client counts
+// no candidate servers and never tries one. Told within 15 s of Start; the kickstart watcher's
+// first restart comes after its 12 s, the next one is held for the spacing of a second run that
+// failed. Meanwhile the regions the clients listed are kept in the settings and offered.
+void SimInstancesTest::regionWithoutServerIsToldAndItsRestartsSpaced() {
+    EngineRig rig;
+    QVERIFY(rig.installSimClient(
+        2, R"({"LocalHttpProxyPort":0,"EmitDiagnosticNotices":true,"EgressRegion":"JP"})",
+        R"({"instance":2,"linePacingMs":5,"regionsWithoutServer":["JP"]})"));
+    rig.settings.kickstart = true;
+    rig.settings.timeout = QStringLiteral("12");
+    QStringList logged;
+    QObject::connect(&rig.state, &core::RuntimeState::logAppended,
+                     [&](const QString& line) { logged << line; });
+    QElapsedTimer clock;
+
+    clock.start();
+    rig.click();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state.noServerRegion(2), QStringLiteral("JP"), 15000);
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(logged.contains(QStringLiteral("P2: no server in Japan right now")));
+    QVERIFY(rig.state.isKickStartShown(2));  // watched, so the kickstart watcher restarts it
+
+    // The list the client printed, without Japan, is kept beside what was kept before.
+    QCOMPARE(rig.settings.regions, QStringLiteral("AT CA DE FR GB NL SG US"));
+
+    const QRegularExpression heldLine(
+        R"(^P2: still no server in Japan; it is tried again in (\d+) s$)");
+    QTRY_VERIFY_WITH_TIMEOUT(logged.indexOf(heldLine) >= 0, 40000);
+    const int held = heldLine.match(logged.at(logged.indexOf(heldLine))).captured(1).toInt();
+    QVERIFY2(held >= 5, qPrintable(logged.join('\n')));
+    QCOMPARE(logged.count(QStringLiteral("P2: no server in Japan right now")), 1);
+
+    rig.click();
+    QCOMPARE(rig.state.noServerRegion(2), QString());
+
+    // Saved and loaded again, the reported regions are offered before the next Start.
+    QVERIFY(!rig.engine.confSaver().failed());
+    rig.settings = core::UserSettings{};
+    rig.engine.confLoader();
+    QCOMPARE(rig.engine.serverRegions(),
+             (QStringList{"", "AT", "CA", "DE", "FR", "GB", "JP", "NL", "SG", "US"}));
 }
 
 QTEST_GUILESS_MAIN(SimInstancesTest)

@@ -8,6 +8,8 @@
 #include "core/InstallationLayout.h"
 
 #include "core/OrvaneError.h"
+#include "core/ServerRegions.h"
+#include "core/UserSettings.h"
 #include "fakes/FakeServices.h"
 #include "fakes/OddFile.h"
 #include "fakes/RecordingMessageSink.h"
@@ -25,7 +27,7 @@ namespace settings {
 char* toString(const PsiphonPageValues& values) {
     return QTest::toString(
         QStringLiteral("{region %1, proxy %2, \"%3\", \"%4\"}")
-            .arg(values.regionIndex)
+            .arg(values.region)
             .arg(values.upstreamProxy ? "on" : "off", values.proxyHost, values.proxyPort));
 }
 }  // namespace settings
@@ -56,9 +58,11 @@ QString forInstance(QString text, int instance) {
         .replace("6161", QString::number(6160 + instance));
 }
 
+// `region`: the place in the built-in list ("Best Performance" first, then CA, DE, GB, JP, NL,
+// SG, US), as the page's drop-down shows it without reported regions.
 PsiphonPageValues page(int region, bool proxy = false, const QString& host = QString(),
                        const QString& port = QString()) {
-    return {region, proxy, host, port};
+    return {core::ServerRegions::offered(QString()).value(region), proxy, host, port};
 }
 
 // An installation in a temporary base folder: four client folders, file 1 as given and
@@ -96,7 +100,7 @@ class Installation {
 // The page and the files as the window has them after creation.
 struct Session {
     explicit Session(const Installation& installation)
-        : files(installation.layout(), sequencing.sequencer) {
+        : files(installation.layout(), sequencing.sequencer, settings) {
         // The notices of "OK" reach the sink once its steps are done, as the window shows them.
         sequencing.errors.shownIn = &sink;
         shown = files.getPpSt(page(0));
@@ -104,6 +108,7 @@ struct Session {
     fakes::RecordingMessageSink sink;
     fakes::Sequencing sequencing;
     fakes::RecordingStepTimer& pause = sequencing.pause;
+    core::UserSettings settings;
     ClientConfigFiles files;
     PsiphonPageValues shown;
 
@@ -115,6 +120,41 @@ struct Session {
         return sequencing.errors.reported.value(0);
     }
 };
+
+// A file 1 of two lines: the compact body with a non-ASCII value, and the closing brace.
+QStringList twoLineFile(const QString& region) {
+    QString body = configJson(region);
+    body.chop(1);
+    return QStringList{body + QStringLiteral(",\"Note\":\"Zürich\""), "}"};
+}
+
+// twoLineFile with `lineBreak` after each line ("\n\r" alternates LF and CR), the last one
+// only with `finalBreak`.
+QString writtenByHand(const QString& region, const QString& lineBreak, bool finalBreak) {
+    QString input;
+    const QStringList inputLines = twoLineFile(region);
+    for (int i = 0; i < inputLines.size(); ++i) {
+        const QString end = lineBreak == "\n\r" ? QString(i % 2 ? "\r" : "\n") : lineBreak;
+        input += inputLines[i] + (i + 1 < inputLines.size() || finalBreak ? end : "");
+    }
+    return input;
+}
+
+// `text` in the encoding of an encodings_data() row, with its byte-order mark.
+QByteArray encoded(const QString& encoding, const QString& text) {
+    if (encoding == "utf8bom")
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (encoding == "utf16le")
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
+    if (encoding == "utf16be")
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(text);
+    if (encoding == "latin1")
+        return text.toLatin1();
+    return text.toUtf8();
+}
+
+// Settings without reported regions.
+const core::UserSettings kSettings;
 
 QByteArray crlf(const QString& text) {
     return (text + "\r\n").toUtf8();
@@ -199,7 +239,7 @@ class ClientConfigFilesTest : public QObject {
         QFETCH(QString, configProxyUrl);
         Installation installation(file1.toUtf8());
         fakes::Sequencing sequencing;
-        ClientConfigFiles files(installation.layout(), sequencing.sequencer);
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer, kSettings);
         QCOMPARE(files.getPpSt(page(regionBefore, false, "typed", "1")), shown);
         QCOMPARE(files.configRegion(), configRegion);
         QCOMPARE(files.configProxyUrl(), configProxyUrl);
@@ -219,7 +259,7 @@ class ClientConfigFilesTest : public QObject {
             QFile::remove(installation.path(1));
         }
         fakes::Sequencing sequencing;
-        ClientConfigFiles files(installation.layout(), sequencing.sequencer);
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer, kSettings);
         QVERIFY_THROWS_EXCEPTION(core::OrvaneError, files.getPpSt(page(0)));
         QCOMPARE(files.file1Present(), !file1.isEmpty());
         // "OK" reads file 1 afresh: it names the file and writes none of the four.
@@ -267,7 +307,7 @@ class ClientConfigFilesTest : public QObject {
             QSKIP("no such file can be made here");
         }
         fakes::Sequencing sequencing;
-        ClientConfigFiles files(installation.layout(), sequencing.sequencer);
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer, kSettings);
         const QString expected = message.arg(QDir::toNativeSeparators(path));
         QCOMPARE(files.Button1Click(page(0)).message(), expected);
         try {
@@ -387,40 +427,67 @@ class ClientConfigFilesTest : public QObject {
         QFETCH(QString, encoding);
         QFETCH(QString, lineBreak);
         QFETCH(bool, finalBreak);
-        // Two members on lines of their own around the compact body; a non-ASCII value.
-        const auto lines = [](const QString& region) {
-            QString body = configJson(region);
-            body.chop(1);
-            return QStringList{body + QStringLiteral(",\"Note\":\"Zürich\""), "}"};
-        };
-        const auto encode = [&](const QString& text) {
-            if (encoding == "utf8bom")
-                return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-            if (encoding == "utf16le")
-                return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
-            if (encoding == "utf16be")
-                return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(text);
-            if (encoding == "latin1")
-                return text.toLatin1();
-            return text.toUtf8();
-        };
-        QString input;
-        const QStringList inputLines = lines("JP");
-        for (int i = 0; i < inputLines.size(); ++i) {
-            // "\n\r" alternates LF and CR as line ends.
-            const QString end = lineBreak == "\n\r" ? QString(i % 2 ? "\r" : "\n") : lineBreak;
-            input += inputLines[i] + (i + 1 < inputLines.size() || finalBreak ? end : "");
-        }
-        Installation installation(encode(input));
+        Installation installation(encoded(encoding, writtenByHand("JP", lineBreak, finalBreak)));
         Session session(installation);
-        QCOMPARE(session.shown.regionIndex, 4);
+        QCOMPARE(session.shown.region, QStringLiteral("JP"));
         QCOMPARE(session.ok(page(7)), QString());
 
-        const QStringList outputLines = lines("US");
+        const QStringList outputLines = twoLineFile("US");
         for (int n = 1; n <= 4; ++n) {
             const QString expected = forInstance(outputLines.join("\r\n") + "\r\n", n);
-            QCOMPARE(installation.read(n), encode(expected));
+            QCOMPARE(installation.read(n), encoded(encoding, expected));
         }
+    }
+
+    // A region the clients reported is offered, so file 1 holding it shows it; one that no
+    // client reported leaves the page's choice as it is.
+    void getPpStOffersReportedRegions_data() {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("reported") << "AT FR"
+                                  << "FR";
+        QTest::newRow("not reported") << "AT"
+                                      << "JP";
+    }
+
+    void getPpStOffersReportedRegions() {
+        QFETCH(QString, reported);
+        QFETCH(QString, shown);
+        Installation installation(crlf(configJson("FR")));
+        fakes::Sequencing sequencing;
+        core::UserSettings settings;
+        settings.regions = reported;
+        ClientConfigFiles files(installation.layout(), sequencing.sequencer, settings);
+        QCOMPARE(files.getPpSt(page(4)).region, shown);
+        QCOMPARE(files.configRegion(), QStringLiteral("FR"));
+    }
+
+    // Each instance its own region: file N is file 1's text with its own ports and region, in
+    // file 1's encoding, byte-order mark and CR LF line ends, as the shared region writes them.
+    void eachOwnRegion_data() { encodings_data(); }
+
+    void eachOwnRegion() {
+        QFETCH(QString, encoding);
+        QFETCH(QString, lineBreak);
+        QFETCH(bool, finalBreak);
+        Installation installation(encoded(encoding, writtenByHand("JP", lineBreak, finalBreak)));
+        Session session(installation);
+        const std::array<QString, 4> regions{"DE", "DE", "NL", ""};
+        PsiphonPageValues values = page(2);
+        values.eachOwnRegion = true;
+        values.ownRegions = regions;
+        QCOMPARE(session.ok(values), QString());
+
+        for (int n = 1; n <= 4; ++n) {
+            const QStringList outputLines = twoLineFile(regions[static_cast<std::size_t>(n - 1)]);
+            const QString expected = forInstance(outputLines.join("\r\n") + "\r\n", n);
+            QCOMPARE(installation.read(n), encoded(encoding, expected));
+            QCOMPARE(session.files.regionIn(n),
+                     std::optional(regions[static_cast<std::size_t>(n - 1)]));
+        }
+        QCOMPARE(session.files.configRegion(), QStringLiteral("DE"));
+        QCOMPARE(session.sink.shown,
+                 QStringList{QStringLiteral("plain: ") + ClientConfigFiles::kSavedMessage});
     }
 
     // The file's own byte-order mark is taken off once; one more at the start of the text is

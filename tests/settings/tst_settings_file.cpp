@@ -65,7 +65,8 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\ncheckurls=" + v.checkUrls.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
            "\nline1use=" + v.line1Use.toUtf8() + "\nline2use=" + v.line2Use.toUtf8() +
-           "\nsitememory=" + number(v.siteMemoryMin) + "\nversion=1\n";
+           "\nsitememory=" + number(v.siteMemoryMin) + "\nownregions=" + flag(v.eachOwnRegion) +
+           "\nregions=" + v.regions.toUtf8() + "\nversion=1\n";
 }
 
 // The file's lines as a POSIX system writes them, whatever the system's line end.
@@ -149,6 +150,8 @@ class SettingsFileTest : public QObject {
         unusual.line1Use = QStringLiteral("site");
         unusual.line2Use = QStringLiteral("a later version's use");
         unusual.siteMemoryMin = 1440;
+        unusual.eachOwnRegion = true;
+        unusual.regions = QStringLiteral("AT FR");
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -204,6 +207,8 @@ class SettingsFileTest : public QObject {
         first.language = "fa";
         first.line1Use = "connection";
         first.siteMemoryMin = 1;
+        first.eachOwnRegion = true;
+        first.regions = "IT";
         QTest::newRow("first") << first;
         SettingsValues second = first;
         second.autoReset = true;
@@ -218,6 +223,8 @@ class SettingsFileTest : public QObject {
         second.checkIdleSec = 10;
         second.line2Use = "site";
         second.siteMemoryMin = 2;
+        second.eachOwnRegion = false;
+        second.regions = "AT BE CH";
         QTest::newRow("second") << second;
     }
 
@@ -250,7 +257,7 @@ class SettingsFileTest : public QObject {
                    "http://cp.cloudflare.com/generate_204 "
                    "http://www.msftconnecttest.com/connecttest.txt\n"
                    "checktimeout=5\ncheckidle=60\nlanguage=\nline1use=one\nline2use=one\n"
-                   "sitememory=30\nversion=1\n\n\n"
+                   "sitememory=30\nownregions=0\nregions=\nversion=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
         QTest::newRow("this version") << current << current;

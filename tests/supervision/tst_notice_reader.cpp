@@ -55,6 +55,13 @@ QStringList recordedLines(const QString& name) {
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QString candidates(int count, const QString& region) {
+    return QStringLiteral(R"({"data":{"count":%1,"initialCount":0,"region":"%2"},)"
+                          R"("noticeType":"CandidateServers","timestamp":"x"})")
+        .arg(count)
+        .arg(region);
+}
+
 const QString kActiveTunnel =
     QStringLiteral(R"({"data":{"protocol":"OSSH"},"noticeType":"ActiveTunnel","showUser":true,)"
                    R"("timestamp":"2019-07-15T08:41:09.000Z"})");
@@ -76,6 +83,11 @@ class NoticeReaderTest : public QObject {
     void readsServerAndTunnel();
     void followsRecordedClients_data();
     void followsRecordedClients();
+    void findsNoServer_data();
+    void findsNoServer();
+    void tellsNoServerOnceAndCountsEachRun();
+    void reportsAvailableRegions_data();
+    void reportsAvailableRegions();
 };
 
 void NoticeReaderTest::readsMembers_data() {
@@ -553,6 +565,135 @@ void NoticeReaderTest::followsRecordedClients() {
     QCOMPARE(seen, statuses);
     QCOMPARE(state.instanceInfo(3), expected);
     QCOMPARE(state.isKickStartShown(3), statuses.last() != InstanceStatus::Connected);
+}
+
+void NoticeReaderTest::findsNoServer_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("recording");  // played first, when given
+    QTest::addColumn<QString>("noServerIn");
+    QTest::addColumn<QStringList>("log");
+
+    const QString attempt = serverNotice("ConnectingServer", R"("JP")", R"("OSSH")");
+    const QStringList told{"P2: no server in Japan right now"};
+    QTest::newRow("none to try in the region, no attempt after")
+        << QStringList{candidates(0, "JP")} << QString() << "JP" << told;
+    QTest::newRow("the last count is the one that counts")
+        << QStringList{candidates(0, "DE"), candidates(0, "JP")} << QString() << "JP" << told;
+    QTest::newRow("an attempt within the wait: servers after all")
+        << QStringList{candidates(0, "JP"), attempt} << QString() << "" << QStringList{};
+    QTest::newRow("a tunnel within the wait")
+        << QStringList{candidates(0, "JP"), kActiveTunnel} << QString() << "" << QStringList{};
+    QTest::newRow("servers to try")
+        << QStringList{candidates(12, "JP")} << QString() << "" << QStringList{};
+    QTest::newRow("a count of servers to try after none")
+        << QStringList{candidates(0, "JP"), candidates(3, "JP")} << QString() << ""
+        << QStringList{};
+    QTest::newRow("no region asked for: a count of 0 proves nothing")
+        << QStringList{candidates(0, "")} << QString() << "" << QStringList{};
+    // The real client prints a count of 0 without a region at a start that connects at once.
+    QTest::newRow("the recorded start to a tunnel") << QStringList{} << "1-start-to-tunnel.jsonl"
+                                                    << "" << QStringList{};
+    QTest::newRow("the recorded client with diagnostics off prints neither notice")
+        << QStringList{} << "emit-diagnostic-false.jsonl"
+        << "" << QStringList{};
+}
+
+void NoticeReaderTest::findsNoServer() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, recording);
+    QFETCH(QString, noServerIn);
+    QFETCH(QStringList, log);
+
+    core::RuntimeState state;
+    state.setRunning(true);
+    QStringList logged;
+    connect(&state, &core::RuntimeState::logAppended, this, [&](const QString& line) {
+        if (line.contains("server in")) {
+            logged << line;
+        }
+    });
+    int failedRuns = 0;
+    NoticeReader reader(state, [&](int instance) {
+        QCOMPARE(instance, 2);
+        ++failedRuns;
+    });
+    QStringList played = recording.isEmpty() ? QStringList{} : recordedLines(recording);
+    played << lines;
+    for (const QString& line : played) {
+        reader.handleLine(2, line, 0);
+    }
+    supervision::NoServerWatch& watch = reader.noServerWatch();
+    QCOMPARE(watch.isWaiting(2), !noServerIn.isEmpty());
+    // The watch's wait is the one for a region with no server: it is told well within 15 s of
+    // the client's start, which prints its count at once.
+    QVERIFY(supervision::NoServerWatch::kWait <= std::chrono::seconds(10));
+    if (watch.isWaiting(2)) {
+        watch.waitOver(2);
+    }
+    QCOMPARE(state.noServerRegion(2), noServerIn);
+    QCOMPARE(logged, log);
+    QCOMPARE(failedRuns, noServerIn.isEmpty() ? 0 : 1);
+    QCOMPARE(state.noServerRegion(1), QString());
+}
+
+void NoticeReaderTest::tellsNoServerOnceAndCountsEachRun() {
+    core::RuntimeState state;
+    state.setRunning(true);
+    QSignalSpy logged(&state, &core::RuntimeState::logAppended);
+    int failedRuns = 0;
+    NoticeReader reader(state, [&](int) { ++failedRuns; });
+    supervision::NoServerWatch& watch = reader.noServerWatch();
+
+    // Three restarts that each find no server: one log line, three failed runs.
+    for (int run = 0; run < 3; ++run) {
+        reader.handleLine(4, candidates(0, "SG"), 0);
+        QVERIFY(watch.isWaiting(4));
+        watch.waitOver(4);
+    }
+    QCOMPARE(failedRuns, 3);
+    QCOMPARE(logged.size(), 1);
+    QCOMPARE(logged.at(0).at(0).toString(), QStringLiteral("P4: no server in Singapore right now"));
+    QCOMPARE(state.noServerRegion(4), QStringLiteral("SG"));
+
+    // The next run finds a server: it is forgotten.
+    reader.handleLine(4, candidates(0, "SG"), 0);
+    reader.handleLine(4, serverNotice("ConnectingServer", R"("SG")", R"("OSSH")"), 0);
+    QVERIFY(!watch.isWaiting(4));
+    QCOMPARE(state.noServerRegion(4), QString());
+
+    // Stop ends the wait; a wait that is over while idle tells nothing.
+    reader.handleLine(4, candidates(0, "SG"), 0);
+    state.setRunning(false);
+    QVERIFY(!watch.isWaiting(4));
+    watch.waitOver(4);
+    QCOMPARE(state.noServerRegion(4), QString());
+    QCOMPARE(failedRuns, 3);
+}
+
+void NoticeReaderTest::reportsAvailableRegions_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("the regions as printed")
+        << R"({"data":{"regions":["AT","CA","DE"]},"noticeType":"AvailableEgressRegions"})"
+        << QStringList{"AT", "CA", "DE"};
+    QTest::newRow("an empty list, as a client offline prints it")
+        << R"({"data":{"regions":[]},"noticeType":"AvailableEgressRegions"})" << QStringList{};
+    QTest::newRow("elements that are no text left out")
+        << R"({"data":{"regions":["FR",7,null,"IT"]},"noticeType":"AvailableEgressRegions"})"
+        << QStringList{"FR", "IT"};
+    QTest::newRow("no list") << R"({"data":{"regions":"FR"},"noticeType":"AvailableEgressRegions"})"
+                             << QStringList{};
+}
+
+void NoticeReaderTest::reportsAvailableRegions() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, reported);
+    core::RuntimeState state;
+    QSignalSpy spy(&state, &core::RuntimeState::regionsReported);
+    NoticeReader reader(state);
+    reader.handleLine(1, line, 0);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), reported);
 }
 
 QTEST_GUILESS_MAIN(NoticeReaderTest)

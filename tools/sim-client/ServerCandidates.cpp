@@ -14,19 +14,20 @@ constexpr std::array kFirstOctets{37,  45,  46,  51,  78,  82,  85,  91,  95,  1
                                   134, 138, 139, 142, 143, 146, 149, 157, 159, 162, 165, 167,
                                   176, 178, 185, 188, 193, 194, 195, 207, 209, 212, 213, 217};
 
-const QStringList& regions() {
-    static const QStringList list{QStringLiteral("CA"), QStringLiteral("DE"), QStringLiteral("GB"),
-                                  QStringLiteral("JP"), QStringLiteral("NL"), QStringLiteral("SG"),
-                                  QStringLiteral("US")};
-    return list;
-}
-
 template <typename List>
 const auto& pick(const List& list) {
     return list[QRandomGenerator::global()->bounded(static_cast<int>(list.size()))];
 }
 
 }  // namespace
+
+const QStringList& ServerCandidates::regions() {
+    // The seven every installation offers and a few beyond them, as a real network lists more.
+    static const QStringList list{QStringLiteral("AT"), QStringLiteral("CA"), QStringLiteral("DE"),
+                                  QStringLiteral("FR"), QStringLiteral("GB"), QStringLiteral("JP"),
+                                  QStringLiteral("NL"), QStringLiteral("SG"), QStringLiteral("US")};
+    return list;
+}
 
 ServerCandidates::ServerCandidates(const QString& egressRegion) : egressRegion_(egressRegion) {}
 

@@ -23,6 +23,9 @@ class ServerCandidates {
     // The protocols the client says it will try, for the CandidateServers notice.
     static QStringList protocols();
 
+    // Every region the simulated network has servers in, in code order.
+    static const QStringList& regions();
+
     // A region for the ClientRegion notice.
     QString clientRegion() const;
 

@@ -1,10 +1,12 @@
 #include "SimBehaviour.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sim {
@@ -86,6 +88,23 @@ class MemberReader {
             return;
         }
         target = value.toString();
+    }
+
+    void texts(const char* name, QStringList& target) {
+        const QJsonValue value = take(name);
+        if (value.isUndefined()) {
+            return;
+        }
+        const auto isText = [](const QJsonValue& element) { return element.isString(); };
+        const QJsonArray array = value.toArray();
+        if (!value.isArray() || !std::all_of(array.begin(), array.end(), isText)) {
+            fail(name, QStringLiteral("an array of strings"));
+            return;
+        }
+        target.clear();
+        for (const QJsonValue& element : array) {
+            target << element.toString();
+        }
     }
 
     void generation(const char* name, std::optional<NoticeGeneration>& target) {
@@ -223,6 +242,7 @@ std::optional<SimBehaviour> SimBehaviour::parse(QByteArray bytes, const QString&
     reader.seconds("deadTunnelAfterSeconds", behaviour.deadTunnelAfterSeconds);
     reader.count("upstreamBytesPerSecond", behaviour.upstreamBytesPerSecond, 0, 2'000'000'000);
     reader.count("downstreamBytesPerSecond", behaviour.downstreamBytesPerSecond, 0, 2'000'000'000);
+    reader.texts("regionsWithoutServer", behaviour.regionsWithoutServer);
     reader.rejectLeftovers();
     if (!reader.fault().isEmpty()) {
         error = QStringLiteral("%1: %2").arg(source, reader.fault());

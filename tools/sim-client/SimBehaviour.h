@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -49,6 +50,9 @@ struct SimBehaviour {
     // Reported in TrafficRateLimits for each tunnel (0: no limit); the proxy does not throttle.
     int upstreamBytesPerSecond = 0;
     int downstreamBytesPerSecond = 0;
+    // Region codes without a server: asked for one, the client counts 0 candidate servers and
+    // never tries one; AvailableEgressRegions leaves them out.
+    QStringList regionsWithoutServer;
 
     // Reads path; a file that does not exist gives the defaults. On failure returns nothing and
     // sets error to a message naming the file and the fault (unknown keys are faults too).

@@ -167,21 +167,38 @@ void TunnelSimulation::startUp() {
                         QJsonObject{{QStringLiteral("port"), proxy_.serverPort()}}, Kind::Always);
     });
     enqueue([this] { notices_.info(QStringLiteral("starting establish tunnel workers")); });
+    const bool noServer = !config_.egressRegion.isEmpty() &&
+                          behaviour_.regionsWithoutServer.contains(config_.egressRegion);
+    enqueue([this, noServer] {
+        notices_.notice(QStringLiteral("CandidateServers"),
+                        QJsonObject{{QStringLiteral("count"),
+                                     noServer ? 0 : 40 + QRandomGenerator::global()->bounded(200)},
+                                    {QStringLiteral("protocols"),
+                                     QJsonArray::fromStringList(ServerCandidates::protocols())},
+                                    {QStringLiteral("region"), config_.egressRegion}},
+                        Kind::Diagnostic);
+    });
     enqueue([this] {
+        QStringList offered;
+        for (const QString& region : ServerCandidates::regions()) {
+            if (!behaviour_.regionsWithoutServer.contains(region)) {
+                offered << region;
+            }
+        }
         notices_.notice(
-            QStringLiteral("CandidateServers"),
-            QJsonObject{{QStringLiteral("count"), 40 + QRandomGenerator::global()->bounded(200)},
-                        {QStringLiteral("protocols"),
-                         QJsonArray::fromStringList(ServerCandidates::protocols())},
-                        {QStringLiteral("region"), config_.egressRegion}},
-            Kind::Diagnostic);
+            QStringLiteral("AvailableEgressRegions"),
+            QJsonObject{{QStringLiteral("regions"), QJsonArray::fromStringList(offered)}},
+            Kind::Always);
     });
     if (!behaviour_.nonJsonLine.isEmpty()) {
         enqueue([this] { notices_.raw(behaviour_.nonJsonLine.toUtf8()); });
     }
-    enqueue([this] {
+    enqueue([this, noServer] {
         phase_ = Phase::Connecting;
         attemptsInPhase_ = 0;
+        if (noServer) {
+            return;  // nothing to try: the client waits without a word, as the real one does
+        }
         if (behaviour_.neverConnect || behaviour_.addressesBeforeTunnel > 0) {
             attempt();
             return;
