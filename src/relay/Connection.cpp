@@ -134,6 +134,11 @@ void Connection::readFirstRequest() {
         abort();
         return;
     }
+    if (SocksHandshake::opensHandshake(opening.bytes[0])) {
+        const std::size_t size = std::exchange(opening.size, 0);
+        enterSocks(opening.bytes, size);
+        return;
+    }
     const FirstRequest::Reading reading =
         FirstRequest::read(std::string_view(opening.bytes, opening.size));
     if (reading.status == FirstRequest::Status::Found) {
@@ -245,6 +250,10 @@ void Connection::onConnected(const asio::error_code& ec) {
         if (m_answer != Answer::Settled && ec != asio::error::operation_aborted) {
             settleAnswer(false, &m_health->refused);
         }
+        if (m_socks && m_socks->requested) {
+            refuseSocks(SocksReply::Code::GeneralFailure);
+            return;
+        }
         abort();
         return;
     }
@@ -264,6 +273,15 @@ void Connection::onConnected(const asio::error_code& ec) {
         abort();
         return;
     }
+    if (m_socks) {
+        // The SOCKS request named the target's site; or the wait for it ran out.
+        m_opening.reset();
+        m_socks->targetConnected = true;
+        if (m_socks->requested) {
+            sendSocksConnect();
+        }
+        return;
+    }
     // A client usually speaks first and has spoken by now: read it without waiting.
     if (forwardFirstRequest()) {
         transfer(m_upload);
@@ -281,6 +299,8 @@ bool Connection::forwardFirstRequest() {
     if (opening->size == 0) {
         return true;
     }
+    // Read before the target was chosen, these bytes were no SOCKS handshake.
+    m_sniffing = false;
     count(m_upload, opening->size);
     if (m_answer != Answer::Settled) {
         noteFirstBytes(m_upload, opening->bytes, opening->size);
@@ -313,6 +333,11 @@ void Connection::awaitReady(Socket& socket, asio::socket_base::wait_type type, D
 }
 
 void Connection::transfer(Direction& direction) {
+    if (m_socks) [[unlikely]] {
+        // Only the target's side waits during a SOCKS handshake: its answer to the CONNECT.
+        socksTargetReadable();
+        return;
+    }
     char* const scratch = scratchBuffer();
     for (int block = 0; block < kBlocksPerTurn; ++block) {
         asio::error_code ec;
@@ -338,6 +363,11 @@ void Connection::transfer(Direction& direction) {
             if (&direction == &m_download) {
                 noteTargetEnded();
             }
+            if (m_sniffing && &direction == &m_upload) {
+                // The client left without a byte: nothing is to be answered.
+                abort();
+                return;
+            }
             endSending(direction);
             return;
         }
@@ -347,6 +377,14 @@ void Connection::transfer(Direction& direction) {
             }
             abort();
             return;
+        }
+        if (m_sniffing && &direction == &m_upload) [[unlikely]] {
+            // The client's first bytes: SOCKS, or HTTP as they are.
+            m_sniffing = false;
+            if (SocksHandshake::opensHandshake(scratch[0])) {
+                enterSocks(scratch, received);
+                return;
+            }
         }
         count(direction, received);
         if (m_answer != Answer::Settled) {
