@@ -324,10 +324,12 @@ void Connection::awaitReady(Socket& socket, asio::socket_base::wait_type type, D
                           if (self->m_closed) {
                               return;
                           }
-                          if (ec) {
+                          if (ec && !self->m_socks) {
                               self->abort();
                               return;
                           }
+                          // During a SOCKS handshake the read shows the error, and the
+                          // client is answered.
                           ((*self).*onReady)(direction);
                       });
 }

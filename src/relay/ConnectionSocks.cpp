@@ -175,10 +175,8 @@ void Connection::readSocksAnswer() {
                                 if (self->m_closed || !self->m_socks) {
                                     return;
                                 }
-                                if (error) {
-                                    self->abort();
-                                    return;
-                                }
+                                // A reset shows in the read, which answers the client.
+                                (void)error;
                                 self->readSocksAnswer();
                             });
         return;
