@@ -14,8 +14,12 @@ same path for both) and the medians are shown, per request and per MiB, with the
 uncounted program, to show what a change costs in the same instructions; it also measures short
 connections, one request each, where a per-connection cost shows.
 
+--balance site|connection runs this build's line-relay as a line that serves four instances
+and spreads its connections by site (reading each first request) or connection by connection,
+to show what balancing costs per request, per MiB and per new connection.
+
 usage: bench/counting_cost.py [--build DIR] [--rounds R] [--requests N] [--megabytes M]
-                              [--compare PATH]
+                              [--compare PATH] [--balance site|connection]
 """
 
 import argparse
@@ -56,12 +60,12 @@ def requests_through(port, count):
                 body += connection.recv(65536)
 
 
-def instructions(binary, target_port, work):
+def instructions(binary, target_port, work, extra=()):
     port = free_port()
     process = subprocess.Popen(
         ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", binary, str(port),
-         "127.0.0.1", str(target_port)], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-        text=True)
+         "127.0.0.1", str(target_port), *extra], stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE, text=True)
     wait_for_port(port, timeout=60)
     work(port)
     process.send_signal(signal.SIGINT)
@@ -76,6 +80,8 @@ def main():
     parser.add_argument("--requests", type=int, default=3000)
     parser.add_argument("--megabytes", type=int, default=128)
     parser.add_argument("--compare", help="another line-relay binary, in place of the uncounted one")
+    parser.add_argument("--balance", choices=("site", "connection"),
+                        help="this build's line balances over four instances")
     args = parser.parse_args()
 
     bench_dir = os.path.join(args.build, "bench")
@@ -103,15 +109,17 @@ def main():
         results = {}
         for round_number in range(1, args.rounds + 1):
             for name, binary in (("counted", counted), (other, uncounted)):
-                base = instructions(binary, http_port, idle)
-                per_request = (instructions(binary, http_port, requests) - base) / args.requests
-                per_mib = (instructions(binary, iperf_port, bulk) - base) / args.megabytes
+                extra = ("--balance", args.balance) if args.balance and name == "counted" else ()
+                base = instructions(binary, http_port, idle, extra)
+                per_request = (instructions(binary, http_port, requests, extra) - base) / \
+                    args.requests
+                per_mib = (instructions(binary, iperf_port, bulk, extra) - base) / args.megabytes
                 results.setdefault((name, "request"), []).append(per_request)
                 results.setdefault((name, "MiB"), []).append(per_mib)
                 line = f"round {round_number} {name:10} {per_request:8.0f}/request {per_mib:8.0f}/MiB"
                 if args.compare:
-                    per_connection = (instructions(binary, http_port, short_connections) -
-                                      base) / connections
+                    per_connection = (instructions(binary, http_port, short_connections,
+                                                   extra) - base) / connections
                     results.setdefault((name, "connection"), []).append(per_connection)
                     line += f" {per_connection:8.0f}/connection"
                 print(line, flush=True)

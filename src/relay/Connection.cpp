@@ -9,8 +9,6 @@
 #include "relay/ChildProcesses.h"
 #include "relay/ConnectionSet.h"
 #include "relay/DirectConnect.h"
-#include "relay/FirstRequest.h"
-#include "relay/SiteOfHost.h"
 
 // The benchmark builds the library once more with counting compiled out, to show its cost.
 #ifndef ORVANE_RELAY_COUNTING
@@ -69,106 +67,6 @@ void Connection::start(std::shared_ptr<Connection> connection, Target target) {
                    [connection = std::move(connection), target = std::move(target)]() mutable {
                        connection->connectTo(std::move(target));
                    });
-}
-
-void Connection::startBalanced(std::shared_ptr<Connection> connection,
-                               std::shared_ptr<const TargetSet> targets,
-                               std::chrono::milliseconds firstRequestWait) {
-    connection->m_set->add(*connection);
-    Connection& self = *connection;
-    self.m_opening = std::make_unique<Opening>(self.m_client.get_executor());
-    self.m_opening->targets = std::move(targets);
-    const bool bySite = self.m_opening->targets->spread == Spread::BySite;
-    asio::dispatch(self.m_client.get_executor(),
-                   [connection = std::move(connection), bySite, firstRequestWait] {
-                       if (!bySite) {
-                           connection->choose({});
-                           return;
-                       }
-                       // Read without blocking the loop: the client may not have spoken.
-                       asio::error_code ec;
-                       connection->m_client.non_blocking(true, ec);
-                       if (ec) {
-                           connection->abort();
-                           return;
-                       }
-                       Opening& opening = *connection->m_opening;
-                       opening.wait.expires_after(firstRequestWait);
-                       opening.wait.async_wait([connection](const asio::error_code& ec) {
-                           // Cancelled once the site was read, or the connection closed.
-                           if (!ec && connection->choosing()) {
-                               connection->choose({});
-                           }
-                       });
-                       // The client has often spoken by now: read it without waiting.
-                       connection->readFirstRequest();
-                   });
-}
-
-void Connection::readFirstRequest() {
-    Opening& opening = *m_opening;
-    asio::error_code ec;
-    opening.size += m_client.read_some(
-        asio::buffer(opening.bytes + opening.size, kFirstRequestLimit - opening.size), ec);
-    if (ec == asio::error::would_block) {
-        m_client.async_wait(asio::socket_base::wait_read,
-                            [self = shared_from_this()](const asio::error_code& error) {
-                                if (!self->choosing()) {
-                                    return;
-                                }
-                                if (error) {
-                                    self->abort();
-                                    return;
-                                }
-                                self->readFirstRequest();
-                            });
-        return;
-    }
-    if (ec == asio::error::eof && opening.size > 0) {
-        // The client has ended its sending after a part of a request: it is served with what
-        // it sent, and the upload sees the end again once it reads on.
-        choose({});
-        return;
-    }
-    if (ec) {
-        abort();
-        return;
-    }
-    if (SocksHandshake::opensHandshake(opening.bytes[0])) {
-        const std::size_t size = std::exchange(opening.size, 0);
-        enterSocks(opening.bytes, size);
-        return;
-    }
-    const FirstRequest::Reading reading =
-        FirstRequest::read(std::string_view(opening.bytes, opening.size));
-    if (reading.status == FirstRequest::Status::Found) {
-        choose(siteOfHost(reading.host));
-    } else if (reading.status == FirstRequest::Status::NoHost ||
-               opening.size == kFirstRequestLimit) {
-        choose({});
-    } else {
-        readFirstRequest();
-    }
-}
-
-void Connection::choose(std::string site) {
-    Opening& opening = *m_opening;
-    opening.chosen = true;
-    opening.wait.cancel();
-    const TargetSet& set = *opening.targets;
-    std::vector<int> offered;
-    offered.reserve(set.targets.size());
-    for (const Target& target : set.targets) {
-        offered.push_back(target.instance);
-    }
-    m_ticket = m_chooser->choose(offered, std::move(site));
-    for (const Target& target : set.targets) {
-        if (target.instance == m_ticket.instance) {
-            connectTo(target);
-            return;
-        }
-    }
-    abort();
 }
 
 void Connection::connectTo(Target target) {
@@ -289,24 +187,6 @@ void Connection::onConnected(const asio::error_code& ec) {
     if (!m_closed) {
         awaitReadable(m_download);
     }
-}
-
-bool Connection::forwardFirstRequest() {
-    if (!m_opening) {
-        return true;
-    }
-    const std::unique_ptr<Opening> opening = std::move(m_opening);
-    if (opening->size == 0) {
-        return true;
-    }
-    // Read before the target was chosen, these bytes were no SOCKS handshake.
-    m_sniffing = false;
-    count(m_upload, opening->size);
-    if (m_answer != Answer::Settled) {
-        noteFirstBytes(m_upload, opening->bytes, opening->size);
-    }
-    // What the target does not take at once is kept by `forward` until it can.
-    return forward(m_upload, opening->bytes, opening->size);
 }
 
 void Connection::awaitReadable(Direction& direction) {

@@ -99,9 +99,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // Reads what the client has sent of its first request; chooses the target once the site
     // is known, cannot be known, or the wait is over.
     void readFirstRequest();
-    // Chooses the target among m_targets for `site` (empty: by open connections) and
-    // connects to it.
+    // Ends the first request's reading and chooses the target for `site`.
     void choose(std::string site);
+    // Chooses one of `set` for `site` (empty: by open connections alone) and connects to it.
+    void chooseAmong(const TargetSet& set, std::string site);
     // Forwards the bytes read before the target was chosen; false when the upload must wait.
     bool forwardFirstRequest();
     // Whether the connection is open and still to choose its target.
