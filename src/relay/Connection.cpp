@@ -148,6 +148,10 @@ void Connection::onConnected(const asio::error_code& ec) {
         if (m_answer != Answer::Settled && ec != asio::error::operation_aborted) {
             settleAnswer(false, &m_health->refused);
         }
+        if (m_socks && m_socks->requested) {
+            refuseSocks(SocksReply::Code::GeneralFailure);
+            return;
+        }
         abort();
         return;
     }
@@ -165,6 +169,15 @@ void Connection::onConnected(const asio::error_code& ec) {
     }
     if (optionError) {
         abort();
+        return;
+    }
+    if (m_socks) {
+        // The SOCKS request named the target's site; or the wait for it ran out.
+        m_opening.reset();
+        m_socks->targetConnected = true;
+        if (m_socks->requested) {
+            sendSocksConnect();
+        }
         return;
     }
     // A client usually speaks first and has spoken by now: read it without waiting.
@@ -191,15 +204,22 @@ void Connection::awaitReady(Socket& socket, asio::socket_base::wait_type type, D
                           if (self->m_closed) {
                               return;
                           }
-                          if (ec) {
+                          if (ec && !self->m_socks) {
                               self->abort();
                               return;
                           }
+                          // During a SOCKS handshake the read shows the error, and the
+                          // client is answered.
                           ((*self).*onReady)(direction);
                       });
 }
 
 void Connection::transfer(Direction& direction) {
+    if (m_socks) [[unlikely]] {
+        // Only the target's side waits during a SOCKS handshake: its answer to the CONNECT.
+        socksTargetReadable();
+        return;
+    }
     char* const scratch = scratchBuffer();
     for (int block = 0; block < kBlocksPerTurn; ++block) {
         asio::error_code ec;
@@ -225,6 +245,11 @@ void Connection::transfer(Direction& direction) {
             if (&direction == &m_download) {
                 noteTargetEnded();
             }
+            if (m_sniffing && &direction == &m_upload) {
+                // The client left without a byte: nothing is to be answered.
+                abort();
+                return;
+            }
             endSending(direction);
             return;
         }
@@ -234,6 +259,14 @@ void Connection::transfer(Direction& direction) {
             }
             abort();
             return;
+        }
+        if (m_sniffing && &direction == &m_upload) [[unlikely]] {
+            // The client's first bytes: SOCKS, or HTTP as they are.
+            m_sniffing = false;
+            if (SocksHandshake::opensHandshake(scratch[0])) {
+                enterSocks(scratch, received);
+                return;
+            }
         }
         count(direction, received);
         if (m_answer != Answer::Settled) {

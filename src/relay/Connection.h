@@ -11,6 +11,8 @@
 
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
+#include "relay/SocksHandshake.h"
+#include "relay/SocksReply.h"
 #include "relay/Target.h"
 #include "relay/TargetSet.h"
 #include "relay/ZeroCopyPipe.h"
@@ -39,6 +41,12 @@ struct Traffic {
 // request (up to kFirstRequestLimit bytes, for at most the line's wait) to learn its site,
 // then chooses its target, connects and forwards those bytes unchanged before anything else.
 // From then on its path is the same as on any other line.
+//
+// A client whose first byte is 4 or 5 speaks SOCKS: the connection answers its handshake
+// itself, asks the target (an HTTP proxy) for `CONNECT host:port` with the host as the client
+// named it, tells the client how that went and then relays as for any other client. On a line
+// that keeps each website on one instance, the target is chosen once the SOCKS request names
+// its host. Any other first byte is HTTP, forwarded unchanged.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
     using Socket = asio::basic_stream_socket<asio::ip::tcp, IoPool::Executor>;
@@ -99,6 +107,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool forwardFirstRequest();
     // Whether the connection is open and still to choose its target.
     bool choosing() const { return !m_closed && m_opening && !m_opening->chosen; }
+
+    // The SOCKS side (ConnectionSocks.cpp). Takes the client's first bytes, which open a
+    // SOCKS handshake, and answers them.
+    void enterSocks(const char* data, std::size_t size);
+    void readSocks();
+    // Answers what the client's bytes so far ask for, and goes on with the next step.
+    void advanceSocks();
+    // Writes a reply to the client, counted as its download; false (and closed) when the
+    // client cannot take it whole.
+    bool answerSocksClient(const std::string& reply);
+    // Answers the request with a failure and closes.
+    void refuseSocks(SocksReply::Code code);
+    void sendSocksConnect();
+    // The target's side became readable while the handshake runs: its answer once asked; a
+    // target that speaks before it is asked is no HTTP proxy.
+    void socksTargetReadable();
+    void readSocksAnswer();
+    // The target has answered the CONNECT with `head`: the client is told, and the relay
+    // starts with the bytes each side sent beyond its handshake.
+    void finishSocks(std::size_t headEnd);
     void onConnected(const asio::error_code& ec);
     void awaitReadable(Direction& direction);
     void awaitWritable(Direction& direction);
@@ -153,6 +181,23 @@ class Connection : public std::enable_shared_from_this<Connection> {
         char bytes[kFirstRequestLimit];
     };
     std::unique_ptr<Opening> m_opening;
+
+    // The client's first bytes are still to show whether it speaks HTTP or SOCKS.
+    bool m_sniffing = true;
+    // Only while a SOCKS client's handshake and the target's answer to its CONNECT run.
+    struct Socks {
+        // What the client sent, from its first byte (with any bytes after its request).
+        std::string fromClient;
+        // The target's answer to the CONNECT so far.
+        std::string fromTarget;
+        SocksHandshake::Reading request;
+        bool greetingAnswered = false;
+        bool credentialsAnswered = false;
+        bool requested = false;
+        bool targetConnected = false;
+        bool connectSent = false;
+    };
+    std::unique_ptr<Socks> m_socks;
 };
 
 }  // namespace relay

@@ -81,6 +81,11 @@ void Connection::readFirstRequest() {
         abort();
         return;
     }
+    if (SocksHandshake::opensHandshake(opening.bytes[0])) {
+        const std::size_t size = std::exchange(opening.size, 0);
+        enterSocks(opening.bytes, size);
+        return;
+    }
     const FirstRequest::Reading reading =
         FirstRequest::read(std::string_view(opening.bytes, opening.size));
     if (reading.status == FirstRequest::Status::Found) {
@@ -129,6 +134,8 @@ bool Connection::forwardFirstRequest() {
     if (opening->size == 0) {
         return true;
     }
+    // Read before the target was chosen, these bytes were no SOCKS handshake.
+    m_sniffing = false;
     count(m_upload, opening->size);
     if (m_answer != Answer::Settled) {
         noteFirstBytes(m_upload, opening->bytes, opening->size);

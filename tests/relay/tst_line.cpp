@@ -436,9 +436,11 @@ void concurrentConnections() {
     std::vector<std::unique_ptr<Client>> clients;
     int finished = 0;
     for (int i = 0; i < kConnections; ++i) {
+        std::vector<char> data = randomBytes(kSize, static_cast<std::uint32_t>(100 + i));
+        // A first byte of 4 or 5 opens a SOCKS handshake; these clients send plain bytes.
+        data.front() = 'x';
         auto client = std::make_unique<Client>(
-            Client{fixture.connect(), randomBytes(kSize, static_cast<std::uint32_t>(100 + i)),
-                   std::vector<char>(kSize)});
+            Client{fixture.connect(), std::move(data), std::vector<char>(kSize)});
         asio::async_write(client->socket, asio::buffer(client->sent),
                           [](const asio::error_code& ec, std::size_t) { RELAY_CHECK(!ec); });
         asio::async_read(client->socket, asio::buffer(client->received),
