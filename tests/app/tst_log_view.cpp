@@ -1,5 +1,7 @@
+#include <QAction>
 #include <QApplication>
-#include <QTextBlock>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "app/LogView.h"
@@ -9,34 +11,89 @@ class LogViewTest : public QObject {
   private slots:
     void showsAFloodInOneBatchKeepingTheNewestLines();
     void clearingDropsQueuedLines();
+    void followsTheEndOnlyWhileShowingIt();
+    void copiesTheSelectedLinesInOrder_data();
+    void copiesTheSelectedLinesInOrder();
+    void reachesTheEndOfALongLine();
+    void rightToLeftPutsTheLinesOnTheRight();
 };
+
+namespace {
+
+QString numbered(int i) {
+    return QStringLiteral("P1: line %1").arg(i);
+}
+
+void fill(LogView& view, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        view.appendLine(numbered(i));
+    }
+    view.flush();
+}
+
+// The row at the top of the view.
+int topRow(const LogView& view) {
+    return view.indexAt(QPoint(2, 2)).row();
+}
+
+// Whether the row `row` lies wholly in view.
+bool showsRow(const LogView& view, int row) {
+    return view.viewport()->rect().contains(view.visualRect(view.model()->index(row, 0)));
+}
+
+// The columns of `image` in which some pixel differs from the colour at its top left.
+QPair<int, int> inkColumns(const QImage& image) {
+    const QRgb background = image.pixel(0, 0);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
 
 void LogViewTest::showsAFloodInOneBatchKeepingTheNewestLines() {
     LogView view;
     const int lines = 20000;
     for (int i = 0; i < lines; ++i) {
-        view.appendLine(QStringLiteral("P1: line %1").arg(i));
+        view.appendLine(numbered(i));
     }
-    // Nothing is laid out per line; the batch waits for the flush, and holds no more lines
+    // Nothing is shown line by line; the batch waits for the flush, and holds no more lines
     // than the log can show.
     QCOMPARE(view.queuedLineCount(), LogView::kMaxLines);
-    QCOMPARE(view.document()->toPlainText(), QString());
+    QCOMPARE(view.lineCount(), 0);
 
     view.flush();
     QVERIFY(!view.hasQueuedLines());
-    QCOMPARE(view.document()->blockCount(), LogView::kMaxLines);
-    QCOMPARE(view.document()->firstBlock().text(),
-             QStringLiteral("P1: line %1").arg(lines - LogView::kMaxLines));
-    QCOMPARE(view.document()->lastBlock().text(), QStringLiteral("P1: line 19999"));
+    QCOMPARE(view.lineCount(), LogView::kMaxLines);
+    QCOMPARE(view.model()->rowCount(), LogView::kMaxLines);
+    QCOMPARE(view.line(0), numbered(lines - LogView::kMaxLines));
+    QCOMPARE(view.line(LogView::kMaxLines - 1), QStringLiteral("P1: line 19999"));
 
     // A later batch continues the same list, dropping as many of the oldest.
     view.appendLine(QStringLiteral("P2: "));
     view.appendLine(QStringLiteral("P2: again"));
     view.flush();
-    QCOMPARE(view.document()->blockCount(), LogView::kMaxLines);
-    QCOMPARE(view.document()->firstBlock().text(),
-             QStringLiteral("P1: line %1").arg(lines - LogView::kMaxLines + 2));
-    QCOMPARE(view.document()->lastBlock().text(), QStringLiteral("P2: again"));
+    QCOMPARE(view.lineCount(), LogView::kMaxLines);
+    QCOMPARE(view.line(0), numbered(lines - LogView::kMaxLines + 2));
+    QCOMPARE(view.line(LogView::kMaxLines - 2), QStringLiteral("P2: "));
+    QCOMPARE(view.model()->index(LogView::kMaxLines - 1, 0).data().toString(),
+             QStringLiteral("P2: again"));
+
+    // Many more turns of the ring keep the order, oldest first.
+    fill(view, lines, lines + 3 * LogView::kMaxLines + 7);
+    const int last = lines + 3 * LogView::kMaxLines + 6;
+    for (int row = 0; row < LogView::kMaxLines; row += 997) {
+        QCOMPARE(view.line(row), numbered(last - LogView::kMaxLines + 1 + row));
+    }
+    QCOMPARE(view.line(LogView::kMaxLines - 1), numbered(last));
 }
 
 void LogViewTest::clearingDropsQueuedLines() {
@@ -47,7 +104,139 @@ void LogViewTest::clearingDropsQueuedLines() {
     view.clearLines();
     QVERIFY(!view.hasQueuedLines());
     view.flush();
-    QCOMPARE(view.document()->toPlainText(), QString());
+    QCOMPARE(view.lineCount(), 0);
+    QCOMPARE(view.toPlainText(), QString());
+
+    // The log goes on after it was emptied.
+    fill(view, 0, 3);
+    QCOMPARE(view.toPlainText(), numbered(0) + u'\n' + numbered(1) + u'\n' + numbered(2));
+}
+
+void LogViewTest::followsTheEndOnlyWhileShowingIt() {
+    LogView view;
+    view.resize(320, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    fill(view, 0, 100);
+    QScrollBar* bar = view.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(showsRow(view, 99));
+
+    fill(view, 100, 120);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(showsRow(view, 119));
+
+    // Scrolled up, the same lines stay in view: as the log grows, and as its oldest lines
+    // are dropped beneath the ones on screen.
+    bar->setValue(40);
+    QCOMPARE(view.line(topRow(view)), numbered(40));
+    fill(view, 120, LogView::kMaxLines);
+    QCOMPARE(view.line(topRow(view)), numbered(40));
+    fill(view, LogView::kMaxLines, LogView::kMaxLines + 30);
+    QCOMPARE(view.line(0), numbered(30));
+    QCOMPARE(view.line(topRow(view)), numbered(40));
+    QVERIFY(!showsRow(view, LogView::kMaxLines - 1));
+
+    // Back at the end, it follows again.
+    bar->setValue(bar->maximum());
+    fill(view, LogView::kMaxLines + 30, LogView::kMaxLines + 40);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(showsRow(view, LogView::kMaxLines - 1));
+}
+
+void LogViewTest::copiesTheSelectedLinesInOrder_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+C") << "keys";
+    QTest::newRow("context menu") << "menu";
+}
+
+void LogViewTest::copiesTheSelectedLinesInOrder() {
+    QFETCH(QString, how);
+    LogView view;
+    view.resize(320, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    view.setFocus();
+    fill(view, 0, 10);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const auto copy = [&] {
+        if (how == QLatin1String("keys")) {
+            QTest::keySequence(&view, QKeySequence::Copy);
+        } else {
+            QVERIFY(view.actions().contains(view.copyAction()));
+            QCOMPARE(view.contextMenuPolicy(), Qt::ActionsContextMenu);
+            view.copyAction()->trigger();
+        }
+    };
+
+    // Nothing selected: the menu's Copy is off, and the clipboard keeps what it had.
+    QVERIFY(!view.copyAction()->isEnabled());
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Lines picked out of order (Ctrl+click) are copied in the log's order, one a line.
+    auto* selection = view.selectionModel();
+    selection->select(view.model()->index(7, 0), QItemSelectionModel::Select);
+    selection->select(view.model()->index(2, 0), QItemSelectionModel::Select);
+    selection->select(view.model()->index(3, 0), QItemSelectionModel::Select);
+    QVERIFY(view.copyAction()->isEnabled());
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             numbered(2) + u'\n' + numbered(3) + u'\n' + numbered(7));
+
+    // Select All takes every line.
+    if (how == QLatin1String("keys")) {
+        QTest::keySequence(&view, QKeySequence::SelectAll);
+    } else {
+        QVERIFY(view.actions().contains(view.selectAllAction()));
+        view.selectAllAction()->trigger();
+    }
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), view.toPlainText());
+    QCOMPARE(view.toPlainText().count(u'\n'), 9);
+}
+
+void LogViewTest::reachesTheEndOfALongLine() {
+    // A line wider than the view can be scrolled to its end; lines are never cut short.
+    LogView view;
+    view.resize(320, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    fill(view, 0, 3);
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    const QString longLine = QStringLiteral("P1: the client stopped: ") + QString(120, u'x');
+    view.appendLine(longLine);
+    fill(view, 3, 5);  // the long line is neither the first nor the last
+    const int width = view.fontMetrics().horizontalAdvance(longLine);
+    QVERIFY2(view.horizontalScrollBar()->maximum() >= width - view.viewport()->width(),
+             qPrintable(QStringLiteral("%1 for a line of %2 pixels in %3")
+                            .arg(view.horizontalScrollBar()->maximum())
+                            .arg(width)
+                            .arg(view.viewport()->width())));
+    QCOMPARE(view.model()->index(3, 0).data(Qt::ToolTipRole).toString(), longLine);
+
+    // Emptied, the log forgets how wide its lines were.
+    view.clearLines();
+    fill(view, 0, 3);
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+}
+
+void LogViewTest::rightToLeftPutsTheLinesOnTheRight() {
+    LogView view;
+    view.resize(320, 200);
+    view.setLayoutDirection(Qt::RightToLeft);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    fill(view, 0, 3);
+    const QPair<int, int> ink = inkColumns(view.viewport()->grab().toImage());
+    const int width = view.viewport()->width();
+    QVERIFY2(ink.first > width / 2 && ink.second < width,
+             qPrintable(QStringLiteral("text from column %1 to %2 of %3")
+                            .arg(ink.first)
+                            .arg(ink.second)
+                            .arg(width)));
 }
 
 QTEST_MAIN(LogViewTest)

@@ -144,7 +144,7 @@ void MainWindowTest::controlTable_data() {
     row("host", "QLineEdit", {96, 24, 209, 24}, "");
     row("uname", "QLineEdit", {96, 54, 209, 24}, "");
     row("pass", "QLineEdit", {96, 84, 209, 24}, "");
-    row("klog", "QPlainTextEdit", {8, 3, 310, 204}, "");
+    row("klog", "LogView", {8, 3, 310, 204}, "");
     row("Label5", "QLabel", {3, 0, 315, 21}, "Orvane XE Beyond Limits");
     row("Label13", "QLabel", {3, 158, 318, 16}, "Orvane Official Website");
     row("Button2", "QPushButton", {3, 180, 152, 25}, "Read Me");
@@ -167,8 +167,8 @@ static QString captionOf(QWidget* widget) {
     if (auto* g = qobject_cast<QGroupBox*>(widget)) {
         return g->title();
     }
-    if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
-        return p->toPlainText();
+    if (auto* log = qobject_cast<LogView*>(widget)) {
+        return log->toPlainText();
     }
     return QString();
 }
@@ -252,7 +252,7 @@ void MainWindowTest::lists() {
         QVERIFY(!box->isEditable());
     }
     QCOMPARE(f.window->pass->echoMode(), QLineEdit::Password);
-    QVERIFY(f.window->klog->isReadOnly());
+    QCOMPARE(f.window->klog->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void MainWindowTest::enDis_data() {
