@@ -10,38 +10,40 @@
 
 namespace {
 
-// Every row has the sample row's size (the view's uniform item sizes), made as wide as the
-// widest line shown so that the horizontal scroll bar reaches the end of every line.
-class WidestLineDelegate : public QStyledItemDelegate {
+// Each line is drawn in its own direction from its own start, as a text document's paragraphs
+// are: a client's Latin notice reads left to right from the left edge in a right-to-left window
+// too, a translated line right to left from the right edge, and neither has its closing
+// punctuation moved to the wrong end. A line wider than the view ends in an ellipsis; its
+// tooltip and a copy give it whole. Every row is one line high and as wide as the view (the
+// view's uniform item sizes take the size of one sample row), so there is no sideways scrolling.
+class OwnDirectionDelegate : public QStyledItemDelegate {
   public:
-    WidestLineDelegate(const int& widest, QObject* parent)
-        : QStyledItemDelegate(parent), m_widest(widest) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        // What the style adds around the sample's text, added around the widest line too.
-        const int frame =
-            size.width() - option.fontMetrics.horizontalAdvance(index.data().toString());
-        size.setWidth(std::max(size.width(), m_widest + frame));
-        return size;
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
     }
 
-  private:
-    const int& m_widest;
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // the line's own start
+    }
 };
 
 }  // namespace
 
 LogView::LogView(QWidget* parent) : QListView(parent) {
     setModel(&m_lines);
-    setItemDelegate(new WidestLineDelegate(m_widest, this));
+    setItemDelegate(new OwnDirectionDelegate(this));
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
     setVerticalScrollMode(ScrollPerItem);
-    setHorizontalScrollMode(ScrollPerPixel);
-    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setWordWrap(false);
 
     m_copy = new QAction(tr("&Copy"), this);
@@ -79,7 +81,6 @@ void LogView::clearLines() {
     m_queued.clear();
     m_flushTimer.stop();
     m_lines.clear();
-    m_widest = 0;
 }
 
 void LogView::flush() {
@@ -90,7 +91,6 @@ void LogView::flush() {
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     const int top = bar->value();  // the first row in view: the bar counts rows
-    measure(m_queued);
     const int dropped = m_lines.append(m_queued);
     m_queued.clear();
     // The rows are laid out now rather than at the next event, so that the bar's range
@@ -136,19 +136,4 @@ void LogView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
-}
-
-void LogView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        m_widest = 0;
-        measure(toPlainText().split(QLatin1Char('\n')));
-    }
-    QListView::changeEvent(event);
-}
-
-void LogView::measure(const QStringList& lines) {
-    const QFontMetrics metrics = fontMetrics();
-    for (const QString& text : lines) {
-        m_widest = std::max(m_widest, metrics.horizontalAdvance(text));
-    }
 }

@@ -17,7 +17,9 @@ class QAction;
 // A list view over the kept lines, one row each and all of one height: only the rows on screen
 // are laid out as text, when painted, and no layout is kept per line, so the log's memory is
 // that of its 5,000 strings whatever has passed through it. Rows are selected whole (click,
-// Shift and Ctrl, Select All) and copied as lines of text (Ctrl+C, the context menu).
+// Shift and Ctrl, Select All) and copied as lines of text (Ctrl+C, the context menu). Each line
+// reads in its own direction; one too long for the view is shortened with an ellipsis on
+// screen and shown whole in its tooltip.
 class LogView : public QListView {
     Q_OBJECT
   public:
@@ -51,15 +53,11 @@ class LogView : public QListView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
-    void measure(const QStringList& lines);
-
     LogLines m_lines{kMaxLines};
     QStringList m_queued;
     QTimer m_flushTimer;
-    int m_widest = 0;  // the widest line shown since the log was last emptied, in pixels
     QAction* m_copy;
     QAction* m_selectAll;
 };

@@ -14,8 +14,9 @@ class LogViewTest : public QObject {
     void followsTheEndOnlyWhileShowingIt();
     void copiesTheSelectedLinesInOrder_data();
     void copiesTheSelectedLinesInOrder();
-    void reachesTheEndOfALongLine();
-    void rightToLeftPutsTheLinesOnTheRight();
+    void aLongLineIsWholeInItsTooltipAndCopy();
+    void eachLineStartsAtItsOwnSide_data();
+    void eachLineStartsAtItsOwnSide();
 };
 
 namespace {
@@ -198,45 +199,60 @@ void LogViewTest::copiesTheSelectedLinesInOrder() {
     QCOMPARE(view.toPlainText().count(u'\n'), 9);
 }
 
-void LogViewTest::reachesTheEndOfALongLine() {
-    // A line wider than the view can be scrolled to its end; lines are never cut short.
+void LogViewTest::aLongLineIsWholeInItsTooltipAndCopy() {
     LogView view;
     view.resize(320, 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    fill(view, 0, 3);
-    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
     const QString longLine = QStringLiteral("P1: the client stopped: ") + QString(120, u'x');
     view.appendLine(longLine);
-    fill(view, 3, 5);  // the long line is neither the first nor the last
-    const int width = view.fontMetrics().horizontalAdvance(longLine);
-    QVERIFY2(view.horizontalScrollBar()->maximum() >= width - view.viewport()->width(),
-             qPrintable(QStringLiteral("%1 for a line of %2 pixels in %3")
-                            .arg(view.horizontalScrollBar()->maximum())
-                            .arg(width)
-                            .arg(view.viewport()->width())));
-    QCOMPARE(view.model()->index(3, 0).data(Qt::ToolTipRole).toString(), longLine);
-
-    // Emptied, the log forgets how wide its lines were.
-    view.clearLines();
-    fill(view, 0, 3);
+    fill(view, 0, 2);  // the long line is not the sample row (the last) of the uniform sizes
+    // Shortened on screen: the row spans the view, nothing scrolls sideways.
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(view.visualRect(view.model()->index(0, 0)).width(), view.viewport()->width());
+    QCOMPARE(view.model()->index(0, 0).data(Qt::ToolTipRole).toString(), longLine);
+    view.selectionModel()->select(view.model()->index(0, 0), QItemSelectionModel::Select);
+    view.copySelection();
+    QCOMPARE(QGuiApplication::clipboard()->text(), longLine);
 }
 
-void LogViewTest::rightToLeftPutsTheLinesOnTheRight() {
+void LogViewTest::eachLineStartsAtItsOwnSide_data() {
+    QTest::addColumn<Qt::LayoutDirection>("window");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("fromTheRight");
+    const QString latin = QStringLiteral("P1: ConnectingServer 203.0.113.9.");
+    // A line's first strong letter sets its direction: "P1: " and Latin text after it read
+    // left to right whatever follows; one of Orvane's own lines in Persian right to left.
+    const QString persian = QStringLiteral(
+        "\u0627\u062A\u0635\u0627\u0644 \u0628\u0631\u0642\u0631\u0627\u0631 \u0634\u062F.");
+    QTest::newRow("latin, left to right") << Qt::LeftToRight << latin << false;
+    QTest::newRow("latin, right to left") << Qt::RightToLeft << latin << false;
+    QTest::newRow("persian, right to left") << Qt::RightToLeft << persian << true;
+    QTest::newRow("persian, left to right") << Qt::LeftToRight << persian << true;
+    QTest::newRow("tagged persian, right to left")
+        << Qt::RightToLeft << QStringLiteral("P2: ") + persian << false;
+}
+
+void LogViewTest::eachLineStartsAtItsOwnSide() {
+    QFETCH(Qt::LayoutDirection, window);
+    QFETCH(QString, line);
+    QFETCH(bool, fromTheRight);
     LogView view;
     view.resize(320, 200);
-    view.setLayoutDirection(Qt::RightToLeft);
+    view.setLayoutDirection(window);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    fill(view, 0, 3);
+    view.appendLine(line);
+    view.flush();
     const QPair<int, int> ink = inkColumns(view.viewport()->grab().toImage());
     const int width = view.viewport()->width();
-    QVERIFY2(ink.first > width / 2 && ink.second < width,
-             qPrintable(QStringLiteral("text from column %1 to %2 of %3")
-                            .arg(ink.first)
-                            .arg(ink.second)
-                            .arg(width)));
+    const QString where =
+        QStringLiteral("text from column %1 to %2 of %3").arg(ink.first).arg(ink.second).arg(width);
+    if (fromTheRight) {
+        QVERIFY2(ink.first > width / 3 && ink.second > width - 10, qPrintable(where));
+    } else {
+        QVERIFY2(ink.first < 10 && ink.second < 2 * width / 3, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(LogViewTest)
