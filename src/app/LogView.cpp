@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -46,6 +45,8 @@ LogView::LogView(QWidget* parent) : QListView(parent) {
     setTextElideMode(Qt::ElideRight);
     setWordWrap(false);
 
+    // Ctrl+C and Ctrl+A are these actions' shortcuts, taken before the item view's own keys
+    // (whose Copy would take the current row alone); the context menu lists the same two.
     m_copy = new QAction(tr("&Copy"), this);
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetShortcut);
@@ -126,14 +127,4 @@ void LogView::copySelection() {
         return;
     }
     QGuiApplication::clipboard()->setText(selectedText());
-}
-
-void LogView::keyPressEvent(QKeyEvent* event) {
-    // The item view's own Copy takes the current row alone: the log copies every selected one.
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-        event->accept();
-        return;
-    }
-    QListView::keyPressEvent(event);
 }

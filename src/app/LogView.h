@@ -51,9 +51,6 @@ class LogView : public QListView {
     QAction* copyAction() const { return m_copy; }
     QAction* selectAllAction() const { return m_selectAll; }
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     LogLines m_lines{kMaxLines};
     QStringList m_queued;
