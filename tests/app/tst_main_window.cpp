@@ -831,6 +831,11 @@ void MainWindowTest::stateIsMirrored() {
     QCOMPARE(w.lblCon2->text(), QStringLiteral("#2 via P4, U: 0.25MB, D: 4.5MB T: 4.75MB"));
     QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("1.5 GB"));
     QTRY_VERIFY(w.klog->toPlainText().contains(QStringLiteral("P1: starting")));
+    // Stop empties the log, a line still waiting for its batch included.
+    s.appendLog(QStringLiteral("P2: starting"));
+    s.clearLog();
+    QCOMPARE(w.klog->lineCount(), 0);
+    QVERIFY(!w.klog->hasQueuedLines());
     s.setSettingsLocked(true);
     QVERIFY(!w.GroupBox1->isEnabled());
     s.setSettingsLocked(false);
