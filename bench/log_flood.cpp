@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
         "%lld lines delivered in %.2f s (%.0f a second); longest event-loop stall %lld ms; "
         "%d log lines\n",
         static_cast<long long>(delivered), seconds, double(delivered) / seconds,
-        static_cast<long long>(worstGap), log.document()->blockCount());
+        static_cast<long long>(worstGap), log.lineCount());
     std::printf("resident set (MiB) after lines:");
     for (const auto& [lines, mib] : samples) {
         std::printf(" %lld:%.1f", static_cast<long long>(lines), mib);

@@ -1,10 +1,9 @@
 // log-turnover: the O-Log's heap once it is full, line after line. It fills the log's 5,000
 // lines, then goes on appending lines like a client start's (in batches, each flushed as the
-// window's timer would) and prints the heap in use (glibc's count of allocated bytes) against
-// the moment the log was full, every `--report` lines past it. What the document keeps per
-// kept line (the text, and the layout a block gets once a cursor has passed it) grows until
-// every kept line has had its turn, then stays: the figures of a healthy log are flat from
-// the second report on.
+// window's timer would) and prints the heap in use (glibc's count of allocated bytes, mapped blocks
+// included) against the moment the log was full, every `--report` lines past it. The log keeps its
+// lines' text and nothing per line besides, so a healthy log's figures stay within a few kilobytes
+// of zero (the kept lines' lengths vary) however many lines pass.
 //
 //   log-turnover [--lines N] [--batch N] [--report N] [--shown]
 #include <malloc.h>
@@ -16,8 +15,10 @@
 
 namespace {
 
+// Small blocks in use and the large ones glibc maps on their own (a long text's buffer).
 long long heapInUse() {
-    return static_cast<long long>(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 QString clientLine(int i) {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(shown)) {
         log.show();
     }
+    const long long empty = heapInUse();
     int written = 0;
     const auto appendBatch = [&] {
         for (int i = 0; i < perBatch; ++i) {
@@ -62,8 +64,9 @@ int main(int argc, char** argv) {
         appendBatch();
     }
     const long long full = heapInUse();
-    std::printf("log full (%d lines, %s): heap in use %.2f MB\n", LogView::kMaxLines,
-                parser.isSet(shown) ? "shown" : "hidden", double(full) / 1e6);
+    std::printf("log full (%d lines, %s): heap in use %.2f MB, %.2f MB above the empty log\n",
+                LogView::kMaxLines, parser.isSet(shown) ? "shown" : "hidden", double(full) / 1e6,
+                double(full - empty) / 1e6);
     for (int past = 0; past < total;) {
         appendBatch();
         past = written - LogView::kMaxLines;

@@ -210,6 +210,17 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
     </message>
 </context>
 <context>
+    <name>LogView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopyala</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+</context>
+<context>
     <name>TrafficFigures</name>
     <message>
         <source>no limit</source>

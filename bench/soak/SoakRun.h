@@ -30,10 +30,7 @@ struct SoakSettings {
     bool wholeProgram = false;
     QString program;          // the program's executable
     int logFullStarts = 700;  // client starts after which its O-Log is surely full
-    // ... and after which its document has settled: every kept line has had its layout made
-    // (as the trimming's cursor passes it), which takes two more turnovers of the 5,000 lines.
-    int logSettledStarts = 2800;
-    bool offscreen = false;  // Qt's offscreen platform in place of a virtual X display
+    bool offscreen = false;   // Qt's offscreen platform in place of a virtual X display
 };
 
 // How long until the next disturbance: half to one and a half times the average, so that

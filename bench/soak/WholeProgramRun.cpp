@@ -124,9 +124,9 @@ class WholeProgramRun {
     bool m_judging = false;  // from the first answers on both lines on
 
     long long m_peak = 0;         // the highest sample of the whole run
-    long long m_peakLogFull = 0;  // the highest since the log settled
-    long long m_lowLogFull = 0;   // the lowest since the log settled
-    bool m_logFull = false;       // settled, in fact: full and turned over
+    long long m_peakLogFull = 0;  // the highest since the log was full
+    long long m_lowLogFull = 0;   // the lowest since the log was full
+    bool m_logFull = false;
     int m_kills = 0;
     int m_fallbacks = 0;
     std::array<bool, 2> m_stuckReported{};
@@ -357,8 +357,7 @@ bool WholeProgramRun::stopProgram() {
 int WholeProgramRun::run() {
     const int warmup = warmupSeconds(m_settings);
     say(QStringLiteral("soak of the whole program (%1): %2 s, the log full after %3 s and %4 "
-                       "client starts, settled after %10; limit %5 MiB, kickstart %6 s, a "
-                       "disturbance every %7 s "
+                       "client starts; limit %5 MiB, kickstart %6 s, a disturbance every %7 s "
                        "on average; per line %8 short-request workers and %9 long downloads")
             .arg(m_settings.offscreen ? QStringLiteral("offscreen") : QStringLiteral("Xvfb"))
             .arg(m_settings.durationSec)
@@ -369,8 +368,7 @@ int WholeProgramRun::run() {
                                                    : m_settings.kickstartSec)
             .arg(m_settings.disturbEverySec)
             .arg(m_settings.traffic.shortWorkers)
-            .arg(m_settings.traffic.longWorkers)
-            .arg(m_settings.logSettledStarts));
+            .arg(m_settings.traffic.longWorkers));
     if (!prepare()) {
         say(QStringLiteral("soak: the program and its clients could not be laid out"));
         return 3;
@@ -409,7 +407,6 @@ int WholeProgramRun::run() {
     const Moment end = trafficBegan + std::chrono::seconds(m_settings.durationSec);
     const auto running = [&] { return Clock::now() < end && m_host.state() == QProcess::Running; };
     std::optional<std::size_t> logFull;
-    std::optional<std::size_t> settled;
     Moment nextReading = end;
     while (running()) {
         QTest::qWait(200);
@@ -418,11 +415,8 @@ int WholeProgramRun::run() {
             m_starts.total() >= m_settings.logFullStarts) {
             readings.push_back(quietReading(QStringLiteral("log full")));
             logFull = readings.size() - 1;
-            nextReading = Clock::now() + std::chrono::seconds(m_settings.reportEverySec);
-        } else if (logFull && !settled && m_starts.total() >= m_settings.logSettledStarts) {
-            readings.push_back(quietReading(QStringLiteral("log settled")));
-            settled = readings.size() - 1;
             m_logFull = true;
+            nextReading = Clock::now() + std::chrono::seconds(m_settings.reportEverySec);
         } else if (logFull && now >= nextReading && now + std::chrono::seconds(10) < end) {
             const auto since =
                 std::chrono::duration_cast<std::chrono::seconds>(now - trafficBegan).count();
@@ -444,15 +438,10 @@ int WholeProgramRun::run() {
                   .arg(m_starts.total())
                   .arg(m_settings.logFullStarts));
     }
-    if (logFull && !settled) {
-        fault(QStringLiteral("the log never settled: %1 client starts, %2 wanted")
-                  .arg(m_starts.total())
-                  .arg(m_settings.logSettledStarts));
-    }
-    const Reading* full = settled ? &readings[*settled] : nullptr;
+    const Reading* full = logFull ? &readings[*logFull] : nullptr;
     if (full && readings.back().moment == QLatin1String("end") &&
         readings.back().figures.residentBytes > full->figures.residentBytes + kMemorySlackBytes) {
-        fault(QStringLiteral("resident memory grew from %1 MB with the log settled to %2 MB")
+        fault(QStringLiteral("resident memory grew from %1 MB with the log full to %2 MB")
                   .arg(megabytes(full->figures.residentBytes), 0, 'f', 2)
                   .arg(megabytes(readings.back().figures.residentBytes), 0, 'f', 2));
     }
@@ -479,7 +468,7 @@ int WholeProgramRun::run() {
                 .arg(reading.starts)
                 .arg(reading.figures.describe()));
     }
-    say(QStringLiteral("| resident, sampled every %1 ms | peak %2 MB; with the log settled %3 to "
+    say(QStringLiteral("| resident, sampled every %1 ms | peak %2 MB; with the log full %3 to "
                        "%4 MB |")
             .arg(kSampleEveryMs)
             .arg(megabytes(m_peak), 0, 'f', 2)

@@ -5,8 +5,7 @@
 //        [--kickstart S|off] [--disturb-every T] [--stuck-ms MS] [--short-workers N]
 //        [--short-pause-ms MS] [--long-workers N] [--long-mib N] [--long-rate-mib N]
 //        [--verbose] [--host-prefix CMD]
-//        [--whole-program [--program PATH] [--log-full-starts N] [--log-settled-starts N]
-//         [--offscreen]]
+//        [--whole-program [--program PATH] [--log-full-starts N] [--offscreen]]
 //
 // T is seconds, or a number with s, m or h. It runs in network, process and mount namespaces
 // of its own (unshare), so that the engine's ending of clients by name and the fixed ports
@@ -88,14 +87,11 @@ std::optional<soak::SoakSettings> parseDriver(const QStringList& arguments) {
                                           QStringLiteral("the program, window included"));
     const QCommandLineOption program = option("program", "the program", ORVANE_PROGRAM_PATH);
     const QCommandLineOption logFullStarts = option("log-full-starts", "starts", "700");
-    const QCommandLineOption logSettledStarts = option("log-settled-starts", "starts", "2800");
     const QCommandLineOption offscreen(QStringLiteral("offscreen"),
                                        QStringLiteral("no virtual X display"));
-    parser.addOptions({duration,   warmup,        reportEvery,      limit,
-                       kickstart,  disturbEvery,  stuckMs,          shortWorkers,
-                       shortPause, longWorkers,   longMiB,          longRate,
-                       inside,     verbose,       hostPrefix,       wholeProgram,
-                       program,    logFullStarts, logSettledStarts, offscreen});
+    parser.addOptions({duration, warmup, reportEvery, limit, kickstart, disturbEvery, stuckMs,
+                       shortWorkers, shortPause, longWorkers, longMiB, longRate, inside, verbose,
+                       hostPrefix, wholeProgram, program, logFullStarts, offscreen});
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         return std::nullopt;
     }
@@ -136,7 +132,6 @@ std::optional<soak::SoakSettings> parseDriver(const QStringList& arguments) {
     }
     settings.program = parser.value(program);
     settings.logFullStarts = count(logFullStarts, 0, 1000000);
-    settings.logSettledStarts = count(logSettledStarts, settings.logFullStarts, 1000000);
     settings.offscreen = parser.isSet(offscreen);
     settings.simClient = QStringLiteral(SIM_CLIENT_PATH);
     settings.self = QCoreApplication::applicationFilePath();
@@ -186,7 +181,7 @@ int usage() {
                  "            [--long-mib N] [--long-rate-mib N] [--verbose]\n"
                  "            [--host-prefix CMD]\n"
                  "            [--whole-program [--program PATH] [--log-full-starts N]\n"
-                 "             [--log-settled-starts N] [--offscreen]]\n"
+                 "             [--offscreen]]\n"
                  "T: seconds, or a number with s, m or h; the duration at least 10 s\n");
     return kMisused;
 }

@@ -230,7 +230,6 @@ void MainWindow::buildLogPage() {
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl1->addTab(TabSheet4, tr("O-Log"));
     klog = place(new LogView(TabSheet4), "klog", 8, 3, 310, 204);
-    klog->setReadOnly(true);
     klog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     klog->setFont(pixelFont(QStringLiteral("Consolas"), 11));
 }

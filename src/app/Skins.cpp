@@ -128,14 +128,14 @@ QPushButton {
 QPushButton:hover { background-color: @hover@; border-color: @highlight@; }
 QPushButton:pressed { color: @highlightedText@; background-color: @highlight@; }
 QPushButton:disabled { color: @disabled@; }
-QLineEdit, QPlainTextEdit, QComboBox {
+QLineEdit, LogView, QComboBox {
     color: @text@; background-color: @base@;
     border: 1px solid @border@; border-radius: @radius@px;
     selection-color: @highlightedText@; selection-background-color: @highlight@;
 }
 QLineEdit, QComboBox { padding: 1px 4px; }
 QLineEdit { lineedit-password-character: 42; } /* "*", not the style's bullet */
-QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: @highlight@; }
+QLineEdit:focus, LogView:focus, QComboBox:focus { border-color: @highlight@; }
 QLineEdit:disabled, QComboBox:disabled { color: @disabled@; background-color: @window@; }
 QComboBox QAbstractItemView {
     color: @text@; background-color: @base@; border: 1px solid @border@;

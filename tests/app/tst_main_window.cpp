@@ -149,7 +149,7 @@ void MainWindowTest::controlTable_data() {
     row("host", "QLineEdit", {96, 24, 209, 24}, "");
     row("uname", "QLineEdit", {96, 54, 209, 24}, "");
     row("pass", "QLineEdit", {96, 84, 209, 24}, "");
-    row("klog", "QPlainTextEdit", {8, 3, 310, 204}, "");
+    row("klog", "LogView", {8, 3, 310, 204}, "");
     row("Label5", "QLabel", {3, 0, 315, 21}, "Orvane XE Beyond Limits");
     row("Label13", "QLabel", {3, 158, 318, 16}, "Orvane Official Website");
     row("Button2", "QPushButton", {3, 180, 152, 25}, "Read Me");
@@ -172,8 +172,8 @@ static QString captionOf(QWidget* widget) {
     if (auto* g = qobject_cast<QGroupBox*>(widget)) {
         return g->title();
     }
-    if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
-        return p->toPlainText();
+    if (auto* log = qobject_cast<LogView*>(widget)) {
+        return log->toPlainText();
     }
     return QString();
 }
@@ -257,7 +257,7 @@ void MainWindowTest::lists() {
         QVERIFY(!box->isEditable());
     }
     QCOMPARE(f.window->pass->echoMode(), QLineEdit::Password);
-    QVERIFY(f.window->klog->isReadOnly());
+    QCOMPARE(f.window->klog->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void MainWindowTest::enDis_data() {
@@ -873,6 +873,11 @@ void MainWindowTest::stateIsMirrored() {
     QCOMPARE(w.lblCon2->text(), QStringLiteral("#2 via P4, U: 0.25MB, D: 4.5MB T: 4.75MB"));
     QCOMPARE(w.StatusBar1->panelText(2), QStringLiteral("1.5 GB"));
     QTRY_VERIFY(w.klog->toPlainText().contains(QStringLiteral("P1: starting")));
+    // Stop empties the log, a line still waiting for its batch included.
+    s.appendLog(QStringLiteral("P2: starting"));
+    s.clearLog();
+    QCOMPARE(w.klog->lineCount(), 0);
+    QVERIFY(!w.klog->hasQueuedLines());
     s.setSettingsLocked(true);
     QVERIFY(!w.GroupBox1->isEnabled());
     s.setSettingsLocked(false);

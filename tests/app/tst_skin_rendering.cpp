@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
 
 #include "app/Contrast.h"
+#include "app/LogView.h"
 #include "app/Skins.h"
 #include "app/WindowFixture.h"
 
@@ -47,8 +47,8 @@ QRect textArea(QWidget* window, QWidget* widget) {
     if (qobject_cast<QCheckBox*>(widget)) {
         return area.adjusted(20, 0, 0, 0);
     }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        QWidget* viewport = edit->viewport();
+    if (auto* log = qobject_cast<LogView*>(widget)) {
+        QWidget* viewport = log->viewport();
         return QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size())
             .adjusted(2, 2, -2, -2);
     }
@@ -68,7 +68,7 @@ bool showsText(QWidget* widget) {
     if (auto* box = qobject_cast<QComboBox*>(widget)) {
         return !box->currentText().isEmpty();
     }
-    return qobject_cast<QPlainTextEdit*>(widget) != nullptr;
+    return qobject_cast<LogView*>(widget) != nullptr;
 }
 
 }  // namespace
@@ -80,7 +80,8 @@ void SkinRenderingTest::initTestCase() {
     w.host->setText(QStringLiteral("ssh.example.org"));
     w.uname->setText(QStringLiteral("orvane"));
     w.pass->setText(QStringLiteral("secret"));
-    w.klog->appendPlainText(QStringLiteral("P1 : Connecting to 203.0.113.9"));
+    w.klog->appendLine(QStringLiteral("P1 : Connecting to 203.0.113.9"));
+    w.klog->flush();
     w.StatusBar1->setPanelText(1, QStringLiteral("192.168.1.20"));
     for (QPushButton* button : w.btnKs) {
         button->setVisible(true);
