@@ -146,12 +146,18 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     // Kickstart on: the next killed client is restarted after the limit and connects again;
     // the one that waited is restarted too.
     // It is restarted on the tick after the count passes the limit (limit + 2 ticks of the
-    // one-second timer); its client then starts and connects, which on a loaded machine
-    // takes seconds of its own, as the bounds below allow.
+    // one-second timer, about 4 s); what is checked here is that it is restarted at all, so
+    // the bounds leave a loaded machine (two cores under a whole suite) seconds to spare.
     rig.parts.kickstart().chkKckStClick(true);
+    sinceKill.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(firstInstance)) != 0,
+                             (kLimitSeconds + 2) * 1000 + 10000);
+    qInfo("kickstart ticked on to the waiting instance's client started: %lld ms",
+          sinceKill.elapsed());
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(firstInstance),
-                              core::InstanceStatus::Connected,
-                              (kLimitSeconds + 2) * 1000 + 200 + 5000);
+                              core::InstanceStatus::Connected, 10000);
+    qInfo("kickstart ticked on to the waiting instance connected again: %lld ms",
+          sinceKill.elapsed());
     const QString second = rig.state.lineInstance(1);
     const int secondInstance = core::instanceFromTag(second);
     const qint64 secondClient = clientIn(rig.folder(secondInstance));
