@@ -121,17 +121,23 @@ def main():
                               f"{[c.pid for c in clients]}")
 
             # A Start elsewhere on the machine.
+            ended = []
             for n in range(1, bench.INSTANCES + 1):
-                ended = end_by_image_name(f"orvx{n}.exe")
-                if ended:
-                    faults.append(f"ending orvx{n}.exe by name ended processes {ended}")
-            time.sleep(0.3)
+                ended_now = end_by_image_name(f"orvx{n}.exe")
+                if ended_now:
+                    faults.append(f"ending orvx{n}.exe by name ended processes {ended_now}")
+                ended += ended_now
             for n, client in enumerate(clients, start=1):
+                if client.pid in ended:
+                    client.wait(timeout=10)
                 port = bench.FIRST_INSTANCE_PORT + n
                 if client.poll() is not None:
                     faults.append(f"instance {n}'s client ended ({client.returncode})")
                     continue
-                answer = instance_answer(port)
+                try:
+                    answer = instance_answer(port)
+                except OSError as error:
+                    answer = str(error)
                 if answer != f"instance {n} port {port}":
                     faults.append(f"instance {n}'s proxy answers {answer!r}")
             if bench.clients_changed(running, bench.client_processes(base)):
