@@ -16,7 +16,9 @@ download), as a multiple of R; the median of --runs runs is shown, the runs besi
 
 Runs in network, process and mount namespaces of its own (unshare, loopback up), so that the
 program's end of clients by name and the fixed ports 1997/1998 and 2001..2004 touch nothing
-else on the machine.
+else on the machine. The other way round a namespace shields nothing, so the clients run
+under a name of their own that no Start elsewhere ends (see CLIENT_IMAGE), and a run in which
+a client ended or was restarted stops the benchmark with a message saying so.
 
 --unthrottled measures the simulated client alone instead, without a limit: the same number
 of downloads at once through its own proxy (curl, the origin in a process of its own), in
@@ -35,6 +37,7 @@ import argparse
 import http.server
 import json
 import os
+import shlex
 import shutil
 import socket
 import socketserver
@@ -134,18 +137,65 @@ def answers_check(port):
         return False
 
 
+# The simulated clients' own file name. The program launches orvxN.exe, but a Start anywhere
+# else on the machine ends every process of that name it can see, and a process namespace
+# hides nothing from the namespaces above it: a test run outside these namespaces ended the
+# benchmark's clients mid-run. So orvxN.exe is a script that runs the client under this name,
+# which nothing ends by name; the client's sim.json stays beside it in its folder.
+CLIENT_IMAGE = "bench-client"
+
+
+def install_client(folder, sim_client, launcher_name):
+    """The simulated client in `folder` under CLIENT_IMAGE, and `launcher_name` beside it, a
+    script that runs it with the arguments it was given; returns the launcher's path."""
+    client = os.path.join(folder, CLIENT_IMAGE)
+    shutil.copy2(sim_client, client)
+    launcher = os.path.join(folder, launcher_name)
+    with open(launcher, "w") as script:
+        script.write(f'#!/bin/sh\nexec {shlex.quote(client)} "$@"\n')
+    os.chmod(launcher, 0o755)
+    return launcher
+
+
 def install(base, sim_client, rate):
     for n in range(1, INSTANCES + 1):
         folder = os.path.join(base, "Resources", f"Psiphon{n}")
         os.makedirs(folder)
-        exe = os.path.join(folder, f"orvx{n}.exe")
-        shutil.copy2(sim_client, exe)
+        install_client(folder, sim_client, f"orvx{n}.exe")
         with open(os.path.join(folder, f"psiphon{n}.config"), "w") as config:
             json.dump({"LocalHttpProxyPort": FIRST_INSTANCE_PORT + n,
                        "EmitDiagnosticNotices": True}, config)
         with open(os.path.join(folder, "sim.json"), "w") as sim:
             json.dump({"instance": n, "linePacingMs": 20, "addressesBeforeTunnel": 1,
                        "downstreamBytesPerSecond": rate}, sim)
+
+
+def client_processes(base):
+    """Instance number -> process id of each simulated client of the installation now running
+    (this namespace's /proc: only the benchmark's own processes)."""
+    folders = {os.path.realpath(os.path.join(base, "Resources", f"Psiphon{n}", CLIENT_IMAGE)): n
+               for n in range(1, INSTANCES + 1)}
+    found = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                instance = folders.get(os.path.realpath(f"/proc/{entry}/exe"))
+            except OSError:
+                continue
+            if instance is not None:
+                found[instance] = int(entry)
+    return found
+
+
+def clients_changed(before, now):
+    """What happened to the clients between two readings of client_processes; empty when
+    every one still runs as the same process."""
+    changes = []
+    for n in range(1, INSTANCES + 1):
+        if n in before and now.get(n) != before[n]:
+            changes.append(f"instance {n}'s client (process {before[n]}) "
+                           + (f"was replaced by process {now[n]}" if n in now else "ended"))
+    return "; ".join(changes)
 
 
 class Program:
@@ -159,9 +209,10 @@ class Program:
         shutil.copy2(program, self.copy)
         with open(os.path.join(program_dir, "config.kfg"), "w") as config:
             # Both lines without companion programs, no restart at a traffic limit nor by the
-            # kickstart timer: nothing but the line's choice changes between the modes.
+            # kickstart timer (both boxes unticked; their numbers keep their defaults): nothing
+            # but the line's choice changes between the modes.
             config.write(f"[Orvane]\ntun=3\npressstart=1\ncheckurl={CHECK_URL}\nauto=0\n"
-                         f"limit=\ntos=0\ntimeout=\nline1use={mode}\n")
+                         f"tos=0\nline1use={mode}\n")
         home = os.path.join(work, "home")
         os.makedirs(os.path.join(home, ".config", "OrvaneXE@1"))
         with open(os.path.join(home, ".config", "OrvaneXE@1", "Run"), "w") as seen:
@@ -199,9 +250,19 @@ def wait_until_serving(settle, timeout=60.0):
     time.sleep(settle)
 
 
-def one_run(urls, warmup, size):
+def check_clients(base, clients):
+    """Ends the benchmark when a simulated client ended or was restarted since `clients` was
+    read: the figures of such a run measure the restart, not the line."""
+    changed = clients_changed(clients, client_processes(base))
+    if changed:
+        sys.exit(f"line_throughput: {changed} during the runs: the figures are void (a client "
+                 f"ended by another program on the machine, or restarted by this one)")
+
+
+def one_run(urls, warmup, size, base, clients):
     """The aggregate bytes per second while every download is under way; None when the
-    first one ended before the warm-up did."""
+    first one ended before the warm-up did. `clients` (client_processes of `base` when the
+    runs began) must all still run, as the same processes, at its end."""
     progress = [0] * len(urls)
     finished = threading.Event()
     outcomes = [None] * len(urls)
@@ -225,6 +286,7 @@ def one_run(urls, warmup, size):
         figure = (last_bytes - first_bytes) / (last_time - first_time)
     for thread in threads:
         thread.join()
+    check_clients(base, clients)
     for i, (status, body) in enumerate(outcomes):
         if not status.startswith(("HTTP/1.0 200", "HTTP/1.1 200")) or body != size:
             sys.exit(f"line_throughput: download {i + 1} ({urls[i]}) failed: "
@@ -255,13 +317,14 @@ def unthrottled(args, sim_client):
     clients = []
     for index, (name, path) in enumerate(builds):
         folder = tempfile.mkdtemp(prefix="orvane-sim-")
-        shutil.copy2(path, os.path.join(folder, "orvx1.exe"))
+        client = os.path.join(folder, CLIENT_IMAGE)
+        shutil.copy2(path, client)
         port = FIRST_INSTANCE_PORT + 1 + index
         with open(os.path.join(folder, "c.config"), "w") as config:
             json.dump({"LocalHttpProxyPort": port}, config)
         with open(os.path.join(folder, "sim.json"), "w") as sim:
             json.dump({"addressesBeforeTunnel": 0, "linePacingMs": 1}, sim)
-        process = subprocess.Popen([os.path.join(folder, "orvx1.exe"), "-config", "c.config"],
+        process = subprocess.Popen([client, "-config", "c.config"],
                                    cwd=folder, stderr=subprocess.DEVNULL)
         clients.append((name, port, process, folder))
     for _, port, _, _ in clients:
@@ -349,10 +412,14 @@ def main():
         running = Program(program, work, base, mode)
         try:
             wait_until_serving(args.settle)
+            clients = client_processes(base)
+            if len(clients) != INSTANCES:
+                sys.exit(f"line_throughput: {len(clients)} simulated clients run, not "
+                         f"{INSTANCES}")
             for name, urls in cases:
                 figures = []
                 for _ in range(args.runs):
-                    figure, seconds = one_run(urls, args.warmup, size)
+                    figure, seconds = one_run(urls, args.warmup, size, base, clients)
                     if figure is None:
                         sys.exit(f"line_throughput: a download ended within the warm-up "
                                  f"({seconds:.2f} s): raise --mib-each")
