@@ -1,8 +1,9 @@
 #include "app/Skins.h"
 
+#include "app/IndicatorStyle.h"
+
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QVariant>
 #include <array>
 
@@ -279,10 +280,11 @@ bool Skins::apply(const QString& name) {
         return false;
     }
     const Skin& skin = at(index);
-    // The skins are drawn on Fusion, which follows the palette everywhere. Once a sheet is
-    // set the application's style is its wrapper, so the base style is set only the first time.
+    // The skins are drawn on Fusion, which follows the palette everywhere (with indicator
+    // outlines of its own: see IndicatorStyle). Once a sheet is set the application's style
+    // is its wrapper, so the base style is set only the first time.
     if (current().isEmpty()) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new IndicatorStyle);
     }
     QApplication::setPalette(palette(skin));
     qApp->setStyleSheet(styleSheet(skin));

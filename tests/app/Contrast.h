@@ -58,4 +58,45 @@ inline RenderedText measureText(const QImage& image, const QRect& area) {
     return result;
 }
 
+// What the edge of a control's part (a check box or radio button indicator) looks like
+// against what surrounds it: the commonest colour of the two-pixel ring just outside `area`
+// is the background, the pixel of the two-pixel ring just inside it that stands out most
+// from that is the outline.
+inline RenderedText measureOutline(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    const QRect outside = area.adjusted(-2, -2, 2, 2) & image.rect();
+    for (int y = outside.top(); y <= outside.bottom(); ++y) {
+        for (int x = outside.left(); x <= outside.right(); ++x) {
+            if (!area.contains(x, y)) {
+                ++counts[image.pixel(x, y) | 0xff000000u];
+            }
+        }
+    }
+    RenderedText result;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.background = QColor(it.key());
+        }
+    }
+    result.foreground = result.background;
+    const QRect inside = area.adjusted(2, 2, -2, -2);
+    const QRect ring = area & image.rect();
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            if (inside.contains(x, y)) {
+                continue;
+            }
+            const QColor pixel(image.pixel(x, y) | 0xff000000u);
+            const double c = contrastRatio(pixel, result.background);
+            if (c > result.contrast) {
+                result.contrast = c;
+                result.foreground = pixel;
+            }
+        }
+    }
+    return result;
+}
+
 }  // namespace periphery

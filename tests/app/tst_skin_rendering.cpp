@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -14,6 +17,7 @@
 #include "app/WindowFixture.h"
 
 using app::Skins;
+using periphery::measureOutline;
 using periphery::measureText;
 
 // Renders the whole window in every skin, page by page, and reads the text contrast off the
@@ -27,6 +31,8 @@ class SkinRenderingTest : public QObject {
     void everyPageIsReadable();
     void linkKeepsItsOwnColour_data();
     void linkKeepsItsOwnColour();
+    void indicatorsStandOut_data();
+    void indicatorsStandOut();
 
   private:
     std::unique_ptr<WindowFixture> m_fixture;
@@ -69,6 +75,34 @@ bool showsText(QWidget* widget) {
         return !box->currentText().isEmpty();
     }
     return qobject_cast<LogView*>(widget) != nullptr;
+}
+
+QRect inWindow(QWidget* window, QWidget* widget, const QRect& rect) {
+    return QRect(widget->mapTo(window, rect.topLeft()), rect.size());
+}
+
+QRect checkIndicator(QWidget* window, QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect rect = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    return inWindow(window, button, rect);
+}
+
+QRect comboArrow(QWidget* window, QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = box->currentText();
+    const QRect rect =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    return inWindow(window, box, rect);
+}
+
+QString describe(const QString& what, const periphery::RenderedText& seen) {
+    return QStringLiteral("%1: %2 on %3 is %4 : 1")
+        .arg(what, seen.foreground.name(), seen.background.name())
+        .arg(seen.contrast, 0, 'f', 2);
 }
 
 }  // namespace
@@ -153,6 +187,63 @@ void SkinRenderingTest::linkKeepsItsOwnColour() {
     const QImage shot = w.grab().toImage();
     const auto text = measureText(shot, textArea(&w, w.Label13));
     QCOMPARE(text.foreground, QColor(data.colors.link));
+}
+
+void SkinRenderingTest::indicatorsStandOut_data() {
+    everyPageIsReadable_data();
+}
+
+// An unticked check box is only its outline, and a closed drop-down list is told from a field
+// by its arrow: each must stand out from what it is drawn on by 3 : 1, the figure for
+// controls. The window's own check boxes and drop-down lists on every page are measured, and a
+// radio button on a panel of the window's colour, as a dialog would show one.
+void SkinRenderingTest::indicatorsStandOut() {
+    QFETCH(QString, skin);
+    QVERIFY(Skins::apply(skin));
+    app::MainWindow& w = *m_fixture->window;
+    constexpr double kControlContrast = 3.0;
+    int checkBoxes = 0;
+    int arrows = 0;
+    for (int page = 0; page < w.PageControl1->count(); ++page) {
+        w.PageControl1->setCurrentIndex(page);
+        QList<QPair<QCheckBox*, Qt::CheckState>> ticked;
+        for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
+            if (box->isVisibleTo(&w) && box->isEnabled()) {
+                ticked.append({box, box->checkState()});
+                const QSignalBlocker quiet(box);
+                box->setCheckState(Qt::Unchecked);
+            }
+        }
+        const QImage shot = w.grab().toImage();
+        for (const auto& [box, state] : ticked) {
+            const auto seen = measureOutline(shot, checkIndicator(&w, box));
+            QVERIFY2(seen.contrast >= kControlContrast,
+                     qPrintable(describe(box->objectName() + QStringLiteral(" box"), seen)));
+            ++checkBoxes;
+            const QSignalBlocker quiet(box);
+            box->setCheckState(state);
+        }
+        for (QComboBox* box : w.findChildren<QComboBox*>()) {
+            if (box->isVisibleTo(&w) && box->isEnabled()) {
+                const auto seen = measureText(shot, comboArrow(&w, box));
+                QVERIFY2(seen.contrast >= kControlContrast,
+                         qPrintable(describe(box->objectName() + QStringLiteral(" arrow"), seen)));
+                ++arrows;
+            }
+        }
+    }
+    QVERIFY(checkBoxes >= 4);
+    QVERIFY(arrows >= 3);
+
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* radio = new QRadioButton(QStringLiteral("Radio"), &panel);
+    layout->addWidget(radio);
+    panel.show();
+    const QImage shot = panel.grab().toImage();
+    const auto seen = measureOutline(shot, checkIndicator(&panel, radio));
+    QVERIFY2(seen.contrast >= kControlContrast,
+             qPrintable(describe(QStringLiteral("radio button"), seen)));
 }
 
 QTEST_MAIN(SkinRenderingTest)
