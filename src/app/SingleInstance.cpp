@@ -92,7 +92,18 @@ SingleInstance::SingleInstance(Place place, QObject* parent)
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (!m_holdQuittersUntilExit) {
+        return;
+    }
+    // Left to the system, which closes them as the process ends.
+    for (const QPointer<QLocalSocket>& quitter : std::as_const(m_quitters)) {
+        if (quitter) {
+            quitter->disconnect();
+            quitter->setParent(nullptr);
+        }
+    }
+}
 
 SingleInstance::Claim SingleInstance::claim(const Request& request, const Waits& waits) {
     QDir().mkpath(QFileInfo(m_place.lockPath).absolutePath());
@@ -193,6 +204,7 @@ void SingleInstance::answer() {
             if (wish == wishName(Wish::Quit)) {
                 // The connection stays open until this copy has ended: its sender waits for that.
                 writeLine(*socket, {{kDoneKey, true}});
+                m_quitters.append(socket);
                 emit quitRequested();
             } else if (wish == wishName(Wish::Show) || wish == wishName(Wish::StayHidden)) {
                 writeLine(*socket, {{kDoneKey, true}});

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -76,6 +79,13 @@ class SingleInstance : public QObject {
 
     bool listening() const { return m_server.isListening(); }
 
+    // A quit request's sender waits for its connection to close as the sign that this copy
+    // has ended. Closed with this object, it would close while the rest of the program is
+    // still being taken down (the application object, the display connection), and the sender
+    // would return before the process is gone. Called before the end, the connections of quit
+    // requests outlive this object, and the system closes them as the process ends.
+    void holdQuitRequestsUntilExit() { m_holdQuittersUntilExit = true; }
+
   signals:
     // A later start asked to see the window.
     void showRequested();
@@ -91,6 +101,9 @@ class SingleInstance : public QObject {
     Place m_place;
     QString m_baseDir;
     QLocalServer m_server;
+    // The connections of quit requests: open until this copy has ended.
+    QList<QPointer<QLocalSocket>> m_quitters;
+    bool m_holdQuittersUntilExit = false;
     std::unique_ptr<platform::RunningCopyMark> m_mark;
 };
 

@@ -174,5 +174,8 @@ int main(int argc, char** argv) {
     freeMemoryRelease.start(kReleaseEveryMs);
     QTimer::singleShot(kSettleMs, [] { platform::releaseFreeMemory(); });
     quitOnRequest.quitIfAsked();
+    // A later `--quit` returns once this process is gone, not while it is still being taken
+    // down.
+    single.holdQuitRequestsUntilExit();
     return application.exec();
 }
