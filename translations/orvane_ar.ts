@@ -280,6 +280,52 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>app::DeviceTableModel</name>
+    <message>
+        <source>Blocked</source>
+        <translation>محظور</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>الاتصالات</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>آخر ظهور</translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesDialog</name>
+    <message>
+        <source>Devices</source>
+        <translation>الأجهزة</translation>
+    </message>
+    <message>
+        <source>Each address that used a line since Start: its open connections, its traffic today and when it was last seen.</source>
+        <translation>كل عنوان استخدم خطًا منذ التشغيل: اتصالاته المفتوحة، وحركة مروره اليوم، ومتى ظهر آخر مرة.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>حظر</translation>
+    </message>
+    <message>
+        <source>Closes the connections of the address chosen and refuses it until Stop, or until it is unblocked.</source>
+        <translation>يغلق اتصالات العنوان المختار ويرفضه حتى الإيقاف، أو حتى إلغاء حظره.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>إلغاء الحظر</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -715,6 +761,22 @@ Close Orvane without saving the settings?</source>
         <source>Keep a website on its instance for</source>
         <translation>إبقاء الموقع على نسخته لمدة</translation>
     </message>
+    <message>
+        <source>Tell me when a new device uses a line</source>
+        <translation>أخبرني عندما يستخدم جهاز جديد خطًا</translation>
+    </message>
+    <message>
+        <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
+        <translation>بينما يكون Orvane مخفيًا في منطقة الإشعارات، تخبر رسالة بأول اتصال لكل جهاز آخر منذ التشغيل. ويذكره السجل دائمًا.</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>الأجهزة...</translation>
+    </message>
+    <message>
+        <source>Who uses the lines since Start, and a way to block a device</source>
+        <translation>من يستخدم الخطوط منذ التشغيل، وطريقة لحظر جهاز</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -839,6 +901,14 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Quit</source>
         <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>الأجهزة</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>جهاز على العنوان %1 يستخدم الخط %2</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1104,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Traffic totals: %1 cannot be written (%2).</source>
         <translation>مجاميع حركة البيانات: تعذّرت كتابة %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>جهاز على العنوان %1 يستخدم الخط %2</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,52 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>app::DeviceTableModel</name>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Visto por última vez</translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesDialog</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Each address that used a line since Start: its open connections, its traffic today and when it was last seen.</source>
+        <translation>Cada dirección que usó una línea desde Iniciar: sus conexiones abiertas, su tráfico de hoy y cuándo se vio por última vez.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Closes the connections of the address chosen and refuses it until Stop, or until it is unblocked.</source>
+        <translation>Cierra las conexiones de la dirección elegida y la rechaza hasta Detener, o hasta que se desbloquee.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -707,6 +753,22 @@ Close Orvane without saving the settings?</source>
         <source>Keep a website on its instance for</source>
         <translation>Mantener un sitio web en su instancia durante</translation>
     </message>
+    <message>
+        <source>Tell me when a new device uses a line</source>
+        <translation>Avisarme cuando un dispositivo nuevo use una línea</translation>
+    </message>
+    <message>
+        <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
+        <translation>Mientras Orvane está oculto en el área de notificación, un mensaje avisa de la primera conexión de cada otro dispositivo desde Iniciar. Registro lo indica siempre.</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>Dispositivos...</translation>
+    </message>
+    <message>
+        <source>Who uses the lines since Start, and a way to block a device</source>
+        <translation>Quién usa las líneas desde Iniciar, y una forma de bloquear un dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -831,6 +893,14 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>Un dispositivo en %1 usa la línea %2</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1096,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Traffic totals: %1 cannot be written (%2).</source>
         <translation>Totales de tráfico: no se puede escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>Un dispositivo en %1 usa la línea %2</translation>
     </message>
 </context>
 <context>

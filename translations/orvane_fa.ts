@@ -270,6 +270,52 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>app::DeviceTableModel</name>
+    <message>
+        <source>Blocked</source>
+        <translation>مسدود</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>نشانی</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>اتصال‌ها</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>امروز</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>آخرین بار</translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesDialog</name>
+    <message>
+        <source>Devices</source>
+        <translation>دستگاه‌ها</translation>
+    </message>
+    <message>
+        <source>Each address that used a line since Start: its open connections, its traffic today and when it was last seen.</source>
+        <translation>هر نشانی که از زمان شروع از یک خط استفاده کرده است: اتصال‌های باز آن، ترافیک امروزش و آخرین باری که دیده شد.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>مسدود کن</translation>
+    </message>
+    <message>
+        <source>Closes the connections of the address chosen and refuses it until Stop, or until it is unblocked.</source>
+        <translation>اتصال‌های نشانی برگزیده را می‌بندد و تا توقف، یا تا رفع انسداد، آن را نمی‌پذیرد.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>رفع انسداد</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -705,6 +751,22 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Keep a website on its instance for</source>
         <translation>ماندن وب‌سایت روی نمونهٔ خود</translation>
     </message>
+    <message>
+        <source>Tell me when a new device uses a line</source>
+        <translation>وقتی دستگاه تازه‌ای از یک خط استفاده می‌کند خبرم کن</translation>
+    </message>
+    <message>
+        <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
+        <translation>وقتی Orvane در ناحیهٔ اعلان پنهان است، پیامی از نخستین اتصال هر دستگاه دیگر از زمان شروع خبر می‌دهد. برگهٔ گزارش همیشه آن را می‌گوید.</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>دستگاه‌ها...</translation>
+    </message>
+    <message>
+        <source>Who uses the lines since Start, and a way to block a device</source>
+        <translation>چه کسانی از زمان شروع از خط‌ها استفاده می‌کنند، و راهی برای مسدود کردن یک دستگاه</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -829,6 +891,14 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>Quit</source>
         <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>دستگاه‌ها</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>دستگاهی با نشانی %1 از خط %2 استفاده می‌کند</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1094,10 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>Traffic totals: %1 cannot be written (%2).</source>
         <translation>مجموع ترافیک: %1 نوشته نمی‌شود (%2).</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>دستگاهی با نشانی %1 از خط %2 استفاده می‌کند</translation>
     </message>
 </context>
 <context>

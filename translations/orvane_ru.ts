@@ -274,6 +274,52 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>app::DeviceTableModel</name>
+    <message>
+        <source>Blocked</source>
+        <translation>Заблокирован</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Соединения</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Последний раз</translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesDialog</name>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Each address that used a line since Start: its open connections, its traffic today and when it was last seen.</source>
+        <translation>Каждый адрес, использовавший линию с момента запуска: его открытые соединения, трафик за сегодня и когда он был замечен в последний раз.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message>
+        <source>Closes the connections of the address chosen and refuses it until Stop, or until it is unblocked.</source>
+        <translation>Закрывает соединения выбранного адреса и отклоняет его до остановки или до разблокировки.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Разблокировать</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -709,6 +755,22 @@ Close Orvane without saving the settings?</source>
         <source>Keep a website on its instance for</source>
         <translation>Держать сайт на его экземпляре</translation>
     </message>
+    <message>
+        <source>Tell me when a new device uses a line</source>
+        <translation>Сообщать, когда новое устройство использует линию</translation>
+    </message>
+    <message>
+        <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
+        <translation>Пока Orvane скрыт в области уведомлений, сообщение говорит о первом соединении каждого другого устройства с момента запуска. Журнал сообщает об этом всегда.</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>Устройства...</translation>
+    </message>
+    <message>
+        <source>Who uses the lines since Start, and a way to block a device</source>
+        <translation>Кто использует линии с момента запуска, и как заблокировать устройство</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -833,6 +895,14 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Quit</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>Устройство %1 использует линию %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1098,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Traffic totals: %1 cannot be written (%2).</source>
         <translation>Итоги трафика: не удаётся записать %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>Устройство %1 использует линию %2</translation>
     </message>
 </context>
 <context>

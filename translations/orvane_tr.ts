@@ -270,6 +270,52 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
     </message>
 </context>
 <context>
+    <name>app::DeviceTableModel</name>
+    <message>
+        <source>Blocked</source>
+        <translation>Engellendi</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Bağlantılar</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Son görülme</translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesDialog</name>
+    <message>
+        <source>Devices</source>
+        <translation>Cihazlar</translation>
+    </message>
+    <message>
+        <source>Each address that used a line since Start: its open connections, its traffic today and when it was last seen.</source>
+        <translation>Başlat&apos;tan beri bir hattı kullanan her adres: açık bağlantıları, bugünkü trafiği ve en son ne zaman görüldüğü.</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Engelle</translation>
+    </message>
+    <message>
+        <source>Closes the connections of the address chosen and refuses it until Stop, or until it is unblocked.</source>
+        <translation>Seçilen adresin bağlantılarını kapatır ve onu Durdur&apos;a ya da engeli kaldırılana kadar reddeder.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Engeli kaldır</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -705,6 +751,22 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Keep a website on its instance for</source>
         <translation>Web sitesini örneğinde tutma süresi</translation>
     </message>
+    <message>
+        <source>Tell me when a new device uses a line</source>
+        <translation>Yeni bir cihaz bir hattı kullandığında bana söyle</translation>
+    </message>
+    <message>
+        <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
+        <translation>Orvane bildirim alanında gizliyken, Başlat&apos;tan beri her başka cihazın ilk bağlantısını bir ileti bildirir. Günlük bunu her zaman söyler.</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>Cihazlar...</translation>
+    </message>
+    <message>
+        <source>Who uses the lines since Start, and a way to block a device</source>
+        <translation>Başlat&apos;tan beri hatları kimin kullandığı ve bir cihazı engellemenin yolu</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -829,6 +891,14 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>Quit</source>
         <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Cihazlar</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>%1 adresindeki bir cihaz %2. hattı kullanıyor</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1094,10 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>Traffic totals: %1 cannot be written (%2).</source>
         <translation>Trafik toplamları: %1 yazılamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>%1 adresindeki bir cihaz %2. hattı kullanıyor</translation>
     </message>
 </context>
 <context>

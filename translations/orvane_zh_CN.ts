@@ -270,6 +270,52 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
 </context>
 <context>
+    <name>app::DeviceTableModel</name>
+    <message>
+        <source>Blocked</source>
+        <translation>已阻止</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>最后出现</translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesDialog</name>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Each address that used a line since Start: its open connections, its traffic today and when it was last seen.</source>
+        <translation>自启动以来使用过线路的每个地址：其打开的连接、今天的流量以及最后出现的时间。</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>阻止</translation>
+    </message>
+    <message>
+        <source>Closes the connections of the address chosen and refuses it until Stop, or until it is unblocked.</source>
+        <translation>关闭所选地址的连接，并在停止前或取消阻止前拒绝它。</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>取消阻止</translation>
+    </message>
+</context>
+<context>
     <name>app::ErrorReport</name>
     <message>
         <source>.</source>
@@ -705,6 +751,22 @@ Close Orvane without saving the settings?</source>
         <source>Keep a website on its instance for</source>
         <translation>网站保持在其实例上的时间</translation>
     </message>
+    <message>
+        <source>Tell me when a new device uses a line</source>
+        <translation>有新设备使用线路时通知我</translation>
+    </message>
+    <message>
+        <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
+        <translation>当 Orvane 隐藏在通知区域时，会有消息告知自启动以来每台其他设备的首次连接。日志 始终会记录。</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>设备...</translation>
+    </message>
+    <message>
+        <source>Who uses the lines since Start, and a way to block a device</source>
+        <translation>自启动以来谁在使用线路，以及阻止某个设备的方法</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -829,6 +891,14 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>地址为 %1 的设备正在使用线路 %2</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1094,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>Traffic totals: %1 cannot be written (%2).</source>
         <translation>流量统计：无法写入 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>A device at %1 uses line %2</source>
+        <translation>地址为 %1 的设备正在使用线路 %2</translation>
     </message>
 </context>
 <context>

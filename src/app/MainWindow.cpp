@@ -339,6 +339,8 @@ void MainWindow::moreBtnClick() {
     // Which files get which region is locked while running, as the region is.
     dialog->chkOwnRegions->setEnabled(!m_state.settingsLocked());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &MoreSettingsDialog::devicesAsked, this,
+            [this, dialog] { devicesClick(dialog); });
     dialog->open();
 }
 

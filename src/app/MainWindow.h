@@ -32,6 +32,7 @@ class Shell;
 namespace app {
 
 class ErrorReport;
+class DevicesDialog;
 class TrafficWindow;
 
 // What the window itself reaches the outside world through: its dialogs, the error report,
@@ -139,6 +140,9 @@ class MainWindow : public QWidget {
     // "Traffic" (here and in the tray's menu): shows the Traffic window, made at its first use.
     void trafficBtnClick();
     TrafficWindow* trafficWindow() const { return m_trafficWindow; }
+    // "Devices" (the tray's menu and "More settings"): who uses the lines, made at first use.
+    void devicesClick(QWidget* over = nullptr);
+    DevicesDialog* devicesDialog() const { return m_devicesDialog; }
     // The Psiphon group of the O-Settings page: the proxy check box and "OK".
     void CheckBox1Click();
     void Button1Click();
@@ -217,6 +221,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<LocalIp> m_localIp;
     std::unique_ptr<TrayController> m_tray;
     TrafficWindow* m_trafficWindow = nullptr;
+    DevicesDialog* m_devicesDialog = nullptr;
     bool m_loadingPassword = false;
     bool m_closingForQuit = false;
 };

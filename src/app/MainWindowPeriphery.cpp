@@ -6,6 +6,7 @@
 
 #include "app/Captions.h"
 #include "app/ClickFilter.h"
+#include "app/DevicesDialog.h"
 #include "app/ErrorReport.h"
 #include "app/InfoTexts.h"
 #include "app/Links.h"
@@ -47,6 +48,13 @@ void MainWindow::connectPeriphery() {
     connect(&m_state, &core::RuntimeState::runningChanged, m_tray.get(),
             &TrayController::setRunning);
     connect(m_tray.get(), &TrayController::trafficAsked, this, [this] { trafficBtnClick(); });
+    connect(m_tray.get(), &TrayController::devicesAsked, this, [this] { devicesClick(); });
+    connect(&m_state, &core::RuntimeState::newDevice, this,
+            [this](int line, const QString& address) {
+                if (m_engine.settings().deviceNotice) {
+                    m_tray->tellNewDevice(address, line);
+                }
+            });
     connect(m_tray.get(), &TrayController::startStopAsked, this, [this] { startBtnClick(); });
     // As the window's close: refused while running, the settings saved otherwise.
     connect(m_tray.get(), &TrayController::quitAsked, this, [this] {
@@ -61,6 +69,20 @@ void MainWindow::trafficBtnClick() {
         m_trafficWindow = new TrafficWindow(m_engine, this);
     }
     m_trafficWindow->showAndRaise();
+}
+
+void MainWindow::devicesClick(QWidget* over) {
+    if (over != nullptr) {
+        // Over a window-modal dialog, the list is that dialog's own, and closes with it.
+        auto* dialog = new DevicesDialog(m_engine, over);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->showAndRaise();
+        return;
+    }
+    if (!m_devicesDialog) {
+        m_devicesDialog = new DevicesDialog(m_engine, this);
+    }
+    m_devicesDialog->showAndRaise();
 }
 
 void MainWindow::showTrafficTips() {

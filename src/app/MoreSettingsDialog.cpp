@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -93,6 +94,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     m_fields.bind(line1Use, &S::line1Use);
     m_fields.bind(line2Use, &S::line2Use);
     m_fields.bind(siteMemory, &S::siteMemoryMin);
+    m_fields.bind(chkDeviceNotice, &S::deviceNotice);
     showSettings();
 }
 
@@ -217,6 +219,16 @@ QGroupBox* MoreSettingsDialog::buildLinesGroup() {
     form->addRow(fieldLabel(tr("Line 1 uses"), line1Use), line1Use);
     form->addRow(fieldLabel(tr("Line 2 uses"), line2Use), line2Use);
     form->addRow(fieldLabel(tr("Keep a website on its instance for"), siteMemory), siteMemory);
+    chkDeviceNotice = new QCheckBox(tr("Tell me when a new device uses a line"));
+    chkDeviceNotice->setObjectName(QStringLiteral("chkDeviceNotice"));
+    chkDeviceNotice->setToolTip(
+        tr("While Orvane is hidden in the notification area, a message tells of the first "
+           "connection of each other device since Start. The O-Log tells it always."));
+    devicesBtn = new QPushButton(tr("Devices..."));
+    devicesBtn->setObjectName(QStringLiteral("devicesBtn"));
+    devicesBtn->setToolTip(tr("Who uses the lines since Start, and a way to block a device"));
+    connect(devicesBtn, &QPushButton::clicked, this, [this] { emit devicesAsked(); });
+    form->addRow(chkDeviceNotice, devicesBtn);
     return linesGroup;
 }
 

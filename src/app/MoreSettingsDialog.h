@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace core {
@@ -52,6 +53,10 @@ class MoreSettingsDialog : public QDialog {
     QComboBox* line1Use;
     QComboBox* line2Use;
     QSpinBox* siteMemory;  // minutes a website stays on its instance
+    // "Tell me when a new device uses a line": a tray message while the window is hidden.
+    QCheckBox* chkDeviceNotice;
+    // "Devices...": who uses the lines (the window opens the list over this dialog).
+    QPushButton* devicesBtn;
 
     // OK: the values go into the settings and the login entry is written or removed, or a
     // message names the first value that is wrong (or why the entry could not be changed) and
@@ -61,6 +66,9 @@ class MoreSettingsDialog : public QDialog {
     // Why the addresses of `urls` (separated by blanks) cannot serve as the check addresses,
     // naming the first that cannot; empty when they can.
     static QString checkUrlsProblem(const QString& urls);
+
+  signals:
+    void devicesAsked();
 
   private:
     // The dialog's four groups, each with its controls.

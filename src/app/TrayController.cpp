@@ -19,6 +19,7 @@ TrayController::TrayController(QWidget& window, bool trayAvailable, QObject* par
 
     m_show = m_menu.addAction(tr("Show"), this, [this] { restore(); });
     m_traffic = m_menu.addAction(tr("Traffic"), this, [this] { emit trafficAsked(); });
+    m_devices = m_menu.addAction(tr("Devices"), this, [this] { emit devicesAsked(); });
     m_startStop = m_menu.addAction(QString(), this, [this] { emit startStopAsked(); });
     m_menu.addSeparator();
     m_quit = m_menu.addAction(tr("Quit"), this, [this] { emit quitAsked(); });
@@ -29,6 +30,15 @@ TrayController::TrayController(QWidget& window, bool trayAvailable, QObject* par
 void TrayController::setRunning(bool running) {
     m_startStop->setText(Captions::startButton(running));
     m_quit->setEnabled(!running);
+}
+
+bool TrayController::tellNewDevice(const QString& address, int line) {
+    if (!m_inTray) {
+        return false;
+    }
+    m_icon.showMessage(QStringLiteral("Orvane"),
+                       tr("A device at %1 uses line %2").arg(address).arg(line));
+    return true;
 }
 
 bool TrayController::systemTrayAvailable() {

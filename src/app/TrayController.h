@@ -17,8 +17,8 @@ namespace app {
 // nothing. Where the desktop has no notification area, hiding would leave no way back, so
 // both routes leave the window minimized (reachable from the task bar) instead.
 //
-// The icon's context menu offers "Show", "Traffic", "Start"/"Stop" and "Quit" (only while
-// idle, as closing the window is); the window acts on what it asks for.
+// The icon's context menu offers "Show", "Traffic", "Devices", "Start"/"Stop" and "Quit" (only
+// while idle, as closing the window is); the window acts on what it asks for.
 class TrayController : public QObject {
     Q_OBJECT
   public:
@@ -59,16 +59,22 @@ class TrayController : public QObject {
     void setDetailLines(const QStringList& figures, const QStringList& speeds = {});
     QString toolTip() const;
 
+    // A device other than this computer used line `line` for the first time since Start:
+    // told as a message from the icon while the window is in the tray. Whether it was shown.
+    bool tellNewDevice(const QString& address, int line);
+
     // The menu's "Start"/"Stop" follows the running state; "Quit" is offered only while idle.
     void setRunning(bool running);
     const QMenu& menu() const { return m_menu; }
     QAction* showAction() const { return m_show; }
     QAction* trafficAction() const { return m_traffic; }
+    QAction* devicesAction() const { return m_devices; }
     QAction* startStopAction() const { return m_startStop; }
     QAction* quitAction() const { return m_quit; }
 
   signals:
     void trafficAsked();
+    void devicesAsked();
     void startStopAsked();
     void quitAsked();
 
@@ -83,6 +89,7 @@ class TrayController : public QObject {
     QMenu m_menu;
     QAction* m_show;
     QAction* m_traffic;
+    QAction* m_devices;
     QAction* m_startStop;
     QAction* m_quit;
 };

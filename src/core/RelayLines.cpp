@@ -20,7 +20,14 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
       m_layout(layout),
       m_scope(scope),
       m_pool(std::make_unique<relay::IoPool>()),
-      m_chooser(std::make_shared<relay::InstanceChooser>()) {
+      m_chooser(std::make_shared<relay::InstanceChooser>()),
+      m_clients(std::make_shared<relay::ClientRegistry>()) {
+    m_clients->setOnNewClient([this](const std::string& address, int line) {
+        QMetaObject::invokeMethod(
+            &m_windowThread,
+            [this, line, text = QString::fromStdString(address)] { tellNewDevice(line, text); },
+            Qt::QueuedConnection);
+    });
     for (int line = 1; line <= kLineCount; ++line) {
         relay::LineOptions options;
         options.onRefusal = [this, line] {
@@ -32,9 +39,9 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
                 &m_windowThread, [this, line, failure] { logAcceptFailure(line, failure); },
                 Qt::QueuedConnection);
         };
-        m_lines[static_cast<std::size_t>(line - 1)] =
-            std::make_unique<relay::Line>(*m_pool, traffic.lineCounters(line),
-                                          traffic.totalCounter(), std::move(options), m_chooser);
+        m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
+            *m_pool, traffic.lineCounters(line), traffic.totalCounter(), std::move(options),
+            m_chooser, m_clients, line);
     }
     for (auto& health : m_health) {
         health = std::make_shared<relay::ProxyHealth>();
@@ -87,6 +94,47 @@ void RelayLines::logAcceptFailure(int line, const relay::AcceptFailure& failure)
                   .arg(reason));
 }
 
+void RelayLines::tellNewDevice(int line, const QString& address) {
+    m_state.appendLog(
+        QCoreApplication::translate("core", "A device at %1 uses line %2").arg(address).arg(line));
+    m_state.announceNewDevice(line, address);
+}
+
+std::vector<DeviceFigures> RelayLines::devices() const {
+    std::vector<DeviceFigures> result;
+    for (const relay::ClientRegistry::Figures& figures : m_clients->figures()) {
+        DeviceFigures device;
+        device.address = QString::fromStdString(figures.address);
+        device.openConnections = static_cast<int>(figures.openConnections);
+        device.bytesToday = figures.bytesToday;
+        device.lastSeen =
+            QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               figures.lastSeen.time_since_epoch())
+                                               .count());
+        device.blocked = figures.blocked;
+        result.push_back(device);
+    }
+    return result;
+}
+
+void RelayLines::block(const QString& address) {
+    const std::string text = address.toStdString();
+    for (auto& line : m_lines) {
+        line->block(text);
+    }
+}
+
+void RelayLines::unblock(const QString& address) {
+    m_clients->unblock(address.toStdString());
+}
+
+void RelayLines::noteDate(const QDate& today) {
+    if (m_deviceDay.isValid() && today != m_deviceDay) {
+        m_clients->resetToday();
+    }
+    m_deviceDay = today;
+}
+
 RelayLines::~RelayLines() {
     for (auto& line : m_lines) {
         line->close();
@@ -99,6 +147,16 @@ relay::Line& RelayLines::lineAt(int line) const {
 }
 
 Outcome RelayLines::open(int line) {
+    if (std::none_of(m_lines.begin(), m_lines.end(),
+                     [](const auto& each) { return each->isOpen(); })) {
+        // A Start: who used the lines, and whom the user blocked, is forgotten.
+        m_clients->clear();
+        std::vector<asio::ip::address_v4> own;
+        for (const relay::Subnet& subnet : m_ownSubnets) {
+            own.push_back(subnet.address);
+        }
+        m_clients->setOwnAddresses(std::move(own));
+    }
     try {
         lineAt(line).open(m_layout.linePort(line), m_scope, m_ownSubnets);
     } catch (const relay::LineError& error) {

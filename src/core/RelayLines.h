@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
+#include <QString>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -9,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/DeviceFigures.h"
 #include "core/InstanceStatus.h"
 #include "core/LineUse.h"
 #include "core/Outcome.h"
+#include "relay/ClientRegistry.h"
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
@@ -72,6 +76,17 @@ class RelayLines {
     // network, whose subnets are read from this machine's interfaces here.
     void setListenScope(relay::ListenScope scope);
 
+    // Who used the lines since Start (the first open after both were closed), in the order
+    // they first came; each new one but this computer is told in the O-Log and by the run-time
+    // state's newDevice.
+    std::vector<DeviceFigures> devices() const;
+    // Closes `address`'s connections on both lines and refuses it until Stop, or until
+    // unblocked; an address that has not connected yet is refused when it comes.
+    void block(const QString& address);
+    void unblock(const QString& address);
+    // The local date now: on a new day every device's bytes count from 0 again.
+    void noteDate(const QDate& today);
+
     // The IPv4 subnets of this machine's interfaces that are up.
     static std::vector<relay::Subnet> interfaceSubnets();
 
@@ -83,6 +98,8 @@ class RelayLines {
     // Logs that line `line` could not accept a connection (at most once a minute: the relay
     // keeps to that), on the window thread.
     void logAcceptFailure(int line, const relay::AcceptFailure& failure);
+    // Logs and announces a device's first connection, on the window thread.
+    void tellNewDevice(int line, const QString& address);
 
     RuntimeState& m_state;
     Traffic& m_traffic;
@@ -94,6 +111,9 @@ class RelayLines {
     std::unique_ptr<relay::IoPool> m_pool;
     // Shared by both lines: the open connections per instance and the websites' instances.
     std::shared_ptr<relay::InstanceChooser> m_chooser;
+    // Shared by both lines: who uses them and whom the user blocked.
+    std::shared_ptr<relay::ClientRegistry> m_clients;
+    QDate m_deviceDay;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;
     std::array<std::shared_ptr<relay::ProxyHealth>, kInstanceCount> m_health;
 };

@@ -140,6 +140,9 @@ class RuntimeState : public QObject {
     void appendLog(const QString& line);
     void clearLog();
 
+    // A device (`address`, not this computer) used line `line` for the first time since Start.
+    void announceNewDevice(int line, const QString& address) { emit newDevice(line, address); }
+
   signals:
     void runningChanged(bool running);
     void instanceStatusChanged(int instance, core::InstanceStatus status);
@@ -156,6 +159,7 @@ class RuntimeState : public QObject {
     void regionsReported(const QStringList& codes);
     void logAppended(const QString& line);
     void logCleared();
+    void newDevice(int line, const QString& address);
 
   private:
     friend class RelayLines;

@@ -22,6 +22,7 @@ constexpr std::array kRows{
     Row::flag("tos", &S::kickstart),
     Row::flag("lan", &S::shareOnLan),
     Row::flag("pressstart", &S::pressStart),
+    Row::flag("devicenotice", &S::deviceNotice),
     Row::flag("check", &S::proxyCheck),
     // An older version reads one check address, the list's first.
     Row::text("checkurls", &S::checkUrls).withFirstWordUnder("checkurl"),

@@ -25,6 +25,8 @@ struct UserSettings {
     bool kickstart = true;    // `chkKckSt`
     bool shareOnLan = false;  // "Share lines on the local network": lines on every interface
     bool pressStart = false;  // "Press Start when Orvane starts" ("More settings")
+    // "Tell me when a new device uses a line" ("More settings"): a tray message while hidden.
+    bool deviceNotice = true;
     // "Language" ("More settings"): "fa", "zh_CN" and so on; empty for the system's language.
     QString language;
 

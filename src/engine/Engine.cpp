@@ -45,6 +45,9 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
       settingsFile(services.settingsPath, services.credentials, settingsNotices),
       clientConfig(this->layout, sequencer, settings) {
     state.setClock(services.localClock);
+    // The devices' bytes of today start afresh at local midnight, seen within a second.
+    QObject::connect(&trafficMeter, &core::TrafficMeter::sampled, &state,
+                     [this] { lines.noteDate(this->services.localClock().date()); });
     // What the clients report is kept, so that it is offered before the next Start too.
     QObject::connect(&state, &core::RuntimeState::regionsReported, &state,
                      [this](const QStringList& codes) {
@@ -123,6 +126,18 @@ bool Engine::startNeedsPassword() const {
 core::Outcome Engine::confSaver() {
     return m_parts->settingsNotices.into(
         core::attempt([this] { m_parts->settingsFile.save(m_parts->settings); }));
+}
+
+std::vector<core::DeviceFigures> Engine::devices() const {
+    return m_parts->lines.devices();
+}
+
+void Engine::blockDevice(const QString& address) {
+    m_parts->lines.block(address);
+}
+
+void Engine::unblockDevice(const QString& address) {
+    m_parts->lines.unblock(address);
 }
 
 void Engine::setOwnerWindow(std::uintptr_t owner) {

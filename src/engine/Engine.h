@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "core/DeviceFigures.h"
 #include "core/InstallationLayout.h"
 #include "core/Outcome.h"
 #include "core/PsiphonPageValues.h"
@@ -115,6 +117,13 @@ class Engine : public QObject {
     // `confSaver`: `settings()` into config.kfg. Fails when it cannot be written; carries the
     // notice the save had for the user, if any (the password kept for this session only).
     core::Outcome confSaver();
+
+    // The Devices list: every address that used a line since Start, with its figures.
+    std::vector<core::DeviceFigures> devices() const;
+    // "Block": closes the address's connections on both lines and refuses it until Stop.
+    void blockDevice(const QString& address);
+    // "Unblock": the address is admitted again.
+    void unblockDevice(const QString& address);
 
     // The main window as the platform knows it, the owner of what the shell shows while
     // starting a companion program.

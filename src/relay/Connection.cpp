@@ -378,6 +378,7 @@ void Connection::count(Direction& direction, std::size_t size) {
         direction.instanceCounter->fetch_add(size);
     }
     m_total.fetch_add(size);
+    m_clientTally.add(size);
 #else
     (void)direction;
     (void)size;

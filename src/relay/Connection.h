@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "relay/ClientTally.h"
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/SocksHandshake.h"
@@ -73,6 +74,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
     // Closes both sides from any thread; the work is done on the connection's loop.
     static void abortLater(std::shared_ptr<Connection> connection);
+
+    // The record of the client's address, which then counts the connection's bytes; given
+    // before the connection starts and kept for its life.
+    void attachClient(std::shared_ptr<ClientRecord> record) {
+        m_clientTally.attach(std::move(record));
+    }
+    const ClientRecord* clientRecord() const { return m_clientTally.record(); }
 
   private:
     struct Direction {
@@ -155,6 +163,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Socket m_client;
     Socket m_target;
     std::atomic<std::uint64_t>& m_total;
+    ClientTally m_clientTally;
     Direction m_upload;
     Direction m_download;
     std::shared_ptr<ConnectionSet> m_set;

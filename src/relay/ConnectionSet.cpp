@@ -27,6 +27,19 @@ void ConnectionSet::abortAll() {
     }
 }
 
+void ConnectionSet::abortFrom(const std::string& address) {
+    std::lock_guard lock(m_mutex);
+    for (Connection* connection : m_connections) {
+        const ClientRecord* client = connection->clientRecord();
+        if (client == nullptr || client->address() != address) {
+            continue;
+        }
+        if (auto alive = connection->weak_from_this().lock()) {
+            Connection::abortLater(std::move(alive));
+        }
+    }
+}
+
 void ConnectionSet::waitUntilEmpty() {
     std::unique_lock lock(m_mutex);
     m_emptied.wait(lock, [this] { return m_connections.empty(); });

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <string>
 #include <unordered_set>
 
 namespace relay {
@@ -18,6 +19,8 @@ class ConnectionSet {
 
     // Asks every connection to close both of its sides.
     void abortAll();
+    // Asks every connection from the client address `address` to close.
+    void abortFrom(const std::string& address);
     // Blocks until every connection has gone.
     void waitUntilEmpty();
     std::size_t size() const;

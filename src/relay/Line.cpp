@@ -10,13 +10,17 @@
 namespace relay {
 
 Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& totalBytes,
-           LineOptions options, std::shared_ptr<InstanceChooser> chooser)
+           LineOptions options, std::shared_ptr<InstanceChooser> chooser,
+           std::shared_ptr<ClientRegistry> clients, int number)
     : m_pool(pool),
       m_counters(counters),
       m_totalBytes(totalBytes),
       m_options(std::move(options)),
       m_targets(std::make_shared<const TargetSet>()),
       m_chooser(chooser ? std::move(chooser) : std::make_shared<InstanceChooser>()),
+      m_clients(clients ? clients : std::make_shared<ClientRegistry>()),
+      m_ownClients(!clients),
+      m_number(number),
       m_connections(std::make_shared<ConnectionSet>()),
       m_refusals(std::make_shared<Refusals>()),
       m_acceptFailures(std::make_shared<AcceptFailures>(m_options.clock)) {}
@@ -29,13 +33,16 @@ void Line::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>
     if (m_listener) {
         return;
     }
+    if (m_ownClients) {
+        m_clients->clear();
+    }
     // The pool's threads run while some line is open.
     m_pool.acquire();
     try {
         auto listener = std::make_shared<Listener>(
             m_pool, [this] { return targets(); },
             Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
-            m_options, m_refusals, m_acceptFailures, m_chooser);
+            m_options, m_refusals, m_acceptFailures, m_chooser, m_clients, m_number);
         listener->open(port, scope, ownSubnets);
         m_listener = std::move(listener);
     } catch (...) {
@@ -103,6 +110,16 @@ std::shared_ptr<const TargetSet> Line::targets() const {
 
 std::size_t Line::connectionCount() const {
     return m_connections->size();
+}
+
+void Line::block(const std::string& address) {
+    // First refused, then closed: a connection admitted meanwhile sees the block itself.
+    m_clients->block(address);
+    m_connections->abortFrom(address);
+}
+
+void Line::unblock(const std::string& address) {
+    m_clients->unblock(address);
 }
 
 std::vector<std::string> Line::takeRefusals() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "relay/ClientRegistry.h"
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/LineCounters.h"
@@ -35,10 +36,14 @@ class Refusals;
 //
 // Lines that share a `chooser` count their open connections per instance together, and a
 // balancing line spreads its new connections by those counts and the chooser's site memory.
+//
+// Every client is noted by address in `clients`, which lines may share (each tells its
+// `number` with a new address); a line given none keeps its own, forgotten at each open.
 class Line {
   public:
     Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& totalBytes,
-         LineOptions options = {}, std::shared_ptr<InstanceChooser> chooser = nullptr);
+         LineOptions options = {}, std::shared_ptr<InstanceChooser> chooser = nullptr,
+         std::shared_ptr<ClientRegistry> clients = nullptr, int number = 1);
     ~Line();
 
     Line(const Line&) = delete;
@@ -80,6 +85,14 @@ class Line {
     // Connections of the line that are open now (connecting or relaying).
     std::size_t connectionCount() const;
 
+    // Who has used the line (and the lines sharing its registry).
+    ClientRegistry& clients() { return *m_clients; }
+    // Closes the open connections from `address` and refuses it from now on, until unblocked
+    // or until the registry is cleared; on a shared registry the other lines refuse it too
+    // (their open connections are closed by their own block).
+    void block(const std::string& address);
+    void unblock(const std::string& address);
+
     // The addresses of the clients refused since the last call, each at most once a minute
     // (LineOptions::onRefusal tells when there are some).
     std::vector<std::string> takeRefusals();
@@ -92,6 +105,9 @@ class Line {
     mutable std::mutex m_targetMutex;
     std::shared_ptr<const TargetSet> m_targets;
     std::shared_ptr<InstanceChooser> m_chooser;
+    std::shared_ptr<ClientRegistry> m_clients;
+    bool m_ownClients;
+    int m_number;
     std::shared_ptr<ConnectionSet> m_connections;
     std::shared_ptr<Refusals> m_refusals;
     // Outlives each opening, so that a line reopened meanwhile still tells once a minute.

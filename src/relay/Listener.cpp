@@ -35,7 +35,8 @@ Listener::Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>(
                    Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options,
                    std::shared_ptr<Refusals> refusals,
                    std::shared_ptr<AcceptFailures> acceptFailures,
-                   std::shared_ptr<InstanceChooser> chooser)
+                   std::shared_ptr<InstanceChooser> chooser,
+                   std::shared_ptr<ClientRegistry> clients, int lineNumber)
     : m_pool(pool),
       m_currentTargets(std::move(currentTargets)),
       m_traffic(traffic),
@@ -43,7 +44,9 @@ Listener::Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>(
       m_options(std::move(options)),
       m_refusals(std::move(refusals)),
       m_acceptFailures(std::move(acceptFailures)),
-      m_chooser(std::move(chooser)) {}
+      m_chooser(std::move(chooser)),
+      m_clients(std::move(clients)),
+      m_lineNumber(lineNumber) {}
 
 asio::error_code Listener::bindSocket(Acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
                                       bool shared) {
@@ -203,15 +206,11 @@ void Listener::accept(AcceptLoop& loop) {
 void Listener::acceptWaiting(AcceptLoop& loop) {
     for (int turn = 0; turn < kAcceptsPerTurn; ++turn) {
         asio::error_code ec;
-        // The client's address comes with the accept itself, where a line open to the local
-        // network needs it to admit the client.
+        // The client's address comes with the accept itself: a line open to the local
+        // network admits by it, and every line notes who uses it.
         asio::ip::tcp::endpoint peer;
         Connection::Socket client(m_shared ? loop.acceptor.get_executor() : m_pool.nextExecutor());
-        if (m_admitted) {
-            loop.acceptor.accept(client, peer, ec);
-        } else {
-            loop.acceptor.accept(client, ec);
-        }
+        loop.acceptor.accept(client, peer, ec);
         if (ec == asio::error::would_block || ec == asio::error::try_again) {
             accept(loop);
             return;
@@ -264,13 +263,29 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
         client.close(ignored);
         return true;
     }
+    std::shared_ptr<ClientRecord> record = m_clients->admit(peer.address(), m_lineNumber);
+    if (!record) {
+        // Blocked by the user: closed before anything is connected or counted.
+        asio::error_code ignored;
+        client.close(ignored);
+        return true;
+    }
     auto connection = std::make_shared<Connection>(std::move(client), m_traffic, m_connections,
                                                    m_options.zeroCopy, m_chooser);
+    connection->attachClient(record);
+    const std::weak_ptr<Connection> started = connection;
     if (targets->balances()) {
         Connection::startBalanced(std::move(connection), std::move(targets),
                                   m_options.firstRequestWait);
     } else {
         Connection::start(std::move(connection), targets->targets.front());
+    }
+    // A block that came between the admission and the connection's registration with its
+    // line found nothing to close: the connection closes itself now.
+    if (record->blocked()) {
+        if (auto alive = started.lock()) {
+            Connection::abortLater(std::move(alive));
+        }
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "relay/AcceptFailures.h"
+#include "relay/ClientRegistry.h"
 #include "relay/Connection.h"
 #include "relay/LineOptions.h"
 #include "relay/ListenScope.h"
@@ -32,7 +33,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
     Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>()> currentTargets,
              Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options,
              std::shared_ptr<Refusals> refusals, std::shared_ptr<AcceptFailures> acceptFailures,
-             std::shared_ptr<InstanceChooser> chooser);
+             std::shared_ptr<InstanceChooser> chooser, std::shared_ptr<ClientRegistry> clients,
+             int lineNumber);
 
     // Binds and starts accepting; throws LineError when the port cannot be had. Shared on
     // every IPv4 interface, it admits only clients of the local network (`ownSubnets`: those
@@ -87,6 +89,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
     std::shared_ptr<Refusals> m_refusals;
     std::shared_ptr<AcceptFailures> m_acceptFailures;
     std::shared_ptr<InstanceChooser> m_chooser;
+    // Every admitted client is noted here, by address; a blocked one is closed at accept.
+    std::shared_ptr<ClientRegistry> m_clients;
+    int m_lineNumber;
     // Set before the accept loops start and never changed: read by them without a lock.
     std::optional<LocalNetwork> m_admitted;
     std::vector<std::unique_ptr<AcceptLoop>> m_loops;

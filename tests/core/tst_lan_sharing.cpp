@@ -139,6 +139,7 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
     core::Traffic traffic;
     core::RelayLines lines(state, traffic, layout);
     QSignalSpy log(&state, &core::RuntimeState::logAppended);
+    QSignalSpy devices(&state, &core::RuntimeState::newDevice);
     lines.setListenScope(relay::ListenScope::AnyIPv4);
     const core::Outcome opened = lines.open(1);
     QVERIFY2(!opened.failed(), qPrintable(opened.message()));
@@ -155,12 +156,35 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
 
     const QString refused =
         QStringLiteral("Line 1: refused %1: not on the local network").arg(kOutside);
-    // Noted before the client saw its end, both refusals are queued for the window thread
-    // by now: the second one, within the minute, adds nothing.
-    QTRY_COMPARE(log.size(), 1);
+    // Each device that came in is told once, before the refusal. Noted before the client
+    // saw its end, both refusals are queued for the window thread by now: the second one,
+    // within the minute, adds nothing.
+    QTRY_COMPARE(log.size(), 3);
     QCoreApplication::processEvents();
-    QCOMPARE(log.size(), 1);
-    QCOMPARE(log.first().first().toString(), refused);
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(0).first().toString(),
+             QStringLiteral("A device at %1 uses line 1").arg(kPrivate));
+    QCOMPARE(log.at(1).first().toString(),
+             QStringLiteral("A device at %1 uses line 1").arg(kSameSubnet));
+    QCOMPARE(log.at(2).first().toString(), refused);
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.at(1).at(1).toString(), QString(kSameSubnet));
+
+    // A device seen again is not told again; a blocked one is refused, the others go on.
+    QVERIFY(exchangeFrom(peers, kPrivate, port) == ping);
+    lines.block(QString(kPrivate));
+    QVERIFY(exchangeFrom(peers, kPrivate, port).empty());
+    QVERIFY(exchangeFrom(peers, kSameSubnet, port) == ping);
+    QCOMPARE(instance.accepted(), 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(devices.size(), 2);
+    // Both ways, of both exchanges it was served; counted once its connections ended.
+    QTRY_COMPARE(lines.devices().front().bytesToday, std::uint64_t(2 * 2 * ping.size()));
+    const std::vector<core::DeviceFigures> seen = lines.devices();
+    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(seen.front().address, QString(kPrivate));
+    QVERIFY(seen.front().blocked);
+    QCOMPARE(seen.front().openConnections, 0);
     lines.close(1);
 }
 

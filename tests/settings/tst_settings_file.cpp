@@ -60,7 +60,8 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\nlimit=" + v.limit.toUtf8() + "\ntimeout=" + v.timeout.toUtf8() +
            "\ntun=" + number(v.tun) + "\nskin=" + number(v.skin) + "\nauto=" + flag(v.autoReset) +
            "\ntos=" + flag(v.kickstart) + "\nlan=" + flag(v.shareOnLan) +
-           "\npressstart=" + flag(v.pressStart) + "\ncheck=" + flag(v.proxyCheck) +
+           "\npressstart=" + flag(v.pressStart) + "\ndevicenotice=" + flag(v.deviceNotice) +
+           "\ncheck=" + flag(v.proxyCheck) +
            "\ncheckurl=" + v.checkUrls.section(u' ', 0, 0).toUtf8() +
            "\ncheckurls=" + v.checkUrls.toUtf8() + "\nchecktimeout=" + number(v.checkTimeoutSec) +
            "\ncheckidle=" + number(v.checkIdleSec) + "\nlanguage=" + v.language.toUtf8() +
@@ -144,6 +145,7 @@ class SettingsFileTest : public QObject {
         unusual.kickstart = false;
         unusual.shareOnLan = true;
         unusual.pressStart = true;
+        unusual.deviceNotice = false;
         unusual.proxyCheck = false;
         unusual.checkUrls = QStringLiteral("https://check.example:8443/ http://second.example/");
         unusual.checkTimeoutSec = 60;
@@ -205,6 +207,7 @@ class SettingsFileTest : public QObject {
         first.skin = 4;
         first.autoReset = false;
         first.shareOnLan = true;
+        first.deviceNotice = false;
         first.proxyCheck = false;
         first.checkUrls = "http://c.example/";
         first.checkTimeoutSec = 7;
@@ -222,6 +225,7 @@ class SettingsFileTest : public QObject {
         second.autoReset = true;
         second.kickstart = false;
         second.pressStart = true;
+        second.deviceNotice = true;
         second.user = "bo";
         second.limit = "33";
         second.timeout = "44";
@@ -262,7 +266,7 @@ class SettingsFileTest : public QObject {
             << older
             << QByteArray(
                    "[Orvane]\nuser=ana\nhost=h\nlimit=10\ntimeout=20\ntun=2\n"
-                   "skin=-1\nauto=0\ntos=1\nextra=kept\nlan=0\npressstart=0\n"
+                   "skin=-1\nauto=0\ntos=1\nextra=kept\nlan=0\npressstart=0\ndevicenotice=1\n"
                    "check=1\ncheckurl=http://connectivitycheck.gstatic.com/generate_204\n"
                    "checkurls=http://connectivitycheck.gstatic.com/generate_204 "
                    "http://cp.cloudflare.com/generate_204 "
