@@ -192,6 +192,9 @@ class MainWindow : public QWidget {
     // Reads the stored password into `pass` if it is still pending. False while an earlier
     // call still waits for the credential store.
     bool showPassword();
+    // Reads the stored password of shared lines once, before it is shown or used; false while
+    // an earlier read still waits for the credential store.
+    bool loadLanPassword();
     core::PsiphonPageValues psiphonPageValues() const;
     // The status label's tooltip from the instance's state.
     void showStatusTip(int instance);
@@ -218,6 +221,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<TrayController> m_tray;
     TrafficWindow* m_trafficWindow = nullptr;
     bool m_loadingPassword = false;
+    bool m_loadingLanPassword = false;
     bool m_closingForQuit = false;
 };
 

@@ -20,7 +20,8 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
       m_layout(layout),
       m_scope(scope),
       m_pool(std::make_unique<relay::IoPool>()),
-      m_chooser(std::make_shared<relay::InstanceChooser>()) {
+      m_chooser(std::make_shared<relay::InstanceChooser>()),
+      m_lanCredentials(std::make_shared<relay::LineCredentials>()) {
     for (int line = 1; line <= kLineCount; ++line) {
         relay::LineOptions options;
         options.onRefusal = [this, line] {
@@ -31,6 +32,11 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
             QMetaObject::invokeMethod(
                 &m_windowThread, [this, line, failure] { logAcceptFailure(line, failure); },
                 Qt::QueuedConnection);
+        };
+        options.credentials = m_lanCredentials;
+        options.onInputFault = [this, line] {
+            QMetaObject::invokeMethod(
+                &m_windowThread, [this, line] { logInputFaults(line); }, Qt::QueuedConnection);
         };
         m_lines[static_cast<std::size_t>(line - 1)] =
             std::make_unique<relay::Line>(*m_pool, traffic.lineCounters(line),
@@ -70,6 +76,36 @@ void RelayLines::logRefusals(int line) {
             QCoreApplication::translate("core", "Line %1: refused %2: not on the local network")
                 .arg(line)
                 .arg(QString::fromStdString(address)));
+    }
+}
+
+void RelayLines::setLanCredentials(const QString& user, const QString& password) {
+    m_lanCredentials->set(user.toStdString(), password.toStdString());
+}
+
+void RelayLines::logInputFaults(int line) {
+    for (const relay::InputFaults::Note& note : lineAt(line).takeInputFaults()) {
+        const QString address = QString::fromStdString(note.address);
+        QString text;
+        switch (note.fault) {
+            case relay::InputFault::WrongPassword:
+                text = QCoreApplication::translate(
+                    "core", "Line %1: closed %2: no or wrong user name and password");
+                break;
+            case relay::InputFault::PasswordUnsupported:
+                text = QCoreApplication::translate(
+                    "core", "Line %1: closed %2: SOCKS4 cannot give the line's password");
+                break;
+            case relay::InputFault::MalformedSocks:
+                text = QCoreApplication::translate(
+                    "core", "Line %1: closed %2: a broken SOCKS greeting or request");
+                break;
+            case relay::InputFault::CutShort:
+                text = QCoreApplication::translate("core",
+                                                   "Line %1: closed %2: its request was cut short");
+                break;
+        }
+        m_state.appendLog(text.arg(line).arg(address));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
+#include "relay/LineCredentials.h"
 #include "relay/ProxyHealth.h"
 
 namespace core {
@@ -72,6 +73,10 @@ class RelayLines {
     // network, whose subnets are read from this machine's interfaces here.
     void setListenScope(relay::ListenScope scope);
 
+    // What the lines shared on the local network ask of clients that are not this computer,
+    // from their next connection on; an empty password asks nothing.
+    void setLanCredentials(const QString& user, const QString& password);
+
     // The IPv4 subnets of this machine's interfaces that are up.
     static std::vector<relay::Subnet> interfaceSubnets();
 
@@ -83,6 +88,8 @@ class RelayLines {
     // Logs that line `line` could not accept a connection (at most once a minute: the relay
     // keeps to that), on the window thread.
     void logAcceptFailure(int line, const relay::AcceptFailure& failure);
+    // Logs the clients that line `line` closed for what they sent, on the window thread.
+    void logInputFaults(int line);
 
     RuntimeState& m_state;
     Traffic& m_traffic;
@@ -94,6 +101,8 @@ class RelayLines {
     std::unique_ptr<relay::IoPool> m_pool;
     // Shared by both lines: the open connections per instance and the websites' instances.
     std::shared_ptr<relay::InstanceChooser> m_chooser;
+    // Read by both lines' new connections.
+    std::shared_ptr<relay::LineCredentials> m_lanCredentials;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;
     std::array<std::shared_ptr<relay::ProxyHealth>, kInstanceCount> m_health;
 };

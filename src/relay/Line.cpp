@@ -19,6 +19,7 @@ Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& tot
       m_chooser(chooser ? std::move(chooser) : std::make_shared<InstanceChooser>()),
       m_connections(std::make_shared<ConnectionSet>()),
       m_refusals(std::make_shared<Refusals>()),
+      m_inputFaults(std::make_shared<InputFaults>(m_options.onInputFault, m_options.clock)),
       m_acceptFailures(std::make_shared<AcceptFailures>(m_options.clock)) {}
 
 Line::~Line() {
@@ -35,7 +36,7 @@ void Line::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>
         auto listener = std::make_shared<Listener>(
             m_pool, [this] { return targets(); },
             Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
-            m_options, m_refusals, m_acceptFailures, m_chooser);
+            m_options, m_refusals, m_acceptFailures, m_inputFaults, m_chooser);
         listener->open(port, scope, ownSubnets);
         m_listener = std::move(listener);
     } catch (...) {
@@ -107,6 +108,10 @@ std::size_t Line::connectionCount() const {
 
 std::vector<std::string> Line::takeRefusals() {
     return m_refusals->take();
+}
+
+std::vector<InputFaults::Note> Line::takeInputFaults() {
+    return m_inputFaults->take();
 }
 
 }  // namespace relay
