@@ -717,16 +717,16 @@ Close Orvane without saving the settings?</source>
         <translation>تُحفظ في مخزن بيانات الاعتماد في النظام. فارغة: لا تطلب الخطوط كلمة مرور.</translation>
     </message>
     <message>
-        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Tunnel page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>عند تحديد «مشاركة الخطوط محليًا» في صفحة النفق، يجب على الأجهزة الأخرى تقديم اسم المستخدم وكلمة المرور هذين (HTTP أو SOCKS5؛ ويُرفض SOCKS4)؛ أما برامج هذا الحاسوب فلا تحتاج إليهما أبدًا. يسري ذلك من التشغيل التالي.</translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>عند تحديد «مشاركة الخطوط محليًا» في صفحة الإعدادات، يجب على الأجهزة الأخرى تقديم اسم المستخدم وكلمة المرور هذين (HTTP أو SOCKS5؛ ويُرفض SOCKS4)؛ أما برامج هذا الحاسوب فلا تحتاج إليهما أبدًا. يسري ذلك من التشغيل التالي.</translation>
     </message>
 </context>
 <context>

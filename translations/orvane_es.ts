@@ -709,16 +709,16 @@ Close Orvane without saving the settings?</source>
         <translation>Se guarda en el almacén de credenciales del sistema. Vacía: las líneas no piden contraseña.</translation>
     </message>
     <message>
-        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Tunnel page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>Con «Compartir líneas en la red local» marcado en la página Túnel, los demás dispositivos deben dar este nombre de usuario y esta contraseña (HTTP o SOCKS5; SOCKS4 se rechaza); los programas de este equipo nunca los necesitan. Se aplica desde el próximo Iniciar.</translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>Con «Compartir líneas en la red local» marcado en la página Ajustes, los demás dispositivos deben dar este nombre de usuario y esta contraseña (HTTP o SOCKS5; SOCKS4 se rechaza); los programas de este equipo nunca los necesitan. Se aplica desde el próximo Iniciar.</translation>
     </message>
 </context>
 <context>

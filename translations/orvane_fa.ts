@@ -707,16 +707,16 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <translation>در انبار گذرواژهٔ سیستم نگه داشته می‌شود. خالی: خط‌ها گذرواژه‌ای نمی‌خواهند.</translation>
     </message>
     <message>
-        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Tunnel page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>وقتی «اشتراک خط‌ها در شبکهٔ محلی» در صفحهٔ تونل تیک خورده باشد، دستگاه‌های دیگر باید این نام کاربری و گذرواژه را بدهند (HTTP یا SOCKS5؛ SOCKS4 پذیرفته نمی‌شود)؛ برنامه‌های این رایانه هرگز به آن‌ها نیاز ندارند. از شروع بعدی اعمال می‌شود.</translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>نام کاربری</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>گذرواژه</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>وقتی «اشتراک خط‌ها در شبکهٔ محلی» در صفحهٔ تنظیمات تیک خورده باشد، دستگاه‌های دیگر باید این نام کاربری و گذرواژه را بدهند (HTTP یا SOCKS5؛ SOCKS4 پذیرفته نمی‌شود)؛ برنامه‌های این رایانه هرگز به آن‌ها نیاز ندارند. از شروع بعدی اعمال می‌شود.</translation>
     </message>
 </context>
 <context>

@@ -711,16 +711,16 @@ Close Orvane without saving the settings?</source>
         <translation>Хранится в хранилище паролей системы. Пусто: линии не спрашивают пароль.</translation>
     </message>
     <message>
-        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Tunnel page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>Когда на странице «Туннель» отмечено «Линии для локальной сети», другие устройства должны указать этот логин и пароль (HTTP или SOCKS5; SOCKS4 отклоняется); программам на этом компьютере они не нужны. Действует со следующего запуска.</translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>Логин</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>Когда на странице «Опции» отмечено «Линии для локальной сети», другие устройства должны указать этот логин и пароль (HTTP или SOCKS5; SOCKS4 отклоняется); программам на этом компьютере они не нужны. Действует со следующего запуска.</translation>
     </message>
 </context>
 <context>

@@ -707,16 +707,16 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <translation>Sistemin kimlik deposunda saklanır. Boş: hatlar parola istemez.</translation>
     </message>
     <message>
-        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Tunnel page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>Tünel sayfasında “Hatları yerel ağda paylaş” işaretliyken diğer cihazlar bu kullanıcı adını ve parolayı vermelidir (HTTP veya SOCKS5; SOCKS4 reddedilir); bu bilgisayardaki programlar bunlara hiç ihtiyaç duymaz. Bir sonraki Başlat’tan itibaren geçerlidir.</translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>Parola</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>Ayarlar sayfasında “Hatları yerel ağda paylaş” işaretliyken diğer cihazlar bu kullanıcı adını ve parolayı vermelidir (HTTP veya SOCKS5; SOCKS4 reddedilir); bu bilgisayardaki programlar bunlara hiç ihtiyaç duymaz. Bir sonraki Başlat’tan itibaren geçerlidir.</translation>
     </message>
 </context>
 <context>

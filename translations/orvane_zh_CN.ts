@@ -707,16 +707,16 @@ Close Orvane without saving the settings?</source>
         <translation>保存在系统的凭据存储中。留空：线路不要求密码。</translation>
     </message>
     <message>
-        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Tunnel page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>在“隧道”页勾选“在局域网共享线路”后，其他设备必须提供此用户名和密码（HTTP 或 SOCKS5；SOCKS4 会被拒绝）；本机上的程序从不需要。下次启动时生效。</translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>密码</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>在“设置”页勾选“在局域网共享线路”后，其他设备必须提供此用户名和密码（HTTP 或 SOCKS5；SOCKS4 会被拒绝）；本机上的程序从不需要。下次启动时生效。</translation>
     </message>
 </context>
 <context>

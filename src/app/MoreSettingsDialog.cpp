@@ -236,7 +236,7 @@ QGroupBox* MoreSettingsDialog::buildSharingGroup() {
     lanPass->setToolTip(
         tr("Kept in the system's credential store. Empty: the lines ask for no password."));
     auto* note = new QLabel(
-        tr("When \"Share lines on the local network\" is ticked on the O-Tunnel page, the "
+        tr("When \"Share lines on the local network\" is ticked on the O-Settings page, the "
            "other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is "
            "refused); programs on this computer never need them. Applies from the next Start."));
     note->setObjectName(QStringLiteral("sharingNote"));
