@@ -8,11 +8,11 @@ namespace relay {
 
 bool LineCredentials::Expected::accepts(std::string_view givenUser,
                                         std::string_view givenPassword) const {
-    // Both are compared whatever the first gives, so that the time says nothing of which one
-    // was wrong.
-    const bool userFits = user.empty() | equalInConstantTime(user, givenUser);
-    const bool passwordFits = equalInConstantTime(password, givenPassword);
-    return userFits & passwordFits;
+    // Both are compared before either result is looked at, so that the time says nothing of
+    // which one was wrong.
+    const bool userMatches = equalInConstantTime(user, givenUser);
+    const bool passwordMatches = equalInConstantTime(password, givenPassword);
+    return (user.empty() || userMatches) && passwordMatches;
 }
 
 void LineCredentials::set(std::string user, std::string password) {
