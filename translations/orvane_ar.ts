@@ -777,6 +777,30 @@ Close Orvane without saving the settings?</source>
         <source>Who uses the lines since Start, and a way to block a device</source>
         <translation>من يستخدم الخطوط منذ التشغيل، وطريقة لحظر جهاز</translation>
     </message>
+    <message>
+        <source>Lines shared on the local network</source>
+        <translation>الخطوط المشتركة محليًا</translation>
+    </message>
+    <message>
+        <source>Empty: any user name will do, only the password counts.</source>
+        <translation>فارغ: يُقبل أي اسم مستخدم، والعبرة بكلمة المرور وحدها.</translation>
+    </message>
+    <message>
+        <source>Kept in the system&apos;s credential store. Empty: the lines ask for no password.</source>
+        <translation>تُحفظ في مخزن بيانات الاعتماد في النظام. فارغة: لا تطلب الخطوط كلمة مرور.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>عند تحديد «مشاركة الخطوط محليًا» في صفحة الإعدادات، يجب على الأجهزة الأخرى تقديم اسم المستخدم وكلمة المرور هذين (HTTP أو SOCKS5؛ ويُرفض SOCKS4)؛ أما برامج هذا الحاسوب فلا تحتاج إليهما أبدًا. يسري ذلك من التشغيل التالي.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -1109,6 +1133,22 @@ Close Orvane without saving the settings?</source>
         <source>A device at %1 uses line %2</source>
         <translation>جهاز على العنوان %1 يستخدم الخط %2</translation>
     </message>
+    <message>
+        <source>Line %1: closed %2: no or wrong user name and password</source>
+        <translation>الخط %1: أُغلق %2: اسم المستخدم وكلمة المرور غائبان أو خاطئان</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: SOCKS4 cannot give the line&apos;s password</source>
+        <translation>الخط %1: أُغلق %2: لا يستطيع SOCKS4 تقديم كلمة مرور الخط</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: a broken SOCKS greeting or request</source>
+        <translation>الخط %1: أُغلق %2: تحية أو طلب SOCKS معطوب</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: its request was cut short</source>
+        <translation>الخط %1: أُغلق %2: انقطع طلبه قبل اكتماله</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1191,6 +1231,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
         <translation>يجب أن يكون منفذ البروكسي الوسيط رقمًا من 1 إلى 65535.</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
+        <translation>لا يتوفر مخزن بيانات اعتماد في النظام، لذا تُحفظ كلمة مرور الخطوط المشتركة لهذه الجلسة فقط وستكون فارغة عند التشغيل التالي.</translation>
     </message>
 </context>
 <context>

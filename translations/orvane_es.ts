@@ -769,6 +769,30 @@ Close Orvane without saving the settings?</source>
         <source>Who uses the lines since Start, and a way to block a device</source>
         <translation>Quién usa las líneas desde Iniciar, y una forma de bloquear un dispositivo</translation>
     </message>
+    <message>
+        <source>Lines shared on the local network</source>
+        <translation>Líneas compartidas en la red local</translation>
+    </message>
+    <message>
+        <source>Empty: any user name will do, only the password counts.</source>
+        <translation>Vacío: vale cualquier nombre de usuario; solo cuenta la contraseña.</translation>
+    </message>
+    <message>
+        <source>Kept in the system&apos;s credential store. Empty: the lines ask for no password.</source>
+        <translation>Se guarda en el almacén de credenciales del sistema. Vacía: las líneas no piden contraseña.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>Con «Compartir líneas en la red local» marcado en la página Ajustes, los demás dispositivos deben dar este nombre de usuario y esta contraseña (HTTP o SOCKS5; SOCKS4 se rechaza); los programas de este equipo nunca los necesitan. Se aplica desde el próximo Iniciar.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -1101,6 +1125,22 @@ Close Orvane without saving the settings?</source>
         <source>A device at %1 uses line %2</source>
         <translation>Un dispositivo en %1 usa la línea %2</translation>
     </message>
+    <message>
+        <source>Line %1: closed %2: no or wrong user name and password</source>
+        <translation>Línea %1: cerrado %2: sin usuario y contraseña o incorrectos</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: SOCKS4 cannot give the line&apos;s password</source>
+        <translation>Línea %1: cerrado %2: SOCKS4 no puede dar la contraseña de la línea</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: a broken SOCKS greeting or request</source>
+        <translation>Línea %1: cerrado %2: saludo o petición SOCKS defectuosos</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: its request was cut short</source>
+        <translation>Línea %1: cerrado %2: su petición quedó incompleta</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1183,6 +1223,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
         <translation>El puerto del proxy previo debe ser un número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
+        <translation>No hay ningún almacén de credenciales del sistema disponible, así que la contraseña de las líneas compartidas se guarda solo para esta sesión y estará vacía la próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,30 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Who uses the lines since Start, and a way to block a device</source>
         <translation>چه کسانی از زمان شروع از خط‌ها استفاده می‌کنند، و راهی برای مسدود کردن یک دستگاه</translation>
     </message>
+    <message>
+        <source>Lines shared on the local network</source>
+        <translation>خط‌های اشتراکی در شبکهٔ محلی</translation>
+    </message>
+    <message>
+        <source>Empty: any user name will do, only the password counts.</source>
+        <translation>خالی: هر نام کاربری پذیرفته است و تنها گذرواژه مهم است.</translation>
+    </message>
+    <message>
+        <source>Kept in the system&apos;s credential store. Empty: the lines ask for no password.</source>
+        <translation>در انبار گذرواژهٔ سیستم نگه داشته می‌شود. خالی: خط‌ها گذرواژه‌ای نمی‌خواهند.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>نام کاربری</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>گذرواژه</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>وقتی «اشتراک خط‌ها در شبکهٔ محلی» در صفحهٔ تنظیمات تیک خورده باشد، دستگاه‌های دیگر باید این نام کاربری و گذرواژه را بدهند (HTTP یا SOCKS5؛ SOCKS4 پذیرفته نمی‌شود)؛ برنامه‌های این رایانه هرگز به آن‌ها نیاز ندارند. از شروع بعدی اعمال می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -1099,6 +1123,22 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>A device at %1 uses line %2</source>
         <translation>دستگاهی با نشانی %1 از خط %2 استفاده می‌کند</translation>
     </message>
+    <message>
+        <source>Line %1: closed %2: no or wrong user name and password</source>
+        <translation>خط %1: %2 بسته شد: نام کاربری و گذرواژه داده نشد یا نادرست بود</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: SOCKS4 cannot give the line&apos;s password</source>
+        <translation>خط %1: %2 بسته شد: SOCKS4 نمی‌تواند گذرواژهٔ خط را بدهد</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: a broken SOCKS greeting or request</source>
+        <translation>خط %1: %2 بسته شد: سلام یا درخواست SOCKS نادرست</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: its request was cut short</source>
+        <translation>خط %1: %2 بسته شد: درخواستش ناتمام ماند</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1181,6 +1221,10 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
         <translation>درگاه پراکسی واسط باید عددی از 1 تا 65535 باشد.</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
+        <translation>هیچ انبار گذرواژهٔ سیستمی در دسترس نیست، پس گذرواژهٔ خط‌های اشتراکی فقط برای همین نشست نگه داشته می‌شود و در اجرای بعدی خالی خواهد بود.</translation>
     </message>
 </context>
 <context>

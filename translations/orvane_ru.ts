@@ -771,6 +771,30 @@ Close Orvane without saving the settings?</source>
         <source>Who uses the lines since Start, and a way to block a device</source>
         <translation>Кто использует линии с момента запуска, и как заблокировать устройство</translation>
     </message>
+    <message>
+        <source>Lines shared on the local network</source>
+        <translation>Линии для локальной сети</translation>
+    </message>
+    <message>
+        <source>Empty: any user name will do, only the password counts.</source>
+        <translation>Пусто: подойдёт любой логин, важен только пароль.</translation>
+    </message>
+    <message>
+        <source>Kept in the system&apos;s credential store. Empty: the lines ask for no password.</source>
+        <translation>Хранится в хранилище паролей системы. Пусто: линии не спрашивают пароль.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>Когда на странице «Опции» отмечено «Линии для локальной сети», другие устройства должны указать этот логин и пароль (HTTP или SOCKS5; SOCKS4 отклоняется); программам на этом компьютере они не нужны. Действует со следующего запуска.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -1103,6 +1127,22 @@ Close Orvane without saving the settings?</source>
         <source>A device at %1 uses line %2</source>
         <translation>Устройство %1 использует линию %2</translation>
     </message>
+    <message>
+        <source>Line %1: closed %2: no or wrong user name and password</source>
+        <translation>Линия %1: закрыто %2: нет логина и пароля или они неверны</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: SOCKS4 cannot give the line&apos;s password</source>
+        <translation>Линия %1: закрыто %2: SOCKS4 не может передать пароль линии</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: a broken SOCKS greeting or request</source>
+        <translation>Линия %1: закрыто %2: искажённое приветствие или запрос SOCKS</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: its request was cut short</source>
+        <translation>Линия %1: закрыто %2: запрос оборвался</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1185,6 +1225,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
         <translation>Порт своего прокси должен быть числом от 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
+        <translation>Системное хранилище паролей недоступно, поэтому пароль линий для локальной сети хранится только до конца сеанса и при следующем запуске будет пустым.</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,30 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Who uses the lines since Start, and a way to block a device</source>
         <translation>Başlat&apos;tan beri hatları kimin kullandığı ve bir cihazı engellemenin yolu</translation>
     </message>
+    <message>
+        <source>Lines shared on the local network</source>
+        <translation>Yerel ağda paylaşılan hatlar</translation>
+    </message>
+    <message>
+        <source>Empty: any user name will do, only the password counts.</source>
+        <translation>Boş: her kullanıcı adı olur, yalnızca parola önemlidir.</translation>
+    </message>
+    <message>
+        <source>Kept in the system&apos;s credential store. Empty: the lines ask for no password.</source>
+        <translation>Sistemin kimlik deposunda saklanır. Boş: hatlar parola istemez.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>Ayarlar sayfasında “Hatları yerel ağda paylaş” işaretliyken diğer cihazlar bu kullanıcı adını ve parolayı vermelidir (HTTP veya SOCKS5; SOCKS4 reddedilir); bu bilgisayardaki programlar bunlara hiç ihtiyaç duymaz. Bir sonraki Başlat’tan itibaren geçerlidir.</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -1099,6 +1123,22 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>A device at %1 uses line %2</source>
         <translation>%1 adresindeki bir cihaz %2. hattı kullanıyor</translation>
     </message>
+    <message>
+        <source>Line %1: closed %2: no or wrong user name and password</source>
+        <translation>Hat %1: %2 kapatıldı: kullanıcı adı ve parola yok ya da yanlış</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: SOCKS4 cannot give the line&apos;s password</source>
+        <translation>Hat %1: %2 kapatıldı: SOCKS4 hattın parolasını veremez</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: a broken SOCKS greeting or request</source>
+        <translation>Hat %1: %2 kapatıldı: bozuk bir SOCKS selamlaması veya isteği</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: its request was cut short</source>
+        <translation>Hat %1: %2 kapatıldı: isteği yarıda kesildi</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1181,6 +1221,10 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
         <translation>Üst proxy bağlantı noktası 1 ile 65535 arasında bir sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
+        <translation>Sistemde kullanılabilir bir kimlik deposu yok; bu yüzden paylaşılan hatların parolası yalnızca bu oturum için saklanır ve bir sonraki açılışta boş olur.</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,30 @@ Close Orvane without saving the settings?</source>
         <source>Who uses the lines since Start, and a way to block a device</source>
         <translation>自启动以来谁在使用线路，以及阻止某个设备的方法</translation>
     </message>
+    <message>
+        <source>Lines shared on the local network</source>
+        <translation>在局域网共享的线路</translation>
+    </message>
+    <message>
+        <source>Empty: any user name will do, only the password counts.</source>
+        <translation>留空：任何用户名都可以，只核对密码。</translation>
+    </message>
+    <message>
+        <source>Kept in the system&apos;s credential store. Empty: the lines ask for no password.</source>
+        <translation>保存在系统的凭据存储中。留空：线路不要求密码。</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
+        <translation>在“设置”页勾选“在局域网共享线路”后，其他设备必须提供此用户名和密码（HTTP 或 SOCKS5；SOCKS4 会被拒绝）；本机上的程序从不需要。下次启动时生效。</translation>
+    </message>
 </context>
 <context>
     <name>app::OrvaneApplication</name>
@@ -1099,6 +1123,22 @@ Close Orvane without saving the settings?</source>
         <source>A device at %1 uses line %2</source>
         <translation>地址为 %1 的设备正在使用线路 %2</translation>
     </message>
+    <message>
+        <source>Line %1: closed %2: no or wrong user name and password</source>
+        <translation>线路 %1：已关闭 %2：未提供用户名和密码或其有误</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: SOCKS4 cannot give the line&apos;s password</source>
+        <translation>线路 %1：已关闭 %2：SOCKS4 无法提供线路的密码</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: a broken SOCKS greeting or request</source>
+        <translation>线路 %1：已关闭 %2：SOCKS 问候或请求有误</translation>
+    </message>
+    <message>
+        <source>Line %1: closed %2: its request was cut short</source>
+        <translation>线路 %1：已关闭 %2：其请求不完整</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1181,6 +1221,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
         <translation>上游代理端口必须是 1 到 65535 之间的数字。</translation>
+    </message>
+    <message>
+        <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
+        <translation>系统没有可用的凭据存储，因此共享线路的密码仅在本次会话中保留，下次启动时将为空。</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,10 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::moreBtnClick() {
+    // The dialog shows the password of shared lines, read from the credential store first.
+    if (!loadLanPassword()) {
+        return;
+    }
     // Window-modal and not waited for: the window keeps painting, and the values go into the
     // engine's settings when OK is pressed.
     auto* dialog = new MoreSettingsDialog(m_engine.settings(), m_services.loginStart,
@@ -349,7 +353,23 @@ void MainWindow::startBtnClick() {
     if (m_engine.startNeedsPassword() && !showPassword()) {
         return;
     }
+    // Shared lines ask the other devices for their password from the start on.
+    if (m_engine.settings().shareOnLan && !loadLanPassword()) {
+        return;
+    }
     m_engine.startBtnClick();
+}
+
+bool MainWindow::loadLanPassword() {
+    if (m_loadingLanPassword) {
+        return false;
+    }
+    if (m_engine.lanPasswordPending()) {
+        m_loadingLanPassword = true;
+        m_engine.loadLanPassword();
+        m_loadingLanPassword = false;
+    }
+    return true;
 }
 
 void MainWindow::btnKsClick(int instance) {

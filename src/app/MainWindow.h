@@ -196,6 +196,9 @@ class MainWindow : public QWidget {
     // Reads the stored password into `pass` if it is still pending. False while an earlier
     // call still waits for the credential store.
     bool showPassword();
+    // Reads the stored password of shared lines once, before it is shown or used; false while
+    // an earlier read still waits for the credential store.
+    bool loadLanPassword();
     core::PsiphonPageValues psiphonPageValues() const;
     // The status label's tooltip from the instance's state.
     void showStatusTip(int instance);
@@ -223,6 +226,7 @@ class MainWindow : public QWidget {
     TrafficWindow* m_trafficWindow = nullptr;
     DevicesDialog* m_devicesDialog = nullptr;
     bool m_loadingPassword = false;
+    bool m_loadingLanPassword = false;
     bool m_closingForQuit = false;
 };
 

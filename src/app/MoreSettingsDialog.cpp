@@ -61,6 +61,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     QGroupBox* checkGroup = buildCheckGroup();
     QGroupBox* regionsGroup = buildRegionsGroup();
     QGroupBox* linesGroup = buildLinesGroup();
+    QGroupBox* sharingGroup = buildSharingGroup();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &MoreSettingsDialog::accept);
@@ -78,6 +79,7 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     layout->addWidget(checkGroup);
     layout->addWidget(regionsGroup);
     layout->addWidget(linesGroup);
+    layout->addWidget(sharingGroup);
     layout->addWidget(languageGroup);
     layout->addStretch();
     layout->addWidget(buttons);
@@ -95,6 +97,8 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
     m_fields.bind(line2Use, &S::line2Use);
     m_fields.bind(siteMemory, &S::siteMemoryMin);
     m_fields.bind(chkDeviceNotice, &S::deviceNotice);
+    m_fields.bind(lanUser, &S::lanUser);
+    m_fields.bind(lanPass, &S::lanPass);
     showSettings();
 }
 
@@ -232,6 +236,30 @@ QGroupBox* MoreSettingsDialog::buildLinesGroup() {
     return linesGroup;
 }
 
+QGroupBox* MoreSettingsDialog::buildSharingGroup() {
+    auto* sharingGroup = new QGroupBox(tr("Lines shared on the local network"));
+    sharingGroup->setObjectName(QStringLiteral("grpSharing"));
+    lanUser = new QLineEdit;
+    lanUser->setObjectName(QStringLiteral("lanUser"));
+    lanUser->setToolTip(tr("Empty: any user name will do, only the password counts."));
+    lanPass = new QLineEdit;
+    lanPass->setObjectName(QStringLiteral("lanPass"));
+    lanPass->setEchoMode(QLineEdit::Password);
+    lanPass->setToolTip(
+        tr("Kept in the system's credential store. Empty: the lines ask for no password."));
+    auto* note = new QLabel(
+        tr("When \"Share lines on the local network\" is ticked on the O-Settings page, the "
+           "other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is "
+           "refused); programs on this computer never need them. Applies from the next Start."));
+    note->setObjectName(QStringLiteral("sharingNote"));
+    note->setWordWrap(true);
+    auto* form = new QFormLayout(sharingGroup);
+    form->addRow(fieldLabel(tr("User name"), lanUser), lanUser);
+    form->addRow(fieldLabel(tr("Password"), lanPass), lanPass);
+    form->addRow(note);
+    return sharingGroup;
+}
+
 void MoreSettingsDialog::enableSiteMemory() {
     const QString site = core::lineUseKey(core::LineUse::Site);
     siteMemory->setEnabled(line1Use->currentData().toString() == site ||
@@ -246,6 +274,9 @@ void MoreSettingsDialog::showSettings() {
     }
     enableCheckFields();
     enableSiteMemory();
+    for (QLineEdit* field : {lanUser, lanPass}) {
+        field->setEnabled(m_settings.shareOnLan);
+    }
 }
 
 void MoreSettingsDialog::enableCheckFields() {

@@ -58,6 +58,11 @@ class MoreSettingsDialog : public QDialog {
     // "Devices...": who uses the lines (the window opens the list over this dialog).
     QPushButton* devicesBtn;
 
+    // What shared lines ask of the local network's other devices; enabled only while "Share
+    // lines on the local network" is ticked.
+    QLineEdit* lanUser;
+    QLineEdit* lanPass;
+
     // OK: the values go into the settings and the login entry is written or removed, or a
     // message names the first value that is wrong (or why the entry could not be changed) and
     // the dialog stays open.
@@ -77,6 +82,7 @@ class MoreSettingsDialog : public QDialog {
     QGroupBox* buildLanguageGroup();
     QGroupBox* buildRegionsGroup();
     QGroupBox* buildLinesGroup();
+    QGroupBox* buildSharingGroup();
     // A drop-down of the three uses of a line, each with its help as the item's tip.
     static QComboBox* lineUseBox(const char* name);
     void showSettings();

@@ -141,11 +141,18 @@ int main(int argc, char** argv) {
     const auto firstRunMarker = platform::makeFirstRunMarker();
     const auto loginStart = platform::makeLoginStart();
     const auto credentials = settings::makeCredentialStore();
+    const auto lanCredentials = settings::makeCredentialStore(settings::StoredPassword::Lan);
 
     // The engine, over the installation in the base directory.
     const core::InstallationLayout layout(commandLine.baseDir);
-    engine::Engine engine(layout, {application.errorReport(), stepTimer, *processes, *shell,
-                                   *credentials, settings::SettingsFile::defaultPath()});
+    engine::EngineServices services{application.errorReport(),
+                                    stepTimer,
+                                    *processes,
+                                    *shell,
+                                    *credentials,
+                                    settings::SettingsFile::defaultPath()};
+    services.lanCredentials = lanCredentials.get();
+    engine::Engine engine(layout, services);
 
     QuitOnRequest quitOnRequest(single);
 

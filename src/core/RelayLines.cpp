@@ -21,7 +21,8 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
       m_scope(scope),
       m_pool(std::make_unique<relay::IoPool>()),
       m_chooser(std::make_shared<relay::InstanceChooser>()),
-      m_clients(std::make_shared<relay::ClientRegistry>()) {
+      m_clients(std::make_shared<relay::ClientRegistry>()),
+      m_lanCredentials(std::make_shared<relay::LineCredentials>()) {
     m_clients->setOnNewClient([this](const std::string& address, int line) {
         QMetaObject::invokeMethod(
             &m_windowThread,
@@ -38,6 +39,11 @@ RelayLines::RelayLines(RuntimeState& state, Traffic& traffic, const Installation
             QMetaObject::invokeMethod(
                 &m_windowThread, [this, line, failure] { logAcceptFailure(line, failure); },
                 Qt::QueuedConnection);
+        };
+        options.credentials = m_lanCredentials;
+        options.onInputFault = [this, line] {
+            QMetaObject::invokeMethod(
+                &m_windowThread, [this, line] { logInputFaults(line); }, Qt::QueuedConnection);
         };
         m_lines[static_cast<std::size_t>(line - 1)] = std::make_unique<relay::Line>(
             *m_pool, traffic.lineCounters(line), traffic.totalCounter(), std::move(options),
@@ -77,6 +83,36 @@ void RelayLines::logRefusals(int line) {
             QCoreApplication::translate("core", "Line %1: refused %2: not on the local network")
                 .arg(line)
                 .arg(QString::fromStdString(address)));
+    }
+}
+
+void RelayLines::setLanCredentials(const QString& user, const QString& password) {
+    m_lanCredentials->set(user.toStdString(), password.toStdString());
+}
+
+void RelayLines::logInputFaults(int line) {
+    for (const relay::InputFaults::Note& note : lineAt(line).takeInputFaults()) {
+        const QString address = QString::fromStdString(note.address);
+        QString text;
+        switch (note.fault) {
+            case relay::InputFault::WrongPassword:
+                text = QCoreApplication::translate(
+                    "core", "Line %1: closed %2: no or wrong user name and password");
+                break;
+            case relay::InputFault::PasswordUnsupported:
+                text = QCoreApplication::translate(
+                    "core", "Line %1: closed %2: SOCKS4 cannot give the line's password");
+                break;
+            case relay::InputFault::MalformedSocks:
+                text = QCoreApplication::translate(
+                    "core", "Line %1: closed %2: a broken SOCKS greeting or request");
+                break;
+            case relay::InputFault::CutShort:
+                text = QCoreApplication::translate("core",
+                                                   "Line %1: closed %2: its request was cut short");
+                break;
+        }
+        m_state.appendLog(text.arg(line).arg(address));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/Line.h"
+#include "relay/LineCredentials.h"
 #include "relay/ProxyHealth.h"
 
 namespace core {
@@ -86,6 +87,9 @@ class RelayLines {
     void unblock(const QString& address);
     // The local date now: on a new day every device's bytes count from 0 again.
     void noteDate(const QDate& today);
+    // What the lines shared on the local network ask of clients that are not this computer,
+    // from their next connection on; an empty password asks nothing.
+    void setLanCredentials(const QString& user, const QString& password);
 
     // The IPv4 subnets of this machine's interfaces that are up.
     static std::vector<relay::Subnet> interfaceSubnets();
@@ -100,6 +104,8 @@ class RelayLines {
     void logAcceptFailure(int line, const relay::AcceptFailure& failure);
     // Logs and announces a device's first connection, on the window thread.
     void tellNewDevice(int line, const QString& address);
+    // Logs the clients that line `line` closed for what they sent, on the window thread.
+    void logInputFaults(int line);
 
     RuntimeState& m_state;
     Traffic& m_traffic;
@@ -114,6 +120,8 @@ class RelayLines {
     // Shared by both lines: who uses them and whom the user blocked.
     std::shared_ptr<relay::ClientRegistry> m_clients;
     QDate m_deviceDay;
+    // Read by both lines' new connections.
+    std::shared_ptr<relay::LineCredentials> m_lanCredentials;
     std::array<std::unique_ptr<relay::Line>, kLineCount> m_lines;
     std::array<std::shared_ptr<relay::ProxyHealth>, kInstanceCount> m_health;
 };

@@ -39,6 +39,10 @@ constexpr std::array kRows{
     Row::number("graphperiod", &S::graphPeriod, {0, 4}),
     Row::number("graphseries", &S::graphSeries, {0, 4095}),
     Row::text("trafficwindow", &S::trafficWindow),
+    // What a shared line asks of the local network's other devices; the password is kept in
+    // the credential store.
+    Row::text("lanuser", &S::lanUser),
+    Row::secret("lanpass", &S::lanPass),
 };
 
 template <typename Member>

@@ -65,6 +65,11 @@ struct UserSettings {
     int graphPeriod = 0;
     int graphSeries = 15;
     QString trafficWindow;
+    // The user name and password a shared line asks of the other devices of the local
+    // network ("More settings"); no password: none is asked. The password is kept in the
+    // credential store, never in config.kfg.
+    QString lanUser;
+    QString lanPass;
 
     // What line `line` (1 or 2) serves.
     LineUse lineUse(int line) const { return lineUseFromKey(line == 2 ? line2Use : line1Use); }

@@ -42,7 +42,8 @@ Engine::Parts::Parts(const core::InstallationLayout& layout, const EngineService
                settings),
       startStop({state, traffic, supervisor.launcher(), lines, watchers, settings,
                  services.processes, this->layout, sequencer, clientConfig}),
-      settingsFile(services.settingsPath, services.credentials, settingsNotices),
+      settingsFile(services.settingsPath, services.credentials, settingsNotices,
+                   services.lanCredentials),
       clientConfig(this->layout, sequencer, settings) {
     state.setClock(services.localClock);
     // The devices' bytes of today start afresh at local midnight, seen within a second.
@@ -117,6 +118,16 @@ void Engine::loadPassword() {
 
 bool Engine::passwordPending() const {
     return m_parts->settingsFile.passwordPending();
+}
+
+void Engine::loadLanPassword() {
+    if (m_parts->settingsFile.lanPasswordPending()) {
+        m_parts->settings.lanPass = m_parts->settingsFile.loadLanPassword();
+    }
+}
+
+bool Engine::lanPasswordPending() const {
+    return m_parts->settingsFile.lanPasswordPending();
 }
 
 bool Engine::startNeedsPassword() const {

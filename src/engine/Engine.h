@@ -49,6 +49,8 @@ struct EngineServices {
     std::function<std::chrono::steady_clock::time_point()> steadyClock =
         &std::chrono::steady_clock::now;
     std::function<QDateTime()> localClock = &QDateTime::currentDateTime;
+    // Where the password of shared lines is kept; none: for the session only.
+    settings::CredentialStore* lanCredentials = nullptr;
 };
 
 // What the Psiphon group of the O-Settings page shows, read from instance 1's file.
@@ -114,6 +116,10 @@ class Engine : public QObject {
     // Whether a click of Start (not Stop) now would start the SSH client, which needs the
     // password.
     bool startNeedsPassword() const;
+    // The stored password of shared lines into `settings().lanPass`, once after each
+    // confLoader; until then it is pending (empty and not yet the user's).
+    void loadLanPassword();
+    bool lanPasswordPending() const;
     // `confSaver`: `settings()` into config.kfg. Fails when it cannot be written; carries the
     // notice the save had for the user, if any (the password kept for this session only).
     core::Outcome confSaver();

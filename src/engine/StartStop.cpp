@@ -69,6 +69,7 @@ core::Outcome StartStop::openLinesAndWatch() {
     m_.watchers.runStarted();
     m_.lines.setListenScope(m_.settings.shareOnLan ? relay::ListenScope::AnyIPv4
                                                    : relay::ListenScope::Loopback);
+    m_.lines.setLanCredentials(m_.settings.lanUser, m_.settings.lanPass);
     if (core::Outcome opened = m_.lines.open(1); opened.failed()) {
         return opened;
     }

@@ -34,7 +34,9 @@ char* scratchBuffer() {
 }  // namespace
 
 Connection::Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set,
-                       bool zeroCopy, std::shared_ptr<InstanceChooser> chooser)
+                       bool zeroCopy, std::shared_ptr<InstanceChooser> chooser,
+                       std::shared_ptr<const LineCredentials::Expected> credentials,
+                       std::shared_ptr<InputFaults> faults)
     : m_client(std::move(client)),
       m_target(m_client.get_executor()),
       m_total(traffic.total),
@@ -42,7 +44,9 @@ Connection::Connection(Socket client, Traffic traffic, std::shared_ptr<Connectio
       m_download{m_target, m_client, traffic.down},
       m_set(std::move(set)),
       m_zeroCopyAllowed(zeroCopy && ZeroCopyPipe::available()),
-      m_chooser(std::move(chooser)) {}
+      m_chooser(std::move(chooser)),
+      m_credentials(std::move(credentials)),
+      m_faults(std::move(faults)) {}
 
 Connection::~Connection() {
     if (m_answer == Answer::Awaiting) {
@@ -55,12 +59,20 @@ Connection::~Connection() {
     m_set->remove(*this);
 }
 
-void Connection::start(std::shared_ptr<Connection> connection, Target target) {
+void Connection::start(std::shared_ptr<Connection> connection, Target target,
+                       std::chrono::milliseconds firstRequestWait) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
     if (target.instance != 0) {
         self.m_chooser->opened(target.instance);
         self.m_ticket.instance = target.instance;
+    }
+    if (self.m_credentials) {
+        // Nothing is connected before the client has shown its credentials.
+        auto set = std::make_shared<TargetSet>();
+        set->targets.push_back(std::move(target));
+        beginOpening(std::move(connection), std::move(set), true, firstRequestWait);
+        return;
     }
     // Accepted on its own loop, it connects at once; accepted elsewhere, on its loop.
     asio::dispatch(self.m_client.get_executor(),

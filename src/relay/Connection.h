@@ -10,8 +10,10 @@
 #include <string>
 
 #include "relay/ClientTally.h"
+#include "relay/InputFaults.h"
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
+#include "relay/LineCredentials.h"
 #include "relay/SocksHandshake.h"
 #include "relay/SocksReply.h"
 #include "relay/Target.h"
@@ -48,22 +50,35 @@ struct Traffic {
 // named it, tells the client how that went and then relays as for any other client. On a line
 // that keeps each website on one instance, the target is chosen once the SOCKS request names
 // its host. Any other first byte is HTTP, forwarded unchanged.
+//
+// A connection given credentials (a client of a shared line that is not this computer) lets
+// nothing through before its client has shown them: an HTTP client in the Proxy-Authorization
+// header of its first request, which is read whole and forwarded without that header (later
+// requests of the connection pass unread); a SOCKS5 client with its user name and password.
+// A SOCKS4 client, which cannot give them, is refused. What a client sends that is refused or
+// broken closes its connection with the protocol's answer and is noted in the line's faults.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
     using Socket = asio::basic_stream_socket<asio::ip::tcp, IoPool::Executor>;
     // The most of a first request read before the site is chosen without it.
     static constexpr std::size_t kFirstRequestLimit = 8 * 1024;
 
+    // `credentials`: what the client must show before anything is forwarded (none: nothing);
+    // `faults`: where what a client sends wrong is noted (none: not noted).
     Connection(Socket client, Traffic traffic, std::shared_ptr<ConnectionSet> set, bool zeroCopy,
-               std::shared_ptr<InstanceChooser> chooser);
+               std::shared_ptr<InstanceChooser> chooser,
+               std::shared_ptr<const LineCredentials::Expected> credentials = nullptr,
+               std::shared_ptr<InputFaults> faults = nullptr);
     ~Connection();
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     // Registers the connection with its line and connects to `target`; the client is closed
-    // at once when the target cannot be reached.
-    static void start(std::shared_ptr<Connection> connection, Target target);
+    // at once when the target cannot be reached. A connection with credentials first reads
+    // its client's for at most `firstRequestWait`.
+    static void start(std::shared_ptr<Connection> connection, Target target,
+                      std::chrono::milliseconds firstRequestWait = std::chrono::seconds(2));
 
     // Registers the connection with its line and connects it to one of `targets` (a
     // balancing line's), chosen as their spread says; by site, after reading the client's
@@ -115,6 +130,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool forwardFirstRequest();
     // Whether the connection is open and still to choose its target.
     bool choosing() const { return !m_closed && m_opening && !m_opening->chosen; }
+    // Reads the client's first bytes before anything is connected, for at most `wait`.
+    static void beginOpening(std::shared_ptr<Connection> connection,
+                             std::shared_ptr<const TargetSet> targets, bool chosenAlready,
+                             std::chrono::milliseconds wait);
+    // An HTTP client's first request, read so far, with the credentials the connection asks:
+    // false when it has been refused (and closed); otherwise, once they are shown, the
+    // request without them is what will be forwarded.
+    bool checkProxyAuthorization(bool clientEnded);
+    // Answers an HTTP client with 407 and closes, noting `fault`.
+    void refuseHttp(InputFault fault);
+    // Notes `fault` of the client in the line's faults.
+    void noteFault(InputFault fault);
 
     // The SOCKS side (ConnectionSocks.cpp). Takes the client's first bytes, which open a
     // SOCKS handshake, and answers them.
@@ -176,12 +203,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // The instance chosen, and the site whose memory is told when the connection ends.
     InstanceChooser::Ticket m_ticket;
 
-    // Only while a balancing line's connection reads its first request and until those
-    // bytes are forwarded.
+    // Only while a connection reads its client's first request (on a line that keeps each
+    // website on one instance, or to read its credentials) and until those bytes are
+    // forwarded.
     struct Opening {
         explicit Opening(const IoPool::Executor& executor) : wait(executor) {}
 
         std::shared_ptr<const TargetSet> targets;
+        // The one target of a line that does not balance, counted as chosen when the
+        // connection started.
+        bool chosenAlready = false;
+        // The HTTP client has shown the credentials asked.
+        bool authenticated = false;
         asio::basic_waitable_timer<std::chrono::steady_clock,
                                    asio::wait_traits<std::chrono::steady_clock>, IoPool::Executor>
             wait;
@@ -190,6 +223,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
         char bytes[kFirstRequestLimit];
     };
     std::unique_ptr<Opening> m_opening;
+    std::shared_ptr<const LineCredentials::Expected> m_credentials;
+    std::shared_ptr<InputFaults> m_faults;
 
     // The client's first bytes are still to show whether it speaks HTTP or SOCKS.
     bool m_sniffing = true;

@@ -1,11 +1,13 @@
 #include "relay/Connection.h"
 
 #include <asio/dispatch.hpp>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
 #include "relay/ConnectionSet.h"
 #include "relay/FirstRequest.h"
+#include "relay/ProxyAuthorization.h"
 #include "relay/SiteOfHost.h"
 
 // How a connection of a balancing line chooses its target: at once, or after reading the
@@ -20,7 +22,7 @@ void Connection::startBalanced(std::shared_ptr<Connection> connection,
                                std::chrono::milliseconds firstRequestWait) {
     connection->m_set->add(*connection);
     Connection& self = *connection;
-    if (targets->spread != Spread::BySite) {
+    if (targets->spread != Spread::BySite && !self.m_credentials) {
         // Chosen at once, with nothing to read first.
         asio::dispatch(self.m_client.get_executor(),
                        [connection = std::move(connection), targets = std::move(targets)] {
@@ -28,28 +30,43 @@ void Connection::startBalanced(std::shared_ptr<Connection> connection,
                        });
         return;
     }
+    beginOpening(std::move(connection), std::move(targets), false, firstRequestWait);
+}
+
+void Connection::beginOpening(std::shared_ptr<Connection> connection,
+                              std::shared_ptr<const TargetSet> targets, bool chosenAlready,
+                              std::chrono::milliseconds wait) {
+    Connection& self = *connection;
     self.m_opening = std::make_unique<Opening>(self.m_client.get_executor());
     self.m_opening->targets = std::move(targets);
-    asio::dispatch(self.m_client.get_executor(),
-                   [connection = std::move(connection), firstRequestWait] {
-                       // Read without blocking the loop: the client may not have spoken.
-                       asio::error_code ec;
-                       connection->m_client.non_blocking(true, ec);
-                       if (ec) {
-                           connection->abort();
-                           return;
-                       }
-                       Opening& opening = *connection->m_opening;
-                       opening.wait.expires_after(firstRequestWait);
-                       opening.wait.async_wait([connection](const asio::error_code& error) {
-                           // Cancelled once the site was read, or the connection closed.
-                           if (!error && connection->choosing()) {
-                               connection->choose({});
-                           }
-                       });
-                       // The client has often spoken by now: read it without waiting.
-                       connection->readFirstRequest();
-                   });
+    self.m_opening->chosenAlready = chosenAlready;
+    asio::dispatch(self.m_client.get_executor(), [connection = std::move(connection), wait] {
+        // Read without blocking the loop: the client may not have spoken.
+        asio::error_code ec;
+        connection->m_client.non_blocking(true, ec);
+        if (ec) {
+            connection->abort();
+            return;
+        }
+        Opening& opening = *connection->m_opening;
+        opening.wait.expires_after(wait);
+        opening.wait.async_wait([connection](const asio::error_code& error) {
+            // Cancelled once the site was read, or the connection closed.
+            if (error || !connection->choosing()) {
+                return;
+            }
+            if (connection->m_credentials && !connection->m_socks &&
+                !connection->m_opening->authenticated) {
+                // Nothing goes through before the credentials are shown.
+                connection->noteFault(InputFault::CutShort);
+                connection->abort();
+                return;
+            }
+            connection->choose({});
+        });
+        // The client has often spoken by now: read it without waiting.
+        connection->readFirstRequest();
+    });
 }
 
 void Connection::readFirstRequest() {
@@ -74,7 +91,10 @@ void Connection::readFirstRequest() {
     if (ec == asio::error::eof && opening.size > 0) {
         // The client has ended its sending after a part of a request: it is served with what
         // it sent, and the upload sees the end again once it reads on.
-        choose({});
+        // (A SOCKS client's first bytes have left this reading already.)
+        if (checkProxyAuthorization(true)) {
+            choose({});
+        }
         return;
     }
     if (ec) {
@@ -84,6 +104,17 @@ void Connection::readFirstRequest() {
     if (SocksHandshake::opensHandshake(opening.bytes[0])) {
         const std::size_t size = std::exchange(opening.size, 0);
         enterSocks(opening.bytes, size);
+        return;
+    }
+    if (!checkProxyAuthorization(false)) {
+        return;
+    }
+    if (m_credentials && !opening.authenticated) {
+        readFirstRequest();
+        return;
+    }
+    if (opening.targets->spread != Spread::BySite) {
+        choose({});
         return;
     }
     const FirstRequest::Reading reading =
@@ -104,6 +135,10 @@ void Connection::choose(std::string site) {
     opening.wait.cancel();
     // Held here: connecting may forward the first request and let the opening go.
     const std::shared_ptr<const TargetSet> targets = opening.targets;
+    if (opening.chosenAlready) {
+        connectTo(targets->targets.front());
+        return;
+    }
     chooseAmong(*targets, std::move(site));
 }
 
@@ -124,6 +159,59 @@ void Connection::chooseAmong(const TargetSet& set, std::string site) {
         }
     }
     abort();
+}
+
+bool Connection::checkProxyAuthorization(bool clientEnded) {
+    Opening& opening = *m_opening;
+    if (!m_credentials || opening.authenticated) {
+        return true;
+    }
+    const std::string_view bytes(opening.bytes, opening.size);
+    const ProxyAuthorization::Reading reading = ProxyAuthorization::read(bytes);
+    if (reading.status == ProxyAuthorization::Status::Incomplete) {
+        if (clientEnded || opening.size == kFirstRequestLimit) {
+            // A head that never ends, or one the client stopped sending.
+            refuseHttp(InputFault::CutShort);
+            return false;
+        }
+        // Read on.
+        return true;
+    }
+    if (!reading.credentials ||
+        !m_credentials->accepts(reading.credentials->user, reading.credentials->password)) {
+        refuseHttp(InputFault::WrongPassword);
+        return false;
+    }
+    // The password goes no further than the line.
+    const std::string kept = ProxyAuthorization::withoutCredentials(bytes, reading);
+    std::memcpy(opening.bytes, kept.data(), kept.size());
+    opening.size = kept.size();
+    opening.authenticated = true;
+    return true;
+}
+
+void Connection::refuseHttp(InputFault fault) {
+    noteFault(fault);
+    const std::string answer = ProxyAuthorization::refusal();
+    asio::error_code ec;
+    // A few bytes on a socket that has sent nothing: the send buffer takes them whole.
+    (void)m_client.write_some(asio::buffer(answer), ec);
+    if (!ec) {
+        // The end of the answer, before the close, so that the client reads it all.
+        m_client.shutdown(asio::socket_base::shutdown_send, ec);
+    }
+    abort();
+}
+
+void Connection::noteFault(InputFault fault) {
+    if (!m_faults) {
+        return;
+    }
+    asio::error_code ec;
+    const asio::ip::tcp::endpoint peer = m_client.remote_endpoint(ec);
+    if (!ec) {
+        m_faults->report(peer.address(), fault);
+    }
 }
 
 bool Connection::forwardFirstRequest() {

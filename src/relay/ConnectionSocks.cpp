@@ -49,6 +49,9 @@ void Connection::readSocks() {
     }
     if (ec) {
         // Cut short, or gone: there is nobody to answer.
+        if (ec == asio::error::eof) {
+            noteFault(InputFault::CutShort);
+        }
         abort();
         return;
     }
@@ -78,25 +81,41 @@ void Connection::refuseSocks(SocksReply::Code code) {
 
 void Connection::advanceSocks() {
     Socks& socks = *m_socks;
-    const bool credentialsWanted = false;
+    const bool credentialsWanted = m_credentials != nullptr;
     SocksHandshake::Reading reading = SocksHandshake::read(socks.fromClient, credentialsWanted);
+    if (reading.version == 4 && credentialsWanted) {
+        // SOCKS4 and 4a have no way to give a password.
+        noteFault(InputFault::PasswordUnsupported);
+        socks.request.version = 4;
+        refuseSocks(SocksReply::Code::NotAllowed);
+        return;
+    }
     if (reading.version == 5 && reading.greetingEnd > 0 && !socks.greetingAnswered) {
         socks.greetingAnswered = true;
         if (!answerSocksClient(SocksReply::toGreeting(reading.method))) {
             return;
         }
         if (reading.method == SocksHandshake::Method::NoneAcceptable) {
+            noteFault(credentialsWanted ? InputFault::WrongPassword : InputFault::MalformedSocks);
             abort();
             return;
         }
     }
     if (reading.credentialsEnd > 0 && !socks.credentialsAnswered) {
         socks.credentialsAnswered = true;
-        if (!answerSocksClient(SocksReply::toCredentials(true))) {
+        const bool accepted =
+            !credentialsWanted || m_credentials->accepts(reading.user, reading.password);
+        if (!answerSocksClient(SocksReply::toCredentials(accepted))) {
+            return;
+        }
+        if (!accepted) {
+            noteFault(InputFault::WrongPassword);
+            abort();
             return;
         }
     }
     if (reading.status == SocksHandshake::Status::Malformed) {
+        noteFault(InputFault::MalformedSocks);
         const bool inRequest =
             reading.version == 4 || (reading.version == 5 && reading.greetingEnd > 0 &&
                                      (reading.method != SocksHandshake::Method::UserPassword ||
@@ -117,6 +136,7 @@ void Connection::advanceSocks() {
     }
     if (reading.status == SocksHandshake::Status::Incomplete) {
         if (socks.fromClient.size() >= SocksHandshake::kMaxSize) {
+            noteFault(InputFault::MalformedSocks);
             abort();
             return;
         }

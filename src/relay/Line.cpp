@@ -23,6 +23,7 @@ Line::Line(IoPool& pool, LineCounters& counters, std::atomic<std::uint64_t>& tot
       m_number(number),
       m_connections(std::make_shared<ConnectionSet>()),
       m_refusals(std::make_shared<Refusals>()),
+      m_inputFaults(std::make_shared<InputFaults>(m_options.onInputFault, m_options.clock)),
       m_acceptFailures(std::make_shared<AcceptFailures>(m_options.clock)) {}
 
 Line::~Line() {
@@ -42,7 +43,7 @@ void Line::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>
         auto listener = std::make_shared<Listener>(
             m_pool, [this] { return targets(); },
             Traffic{m_counters.upBytes, m_counters.downBytes, m_totalBytes}, m_connections,
-            m_options, m_refusals, m_acceptFailures, m_chooser, m_clients, m_number);
+            m_options, m_refusals, m_acceptFailures, m_inputFaults, m_chooser, m_clients, m_number);
         listener->open(port, scope, ownSubnets);
         m_listener = std::move(listener);
     } catch (...) {
@@ -124,6 +125,10 @@ void Line::unblock(const std::string& address) {
 
 std::vector<std::string> Line::takeRefusals() {
     return m_refusals->take();
+}
+
+std::vector<InputFaults::Note> Line::takeInputFaults() {
+    return m_inputFaults->take();
 }
 
 }  // namespace relay

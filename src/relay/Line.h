@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "relay/ClientRegistry.h"
+#include "relay/InputFaults.h"
 #include "relay/InstanceChooser.h"
 #include "relay/IoPool.h"
 #include "relay/LineCounters.h"
@@ -23,6 +24,7 @@ namespace relay {
 
 class AcceptFailures;
 class ConnectionSet;
+class InputFaults;
 class Listener;
 class Refusals;
 
@@ -96,6 +98,9 @@ class Line {
     // The addresses of the clients refused since the last call, each at most once a minute
     // (LineOptions::onRefusal tells when there are some).
     std::vector<std::string> takeRefusals();
+    // The clients closed for what they sent since the last call, each address at most once a
+    // minute (LineOptions::onInputFault tells when there are some).
+    std::vector<InputFaults::Note> takeInputFaults();
 
   private:
     IoPool& m_pool;
@@ -110,6 +115,7 @@ class Line {
     int m_number;
     std::shared_ptr<ConnectionSet> m_connections;
     std::shared_ptr<Refusals> m_refusals;
+    std::shared_ptr<InputFaults> m_inputFaults;
     // Outlives each opening, so that a line reopened meanwhile still tells once a minute.
     std::shared_ptr<AcceptFailures> m_acceptFailures;
     std::shared_ptr<Listener> m_listener;

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "relay/AcceptFailures.h"
+#include "relay/LineCredentials.h"
 
 namespace relay {
 
@@ -25,7 +27,14 @@ struct LineOptions {
     // How long a new connection of a line that keeps each website on one instance waits for
     // the client's first request before it is spread by open connections instead.
     std::chrono::milliseconds firstRequestWait{2000};
-    // The clock of that once-a-minute rule.
+    // Shared on the local network, what the line asks of clients that are not this computer
+    // (none: nothing); read by each new connection, so a change applies from the next one.
+    std::shared_ptr<LineCredentials> credentials;
+    // Called on one of the pool's threads when the line closed a client for what it sent (no
+    // or wrong credentials, a broken or cut-short handshake) and the fault is the first one
+    // waiting in Line::takeInputFaults.
+    std::function<void()> onInputFault;
+    // The clock of the once-a-minute rules.
     std::function<AcceptFailures::Clock::time_point()> clock = &AcceptFailures::Clock::now;
 };
 

@@ -35,6 +35,7 @@ Listener::Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>(
                    Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options,
                    std::shared_ptr<Refusals> refusals,
                    std::shared_ptr<AcceptFailures> acceptFailures,
+                   std::shared_ptr<InputFaults> inputFaults,
                    std::shared_ptr<InstanceChooser> chooser,
                    std::shared_ptr<ClientRegistry> clients, int lineNumber)
     : m_pool(pool),
@@ -44,6 +45,7 @@ Listener::Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>(
       m_options(std::move(options)),
       m_refusals(std::move(refusals)),
       m_acceptFailures(std::move(acceptFailures)),
+      m_inputFaults(std::move(inputFaults)),
       m_chooser(std::move(chooser)),
       m_clients(std::move(clients)),
       m_lineNumber(lineNumber) {}
@@ -114,6 +116,10 @@ asio::error_code Listener::listen(Acceptor& acceptor, const asio::ip::tcp::endpo
 void Listener::open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>& ownSubnets) {
     if (scope == ListenScope::AnyIPv4) {
         m_admitted.emplace(ownSubnets);
+        m_ownAddresses.push_back(asio::ip::address_v4::loopback());
+        for (const Subnet& subnet : ownSubnets) {
+            m_ownAddresses.push_back(subnet.address);
+        }
     }
     const asio::ip::address address = scope == ListenScope::Loopback
                                           ? asio::ip::address(asio::ip::address_v4::loopback())
@@ -271,14 +277,16 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
         return true;
     }
     auto connection = std::make_shared<Connection>(std::move(client), m_traffic, m_connections,
-                                                   m_options.zeroCopy, m_chooser);
+                                                   m_options.zeroCopy, m_chooser,
+                                                   credentialsFor(peer.address()), m_inputFaults);
     connection->attachClient(record);
     const std::weak_ptr<Connection> started = connection;
     if (targets->balances()) {
         Connection::startBalanced(std::move(connection), std::move(targets),
                                   m_options.firstRequestWait);
     } else {
-        Connection::start(std::move(connection), targets->targets.front());
+        Connection::start(std::move(connection), targets->targets.front(),
+                          m_options.firstRequestWait);
     }
     // A block that came between the admission and the connection's registration with its
     // line found nothing to close: the connection closes itself now.
@@ -288,6 +296,21 @@ bool Listener::onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connecti
         }
     }
     return true;
+}
+
+std::shared_ptr<const LineCredentials::Expected> Listener::credentialsFor(
+    const asio::ip::address& peer) const {
+    if (!m_admitted || !m_options.credentials) {
+        return nullptr;
+    }
+    if (peer.is_v4()) {
+        for (const asio::ip::address_v4& own : m_ownAddresses) {
+            if (peer.to_v4() == own) {
+                return nullptr;
+            }
+        }
+    }
+    return m_options.credentials->expected();
 }
 
 void Listener::acceptAfterPause(AcceptLoop& loop) {

@@ -33,12 +33,14 @@ class Listener : public std::enable_shared_from_this<Listener> {
     Listener(IoPool& pool, std::function<std::shared_ptr<const TargetSet>()> currentTargets,
              Traffic traffic, std::shared_ptr<ConnectionSet> connections, LineOptions options,
              std::shared_ptr<Refusals> refusals, std::shared_ptr<AcceptFailures> acceptFailures,
-             std::shared_ptr<InstanceChooser> chooser, std::shared_ptr<ClientRegistry> clients,
-             int lineNumber);
+             std::shared_ptr<InputFaults> inputFaults, std::shared_ptr<InstanceChooser> chooser,
+             std::shared_ptr<ClientRegistry> clients, int lineNumber);
 
     // Binds and starts accepting; throws LineError when the port cannot be had. Shared on
     // every IPv4 interface, it admits only clients of the local network (`ownSubnets`: those
-    // of this machine's interfaces) and closes any other at once, noting it in the refusals.
+    // of this machine's interfaces) and closes any other at once, noting it in the refusals;
+    // with credentials set, it asks them of every client but this machine (127.0.0.1 and the
+    // addresses of `ownSubnets`).
     void open(std::uint16_t port, ListenScope scope, const std::vector<Subnet>& ownSubnets = {});
     std::uint16_t localPort() const { return m_localPort; }
     // The address it listens on: "127.0.0.1" or "0.0.0.0".
@@ -80,6 +82,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
     bool onAccepted(AcceptLoop& loop, const asio::error_code& ec, Connection::Socket client,
                     const asio::ip::tcp::endpoint& peer);
     void acceptAfterPause(AcceptLoop& loop);
+    // What a client at `peer` must show: nothing for this machine or a line not shared.
+    std::shared_ptr<const LineCredentials::Expected> credentialsFor(
+        const asio::ip::address& peer) const;
 
     IoPool& m_pool;
     std::function<std::shared_ptr<const TargetSet>()> m_currentTargets;
@@ -88,12 +93,15 @@ class Listener : public std::enable_shared_from_this<Listener> {
     LineOptions m_options;
     std::shared_ptr<Refusals> m_refusals;
     std::shared_ptr<AcceptFailures> m_acceptFailures;
+    std::shared_ptr<InputFaults> m_inputFaults;
     std::shared_ptr<InstanceChooser> m_chooser;
     // Every admitted client is noted here, by address; a blocked one is closed at accept.
     std::shared_ptr<ClientRegistry> m_clients;
     int m_lineNumber;
     // Set before the accept loops start and never changed: read by them without a lock.
     std::optional<LocalNetwork> m_admitted;
+    // This machine's own addresses, which a shared line never asks for credentials.
+    std::vector<asio::ip::address_v4> m_ownAddresses;
     std::vector<std::unique_ptr<AcceptLoop>> m_loops;
     // Every loop listens on the port and keeps the clients it accepts.
     bool m_shared = false;

@@ -8,11 +8,21 @@
 
 namespace settings {
 
-std::unique_ptr<CredentialStore> makeCredentialStore() {
+std::unique_ptr<CredentialStore> makeCredentialStore(StoredPassword which) {
+    if (which == StoredPassword::Ssh) {
 #ifdef _WIN32
-    return std::make_unique<CredentialManagerStore>();
+        return std::make_unique<CredentialManagerStore>();
 #else
-    return std::make_unique<KeychainCredentialStore>();
+        return std::make_unique<KeychainCredentialStore>();
+#endif
+    }
+    const QString key = QStringLiteral("lan-password");
+#ifdef _WIN32
+    return std::make_unique<CredentialManagerStore>(QString::fromLatin1(platform::product::kName) +
+                                                    QLatin1Char('/') + key);
+#else
+    return std::make_unique<KeychainCredentialStore>(
+        QString::fromLatin1(KeychainCredentialStore::kService), key);
 #endif
 }
 

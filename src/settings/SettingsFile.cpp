@@ -78,8 +78,9 @@ QString legacyPasswordKey() {
 
 }  // namespace
 
-SettingsFile::SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices)
-    : m_path(std::move(path)), m_store(store), m_sink(notices) {}
+SettingsFile::SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices,
+                           CredentialStore* lanStore)
+    : m_path(std::move(path)), m_store(store), m_sink(notices), m_lanStore(lanStore) {}
 
 QString SettingsFile::locate(const QString& programDir, const QString& userConfigDir) {
     const QString fileName = QString::fromLatin1(kFileName);
@@ -124,6 +125,7 @@ core::UserSettings SettingsFile::load() {
     // ask the user to unlock it.
     const QString legacyPassword = ini.readString(kSectionName, legacyPasswordKey(), QString());
     m_passwordPending = legacyPassword.isEmpty() || m_keptLegacyPassword;
+    m_lanPasswordPending = true;
     if (!m_passwordPending) {
         values.pass = legacyPassword;
     }
@@ -140,6 +142,39 @@ QString SettingsFile::loadPassword() {
     // window be closed) leaves the stored password alone.
     m_passwordPending = false;
     return stored.value_or(QString());
+}
+
+QString SettingsFile::loadLanPassword() {
+    m_lanPasswordPending = false;
+    if (m_lanStore != nullptr && !m_lanSessionOnly && m_lanStore->isAvailable()) {
+        m_storedLanPassword = m_lanStore->readPassword();
+        if (m_storedLanPassword) {
+            return *m_storedLanPassword;
+        }
+    }
+    return m_lanSessionStore.readPassword().value_or(QString());
+}
+
+void SettingsFile::saveLanPassword(const QString& password) {
+    m_lanSessionStore.writePassword(password);
+    if (m_lanStore != nullptr && !m_lanSessionOnly && m_lanStore->isAvailable()) {
+        if (m_storedLanPassword == password) {
+            return;
+        }
+        const bool kept =
+            password.isEmpty() ? m_lanStore->removePassword() : m_lanStore->writePassword(password);
+        if (kept) {
+            m_storedLanPassword = password;
+            return;
+        }
+        m_lanSessionOnly = true;
+    }
+    if (!password.isEmpty()) {
+        tellOnce(QCoreApplication::translate(
+            "settings",
+            "No credential store of the system is available, so the password of shared lines "
+            "is kept for this session only and will be empty at the next start."));
+    }
 }
 
 bool SettingsFile::keepPassword(const QString& password) {
@@ -185,6 +220,9 @@ void SettingsFile::save(const core::UserSettings& values) {
     // entry keep what they hold.
     if (!m_passwordPending) {
         savePassword(ini, values.pass);
+    }
+    if (!m_lanPasswordPending) {
+        saveLanPassword(values.lanPass);
     }
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());

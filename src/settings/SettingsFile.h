@@ -26,7 +26,10 @@ class SettingsFile {
     static constexpr const char* kSection = "Orvane";
 
     // `notices`: where the once-only notice of a save goes; the engine shows it after the save.
-    SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices);
+    // `lanStore`: where the password of shared lines is kept, under a key of its own beside the
+    // SSH password (none: for the session only).
+    SettingsFile(QString path, CredentialStore& store, core::NoticeSink& notices,
+                 CredentialStore* lanStore = nullptr);
 
     // Where the settings file lives: beside the executable (`programDir`) when a
     // config.kfg is already there (a portable installation) or that folder is writable;
@@ -57,6 +60,12 @@ class SettingsFile {
     // pending: save() then leaves the stored password as it is, whatever `values.pass` holds.
     bool passwordPending() const { return m_passwordPending; }
 
+    // The password of shared lines in its store (the session's memory when none can be
+    // reached). Pending from each load until this is called: save() then leaves the stored
+    // one as it is, whatever `values.lanPass` holds.
+    QString loadLanPassword();
+    bool lanPasswordPending() const { return m_lanPasswordPending; }
+
     // `confSaver`: writes all values at once, through a temporary file that replaces the
     // settings file. Throws core::OrvaneError "Unable to write to <path>" when the file
     // cannot be written; the file then keeps its earlier content. When no credential store
@@ -75,6 +84,9 @@ class SettingsFile {
     // `ini` once a store has taken it.
     void savePassword(IniProfile& ini, const QString& password);
     void tellOnce(const QString& text);
+    // Keeps the password of shared lines in its store when it can, otherwise for the session
+    // (and says so once).
+    void saveLanPassword(const QString& password);
 
     QString m_path;
     CredentialStore& m_store;
@@ -89,6 +101,11 @@ class SettingsFile {
     // Set when the last save left an older version's clear-text password in the file.
     bool m_keptLegacyPassword = false;
     bool m_passwordPending = false;
+    CredentialStore* m_lanStore;
+    MemoryCredentialStore m_lanSessionStore;
+    std::optional<QString> m_storedLanPassword;
+    bool m_lanSessionOnly = false;
+    bool m_lanPasswordPending = true;
 };
 
 }  // namespace settings

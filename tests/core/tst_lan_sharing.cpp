@@ -5,6 +5,7 @@
 // clients come from that subnet, from a private address and from a public one outside it.
 #include <QSignalSpy>
 #include <QtTest>
+#include <asio/read_until.hpp>
 #include <asio/write.hpp>
 #include <cerrno>
 #include <cstdlib>
@@ -95,25 +96,99 @@ std::vector<char> exchangeFrom(const PeerNamespace& peers, const char* source, s
     return joined ? answer : std::vector<char>{'?'};
 }
 
+// What a client at `source` (in the clients' namespace, or 127.0.0.1 on the line's side when
+// `peers` is null) reads for `request` sent through the line, until the line or the proxy
+// closes.
+std::string answerFor(const PeerNamespace* peers, const char* source, const char* target,
+                      std::uint16_t port, const std::string& request) {
+    using asio::ip::tcp;
+    std::string answer;
+    const auto ask = [&] {
+        asio::io_context context;
+        tcp::socket socket(context);
+        asio::error_code ec;
+        socket.open(tcp::v4(), ec);
+        socket.bind({asio::ip::make_address(source), 0}, ec);
+        socket.connect({asio::ip::make_address(target), port}, ec);
+        asio::write(socket, asio::buffer(request), ec);
+        socket.shutdown(tcp::socket::shutdown_send, ec);
+        char chunk[512];
+        while (!ec) {
+            answer.append(chunk, socket.read_some(asio::buffer(chunk), ec));
+        }
+    };
+    if (peers == nullptr) {
+        ask();
+    } else if (!peers->within(ask)) {
+        return "?";
+    }
+    return answer;
+}
+
+// The instance's HTTP proxy: a CONNECT is answered "200" and then echoed; any other request
+// gets a page that names what reached it.
+void proxyServing(relaytest::LoopbackOrigin::Socket& socket) {
+    std::string head;
+    asio::error_code ec;
+    const std::size_t size = asio::read_until(socket, asio::dynamic_buffer(head), "\r\n\r\n", ec);
+    if (ec) {
+        return;
+    }
+    if (head.rfind("CONNECT ", 0) == 0) {
+        asio::write(socket, asio::buffer(std::string("HTTP/1.1 200 OK\r\n\r\n")), ec);
+        asio::write(socket, asio::buffer(head.substr(size)), ec);
+        relaytest::LoopbackOrigin::echo(socket);
+        return;
+    }
+    const std::string page = "page for " + head.substr(0, size);
+    asio::write(socket,
+                asio::buffer("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(page.size()) +
+                             "\r\nConnection: close\r\n\r\n" + page),
+                ec);
+    socket.shutdown(relaytest::LoopbackOrigin::Socket::shutdown_send, ec);
+    socket.close(ec);
+}
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string text;
+    for (const int value : values) {
+        text.push_back(static_cast<char>(value));
+    }
+    return text;
+}
+
 }  // namespace
 
 class LanSharingTest : public QObject {
     Q_OBJECT
   private slots:
     void sharedLineAdmitsTheLocalNetworkOnly();
+    void sharedLineAsksOtherDevicesForThePassword();
 };
 
-void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
+namespace {
+
+// Why the namespaces could not be made: `skip` where this machine cannot make them (no root,
+// no namespaces), `failure` where a step that must work did not.
+struct NamespaceProblem {
+    QString skip;
+    QString failure;
+};
+
+// Moves the test into a network namespace of its own and joins the clients' namespace to it.
+NamespaceProblem makeNamespaces(PeerNamespace& peers) {
     if (::geteuid() != 0) {
-        QSKIP("making network namespaces and veth pairs needs root");
+        return {QStringLiteral("making network namespaces and veth pairs needs root"), {}};
     }
     if (::unshare(CLONE_NEWNET) != 0) {
-        QSKIP(qPrintable(QStringLiteral("no network namespace can be made here: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        return {QStringLiteral("no network namespace can be made here: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))),
+                {}};
     }
-    QVERIFY(run(QStringLiteral("ip link set lo up")));
+    if (!run(QStringLiteral("ip link set lo up"))) {
+        return {{}, QStringLiteral("loopback of the line's namespace")};
+    }
     const pid_t linesSide = ::getpid();
-    PeerNamespace peers;
     const QString failure = peers.make([&] {
         return run(QStringLiteral("ip link set lo up")) &&
                run(QStringLiteral("ip link add orv-peer type veth peer name orv-line netns %1")
@@ -124,12 +199,32 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
                run(QStringLiteral("ip link set orv-peer up"));
     });
     if (!failure.isEmpty()) {
-        QSKIP(qPrintable(failure));
+        return {failure, {}};
     }
-    QVERIFY(run(QStringLiteral("ip addr add %1/24 dev orv-line").arg(kLineAddress)));
-    QVERIFY(run(QStringLiteral("ip link set orv-line up")));
-    QVERIFY(run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kPrivate)));
-    QVERIFY(run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kOutside)));
+    const bool lineSide = run(QStringLiteral("ip addr add %1/24 dev orv-line").arg(kLineAddress)) &&
+                          run(QStringLiteral("ip link set orv-line up")) &&
+                          run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kPrivate)) &&
+                          run(QStringLiteral("ip route add %1/32 dev orv-line").arg(kOutside));
+    if (!lineSide) {
+        return {{}, QStringLiteral("the line's side of the veth pair")};
+    }
+    return {};
+}
+
+}  // namespace
+
+#define MAKE_NAMESPACES_OR_RETURN(peers)                                  \
+    do {                                                                  \
+        const NamespaceProblem problem = makeNamespaces(peers);           \
+        if (!problem.skip.isEmpty()) {                                    \
+            QSKIP(qPrintable(problem.skip));                              \
+        }                                                                 \
+        QVERIFY2(problem.failure.isEmpty(), qPrintable(problem.failure)); \
+    } while (false)
+
+void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
+    PeerNamespace peers;
+    MAKE_NAMESPACES_OR_RETURN(peers);
 
     // The instance behind the line: an echo server on loopback, where instance 1 listens.
     relaytest::LoopbackOrigin instance(relaytest::LoopbackOrigin::echo);
@@ -185,6 +280,83 @@ void LanSharingTest::sharedLineAdmitsTheLocalNetworkOnly() {
     QCOMPARE(seen.front().address, QString(kPrivate));
     QVERIFY(seen.front().blocked);
     QCOMPARE(seen.front().openConnections, 0);
+    lines.close(1);
+}
+
+// With a password set, a device of the local network gets through only with it: HTTP is
+// answered 407 without it and served with it (the header gone before the proxy), SOCKS5 fails
+// its authentication without it and connects with it, SOCKS4a is refused; a program on this
+// computer needs none. Each refused address is told once.
+void LanSharingTest::sharedLineAsksOtherDevicesForThePassword() {
+    PeerNamespace peers;
+    MAKE_NAMESPACES_OR_RETURN(peers);
+
+    relaytest::LoopbackOrigin instance(proxyServing);
+    const core::InstallationLayout layout(QDir::tempPath(),
+                                          core::InstallationPorts{{0, 0}, instance.port() - 1});
+    core::RuntimeState state;
+    core::Traffic traffic;
+    core::RelayLines lines(state, traffic, layout);
+    QSignalSpy log(&state, &core::RuntimeState::logAppended);
+    lines.setListenScope(relay::ListenScope::AnyIPv4);
+    lines.setLanCredentials(QStringLiteral("phone"), QStringLiteral("s3cret"));
+    const core::Outcome opened = lines.open(1);
+    QVERIFY2(!opened.failed(), qPrintable(opened.message()));
+    lines.serve(1, 1);
+    const std::uint16_t port = lines.localPort(1);
+
+    const std::string get = "GET http://a.test/ HTTP/1.1\r\nHost: a.test\r\n";
+    // "phone:s3cret" in base64.
+    const std::string withPassword = get + "Proxy-Authorization: Basic cGhvbmU6czNjcmV0\r\n\r\n";
+    const std::string page = "page for " + get + "\r\n";
+    const std::string served = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(page.size()) +
+                               "\r\nConnection: close\r\n\r\n" + page;
+    const std::string connect = bytes({5, 1, 0, 3, 6}) + "a.test" + bytes({0, 80}) + "ping";
+    const std::string socksPassword = bytes({1, 5}) + "phone" + bytes({6}) + "s3cret";
+    const std::string granted = bytes({5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
+
+    const std::string refusal = answerFor(&peers, kPrivate, kLineAddress, port, get + "\r\n");
+    QVERIFY2(refusal.rfind("HTTP/1.1 407 Proxy Authentication Required\r\n", 0) == 0,
+             refusal.c_str());
+    QVERIFY(refusal.find("\r\nProxy-Authenticate: Basic realm=\"Orvane\"\r\n") !=
+            std::string::npos);
+    QCOMPARE(answerFor(&peers, kPrivate, kLineAddress, port, withPassword), served);
+    QCOMPARE(answerFor(&peers, kSameSubnet, kLineAddress, port, bytes({5, 1, 0}) + connect),
+             bytes({5, 0xff}));
+    QCOMPARE(answerFor(&peers, kSameSubnet, kLineAddress, port,
+                       bytes({5, 1, 2}) + bytes({1, 5}) + "phone" + bytes({5}) + "wrong" + connect),
+             bytes({5, 2, 1, 1}));
+    QCOMPARE(answerFor(&peers, kSameSubnet, kLineAddress, port,
+                       bytes({5, 1, 2}) + socksPassword + connect),
+             bytes({5, 2, 1, 0}) + granted + "ping");
+    QCOMPARE(answerFor(&peers, kSameSubnet, kLineAddress, port,
+                       bytes({4, 1, 0, 80, 0, 0, 0, 1, 0}) + "a.test" + bytes({0})),
+             bytes({0, 91, 0, 0, 0, 0, 0, 0}));
+    // This computer, on loopback and on its own address, needs none.
+    QCOMPARE(answerFor(nullptr, "127.0.0.1", "127.0.0.1", port, get + "\r\n"), served);
+    QCOMPARE(answerFor(nullptr, kLineAddress, kLineAddress, port, bytes({5, 1, 0}) + connect),
+             bytes({5, 0}) + granted + "ping");
+
+    // The private address and the subnet's each once, within the minute, beside the word that
+    // each of those two devices came.
+    const auto logged = [&log] {
+        QStringList lines;
+        for (const QList<QVariant>& entry : log) {
+            lines << entry.first().toString();
+        }
+        return lines;
+    };
+    QTRY_COMPARE(log.size(), 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.size(), 4);
+    const QStringList faults = logged().filter(QStringLiteral(": closed "));
+    QCOMPARE(
+        faults,
+        (QStringList{
+            QStringLiteral("Line 1: closed %1: no or wrong user name and password").arg(kPrivate),
+            QStringLiteral("Line 1: closed %1: no or wrong user name and password")
+                .arg(kSameSubnet)}));
+    QCOMPARE(logged().filter(QStringLiteral("A device at ")).size(), 2);
     lines.close(1);
 }
 

@@ -69,7 +69,8 @@ QByteArray knownFormat(const SettingsValues& v) {
            "\nsitememory=" + number(v.siteMemoryMin) + "\nownregions=" + flag(v.eachOwnRegion) +
            "\nregions=" + v.regions.toUtf8() + "\ngraphperiod=" + number(v.graphPeriod) +
            "\ngraphseries=" + number(v.graphSeries) +
-           "\ntrafficwindow=" + v.trafficWindow.toUtf8() + "\nversion=1\n";
+           "\ntrafficwindow=" + v.trafficWindow.toUtf8() + "\nlanuser=" + v.lanUser.toUtf8() +
+           "\nversion=1\n";
 }
 
 // The file's lines as a POSIX system writes them, whatever the system's line end.
@@ -159,6 +160,7 @@ class SettingsFileTest : public QObject {
         unusual.graphPeriod = 4;
         unusual.graphSeries = 4095;
         unusual.trafficWindow = QStringLiteral("-1920,-20,800,600");
+        unusual.lanUser = QStringLiteral("Gäste ونوس");
         QTest::newRow("non-ASCII, non-numeric limits, nothing selected") << unusual;
 
         SettingsValues blankEdged = typical;
@@ -220,6 +222,7 @@ class SettingsFileTest : public QObject {
         first.graphPeriod = 2;
         first.graphSeries = 3;
         first.trafficWindow = "10,20,640,480";
+        first.lanUser = "phone";
         QTest::newRow("first") << first;
         SettingsValues second = first;
         second.autoReset = true;
@@ -240,6 +243,7 @@ class SettingsFileTest : public QObject {
         second.graphPeriod = 1;
         second.graphSeries = 48;
         second.trafficWindow = "30,40,700,500";
+        second.lanUser = "guest";
         QTest::newRow("second") << second;
     }
 
@@ -273,7 +277,7 @@ class SettingsFileTest : public QObject {
                    "http://www.msftconnecttest.com/connecttest.txt\n"
                    "checktimeout=5\ncheckidle=60\nlanguage=\nline1use=one\nline2use=one\n"
                    "sitememory=30\nownregions=0\nregions=\ngraphperiod=0\ngraphseries=15\n"
-                   "trafficwindow=\nversion=1\n\n\n"
+                   "trafficwindow=\nlanuser=\nversion=1\n\n\n"
                    "[Elsewhere]\nkey=v\n");
         const QByteArray current = knownFormat(SettingsValues{});
         QTest::newRow("this version") << current << current;
@@ -702,6 +706,56 @@ class SettingsFileTest : public QObject {
         QCOMPARE(settingsFile.loadPassword(), QStringLiteral("kept"));
         QVERIFY(!settingsFile.passwordPending());
         QVERIFY(sink.shown.isEmpty());
+    }
+
+    // The password of shared lines has a store entry of its own beside the SSH password and
+    // never reaches the file; one never read since the load stays as stored, whatever the
+    // values hold; without a store it lasts the session, and the user is told.
+    void lanPasswordKeptApart() {
+        MemoryCredentialStore sshStore;
+        MemoryCredentialStore lanStore;
+        fakes::RecordingMessageSink sink;
+        {
+            SettingsFile settingsFile(path(), sshStore, sink, &lanStore);
+            SettingsValues values = settingsFile.load();
+            settingsFile.loadPassword();
+            QVERIFY(settingsFile.lanPasswordPending());
+            QCOMPARE(settingsFile.loadLanPassword(), QString());
+            values.pass = "ssh secret";
+            values.lanUser = "phone";
+            values.lanPass = "lan secret";
+            settingsFile.save(values);
+        }
+        QCOMPARE(sshStore.readPassword().value_or("?"), QStringLiteral("ssh secret"));
+        QCOMPARE(lanStore.readPassword().value_or("?"), QStringLiteral("lan secret"));
+        QVERIFY(!readAll(path()).contains("secret"));
+        QVERIFY(!readAll(path()).contains("lanpass"));
+        QCOMPARE(IniProfile::load(path()).readString("Orvane", "lanuser", ""),
+                 QStringLiteral("phone"));
+
+        SettingsFile reopened(path(), sshStore, sink, &lanStore);
+        SettingsValues values = reopened.load();
+        QVERIFY(reopened.lanPasswordPending());
+        QCOMPARE(values.lanPass, QString());
+        reopened.save(values);
+        QCOMPARE(lanStore.readPassword().value_or("?"), QStringLiteral("lan secret"));
+        QCOMPARE(reopened.loadLanPassword(), QStringLiteral("lan secret"));
+        // Cleared, it is removed from the store.
+        values.lanPass.clear();
+        reopened.save(values);
+        QCOMPARE(lanStore.readPassword().value_or("?"), QString());
+        QVERIFY(sink.shown.isEmpty());
+
+        MemoryCredentialStore unreachable(false);
+        SettingsFile withoutStore(path(), sshStore, sink, &unreachable);
+        values = withoutStore.load();
+        withoutStore.loadLanPassword();
+        values.lanPass = "for now";
+        withoutStore.save(values);
+        QCOMPARE(withoutStore.loadLanPassword(), QStringLiteral("for now"));
+        QVERIFY(!readAll(path()).contains("for now"));
+        QCOMPARE(sink.shown.size(), 1);
+        QVERIFY(sink.shown.front().contains("shared lines"));
     }
 
     void unwritableFileReportsFullPath() {
