@@ -251,7 +251,9 @@ void LogViewTest::eachLineStartsAtItsOwnSide() {
     if (fromTheRight) {
         QVERIFY2(ink.first > width / 3 && ink.second > width - 10, qPrintable(where));
     } else {
-        QVERIFY2(ink.first < 10 && ink.second < 2 * width / 3, qPrintable(where));
+        // Starts at the left edge and ends short of the right one (how far short depends on
+        // the system's font: Wine's is wider).
+        QVERIFY2(ink.first < 10 && ink.second < width - 20, qPrintable(where));
     }
 }
 

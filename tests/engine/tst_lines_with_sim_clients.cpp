@@ -150,8 +150,10 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     // the bounds leave a loaded machine (two cores under a whole suite) seconds to spare.
     rig.parts.kickstart().chkKckStClick(true);
     sinceKill.restart();
-    QTRY_VERIFY_WITH_TIMEOUT(clientIn(rig.folder(firstInstance)) != 0,
-                             (kLimitSeconds + 2) * 1000 + 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        clientIn(rig.folder(firstInstance)) != 0,
+        qPrintable(QStringLiteral("not restarted; log:\n") + loggedLines(log)),
+        (kLimitSeconds + 2) * 1000 + 10000);
     qInfo("kickstart ticked on to the waiting instance's client started: %lld ms",
           sinceKill.elapsed());
     QTRY_COMPARE_WITH_TIMEOUT(rig.state.instanceStatus(firstInstance),
