@@ -117,7 +117,8 @@ void recordCountsBytes() {
     RELAY_CHECK_EQ(record->openConnections(), 0u);
     RELAY_CHECK(record->lastSeen() == Clock::time_point(std::chrono::seconds(3000)));
     registry.resetToday();
-    RELAY_CHECK_EQ(registry.figures().front().bytesToday, 0u);
+    const std::vector<relay::ClientRegistry::Figures> afterReset = registry.figures();
+    RELAY_CHECK_EQ(afterReset.front().bytesToday, 0u);
 }
 
 tcp::socket connectFrom(asio::io_context& context, const char* from, std::uint16_t port) {
