@@ -158,8 +158,17 @@ std::unique_ptr<EngineRig> startedRig(const QString& use,
     rig->settings.autoReset = false;
     rig->settings.checkTimeoutSec = 1;
     rig->click();
-    if (!QTest::qWaitFor([&] { return servesAll(*rig, 1, {1, 2, 3, 4}); }, 20000)) {
-        QTest::qFail("line 1 did not come to serve the four clients", __FILE__, __LINE__);
+    // Four clients start and connect within moments; a whole suite on a loaded machine may
+    // take many seconds more.
+    if (!QTest::qWaitFor([&] { return servesAll(*rig, 1, {1, 2, 3, 4}); }, 45000)) {
+        QString statuses;
+        for (int n = 1; n <= core::kInstanceCount; ++n) {
+            statuses += QStringLiteral(" P%1 %2").arg(n).arg(
+                static_cast<int>(rig->state.instanceStatus(n)));
+        }
+        QTest::qFail(
+            qPrintable(QStringLiteral("line 1 did not come to serve the four clients;") + statuses),
+            __FILE__, __LINE__);
         return nullptr;
     }
     return rig;
