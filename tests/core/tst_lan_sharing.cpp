@@ -145,8 +145,8 @@ void proxyServing(relaytest::LoopbackOrigin::Socket& socket) {
                 asio::buffer("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(page.size()) +
                              "\r\nConnection: close\r\n\r\n" + page),
                 ec);
+    // The origin closes the socket once this returns.
     socket.shutdown(relaytest::LoopbackOrigin::Socket::shutdown_send, ec);
-    socket.close(ec);
 }
 
 std::string bytes(std::initializer_list<int> values) {

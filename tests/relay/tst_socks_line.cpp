@@ -62,8 +62,9 @@ LoopbackOrigin::Serve proxyAnswering(std::string answer, std::shared_ptr<Heads> 
             asio::write(socket, asio::buffer(answer));
         }
         if (answer.rfind("HTTP/1.1 2", 0) != 0) {
+            // Ends its side; the origin closes the socket itself once this returns, never
+            // while its own end may shut it down from another thread.
             socket.shutdown(tcp::socket::shutdown_send, ec);
-            socket.close(ec);
             return;
         }
         if (all.size() > size) {
