@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -92,6 +93,16 @@ inline QString loggedLines(const QSignalSpy& log) {
     QStringList lines;
     for (const auto& call : log) {
         lines << call.at(0).toString();
+    }
+    return lines.join('\n');
+}
+
+// The last lines of the log, for a failure's message: a test's own log is long, and a
+// message shows only its first kilobyte or so.
+inline QString lastLoggedLines(const QSignalSpy& log, int count = 12) {
+    QStringList lines;
+    for (qsizetype i = std::max<qsizetype>(0, log.size() - count); i < log.size(); ++i) {
+        lines << log.at(i).at(0).toString();
     }
     return lines.join('\n');
 }

@@ -86,7 +86,7 @@ void CheckAddressesWithSimClientsTest::unreachableAddressesMarkNoTunnelThatCarri
     }
     QVERIFY(rig.parts.healthWatcher.checksSent() >= 2);
     QVERIFY(rig.parts.healthWatcher.addressesAtFault());
-    QVERIFY2(statuses.isEmpty(), qPrintable(loggedLines(log)));
+    QVERIFY2(statuses.isEmpty(), qPrintable(lastLoggedLines(log)));
     QCOMPARE(rig.state.lineInstance(1), first);
     for (int n = 1; n <= core::kInstanceCount; ++n) {
         QCOMPARE(clientIn(rig.folder(n)), clients[static_cast<std::size_t>(n - 1)]);

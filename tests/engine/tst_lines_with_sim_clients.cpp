@@ -152,7 +152,7 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     sinceKill.restart();
     QTRY_VERIFY2_WITH_TIMEOUT(
         clientIn(rig.folder(firstInstance)) != 0,
-        qPrintable(QStringLiteral("not restarted; log:\n") + loggedLines(log)),
+        qPrintable(QStringLiteral("not restarted; the log ends:\n") + lastLoggedLines(log)),
         (kLimitSeconds + 2) * 1000 + 10000);
     qInfo("kickstart ticked on to the waiting instance's client started: %lld ms",
           sinceKill.elapsed());
@@ -165,7 +165,7 @@ void LinesWithSimClientsTest::killedClientLosesItsLineAndIsRestarted() {
     const qint64 secondClient = clientIn(rig.folder(secondInstance));
     QVERIFY2(secondClient != 0, qPrintable(QStringLiteral("no client of line 1's instance '%1'; "
                                                           "log:\n%2")
-                                               .arg(second, loggedLines(log))));
+                                               .arg(second, lastLoggedLines(log))));
     log.clear();
     QVERIFY(testsupport::endAbruptly(secondClient));
     sinceKill.restart();

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QHostAddress>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
+#include <vector>
 
 #include "core/InstanceStatus.h"
 
@@ -29,17 +34,26 @@ inline QByteArray fetchThrough(quint16 port, const QByteArray& url) {
     return bodyAt < 0 ? QByteArray() : answer.mid(bodyAt + 4);
 }
 
-// The first of four consecutive free loopback ports, so that the clients do not meet the
-// demo or other tests on 2001..2004.
+// The first of four consecutive free loopback ports for one test's clients, so that they meet
+// neither the demo on 2001..2004 nor the clients of tests running beside this one.
+//
+// The bases come from below the systems' ranges of ports given out to outgoing connections and
+// to listeners on port 0 (32768 and up on Linux, 49152 and up on Windows): a port from there can
+// be taken by any connection of another test between this check and the client's start, and a
+// client that cannot listen ends at once. The bases are multiples of 8, so that two bases never
+// share a port, and each is held for the rest of the test program by a lock file that every
+// test program honours.
 inline int freePortBase() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) {
-            continue;
-        }
-        const int base = probe.serverPort();
-        probe.close();
-        if (base > 60000) {
+    constexpr int kLowest = 20000;
+    constexpr int kStride = 8;
+    constexpr int kBases = (32760 - kLowest) / kStride;
+    static std::vector<std::unique_ptr<QLockFile>> held;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int base = kLowest + kStride * QRandomGenerator::global()->bounded(kBases);
+        auto lock = std::make_unique<QLockFile>(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("orvane-test-ports-%1.lock").arg(base)));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) {
             continue;
         }
         bool allFree = true;
@@ -48,6 +62,7 @@ inline int freePortBase() {
             allFree = server.listen(QHostAddress::LocalHost, quint16(base + n));
         }
         if (allFree) {
+            held.push_back(std::move(lock));
             return base;
         }
     }
