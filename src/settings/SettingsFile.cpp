@@ -170,10 +170,12 @@ void SettingsFile::saveLanPassword(const QString& password) {
         m_lanSessionOnly = true;
     }
     if (!password.isEmpty()) {
-        tellOnce(QCoreApplication::translate(
-            "settings",
-            "No credential store of the system is available, so the password of shared lines "
-            "is kept for this session only and will be empty at the next start."));
+        tellOnce(
+            m_toldLanSessionOnly,
+            QCoreApplication::translate(
+                "settings",
+                "No credential store of the system is available, so the password of shared lines "
+                "is kept for this session only and will be empty at the next start."));
     }
 }
 
@@ -194,9 +196,9 @@ bool SettingsFile::keepPassword(const QString& password) {
     return false;
 }
 
-void SettingsFile::tellOnce(const QString& text) {
-    if (!m_toldSessionOnly) {
-        m_toldSessionOnly = true;
+void SettingsFile::tellOnce(bool& told, const QString& text) {
+    if (!told) {
+        told = true;
         m_sink.showNotice(core::Notice::plain(text));
     }
 }
@@ -250,14 +252,16 @@ void SettingsFile::savePassword(IniProfile& ini, const QString& password) {
             notice += QCoreApplication::translate(
                 "settings", " The password typed in this session is kept for this session only.");
         }
-        tellOnce(notice);
+        tellOnce(m_toldSessionOnly, notice);
     } else {
         ini.remove(kSectionName, legacyPasswordKey());
         if (!inStore && !password.isEmpty()) {
-            tellOnce(QCoreApplication::translate(
-                "settings",
-                "No credential store of the system is available, so the SSH password is kept "
-                "for this session only and will be empty at the next start."));
+            tellOnce(
+                m_toldSessionOnly,
+                QCoreApplication::translate(
+                    "settings",
+                    "No credential store of the system is available, so the SSH password is kept "
+                    "for this session only and will be empty at the next start."));
         }
     }
 }

@@ -83,7 +83,9 @@ class SettingsFile {
     // The password's part of a save: into the store, and an older clear-text entry out of
     // `ini` once a store has taken it.
     void savePassword(IniProfile& ini, const QString& password);
-    void tellOnce(const QString& text);
+    // Shows `text` unless `told` says it was shown this session; each password has its own
+    // flag, so that the notice of one never hides the other's.
+    void tellOnce(bool& told, const QString& text);
     // Keeps the password of shared lines in its store when it can, otherwise for the session
     // (and says so once).
     void saveLanPassword(const QString& password);
@@ -98,6 +100,7 @@ class SettingsFile {
     // Set once the system store has refused the password: the session keeps it from then on.
     bool m_sessionOnly = false;
     bool m_toldSessionOnly = false;
+    bool m_toldLanSessionOnly = false;
     // Set when the last save left an older version's clear-text password in the file.
     bool m_keptLegacyPassword = false;
     bool m_passwordPending = false;

@@ -758,6 +758,26 @@ class SettingsFileTest : public QObject {
         QVERIFY(sink.shown.front().contains("shared lines"));
     }
 
+    // Without any store, each password is told once: the SSH password's notice does not
+    // stand for the password of shared lines, nor the other way round.
+    void eachPasswordWithoutStoreIsToldOnce() {
+        MemoryCredentialStore unreachable(false);
+        MemoryCredentialStore unreachableLan(false);
+        fakes::RecordingMessageSink sink;
+        SettingsFile file(path(), unreachable, sink, &unreachableLan);
+        SettingsValues values = loadWithPassword(file);
+        file.loadLanPassword();
+        values.pass = "ssh for now";
+        file.save(values);
+        values.lanPass = "lan for now";
+        file.save(values);
+        file.save(values);
+        QCOMPARE(sink.shown.size(), 2);
+        QVERIFY(sink.shown.at(0).contains("SSH password"));
+        QVERIFY(sink.shown.at(1).contains("shared lines"));
+        QVERIFY(!readAll(path()).contains("for now"));
+    }
+
     void unwritableFileReportsFullPath() {
         // A folder that is a plain file can never be written, not even by root.
         writeAll(m_dir.filePath("blocker"), "x");
