@@ -54,12 +54,12 @@
         <source>%n instances</source>
         <extracomment>A balancing line&apos;s caption where its instances&apos; tags do not fit: how many it serves.</extracomment>
         <translation>
-            <numerusform>%n نسخة</numerusform>
-            <numerusform>نسخة واحدة</numerusform>
-            <numerusform>نسختان</numerusform>
-            <numerusform>%n نسخ</numerusform>
-            <numerusform>%n نسخة</numerusform>
-            <numerusform>%n نسخة</numerusform>
+            <numerusform>%n مثيل</numerusform>
+            <numerusform>مثيل واحد</numerusform>
+            <numerusform>مثيلان</numerusform>
+            <numerusform>%n مثيلات</numerusform>
+            <numerusform>%n مثيلًا</numerusform>
+            <numerusform>%n مثيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -111,7 +111,7 @@ Try &quot;--help&quot; for the options.
     </message>
     <message>
         <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
-        <translation>يطلب من Orvane العامل لهذا المستخدم أن ينتهي كما عند تسجيل الخروج (تُحفظ الإعدادات ويتوقف العملاء) وينتظر حتى 10 ث إلى أن ينتهي. يخرج بالحالة 0 عندما ينتهي أو إن لم يكن أيٌّ منه يعمل.</translation>
+        <translation>يطلب من Orvane العامل لهذا المستخدم أن ينتهي كما عند تسجيل الخروج (تُحفظ الإعدادات ويتوقف العملاء) وينتظر حتى 10 ث إلى أن ينتهي. يخرج بالحالة 0 عندما ينتهي أو إن لم يكن يعمل أصلًا.</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@ Terima kasih - thank you for using Orvane!</source>
 		دون أن يتصل.
 - إعادة تشغيل تلقائية	يعيد تشغيل عميل Psiphon قسرًا بعد
 		أن يبلغ نقل البيانات الحد المضبوط بالميغابايت.
-- بروكسي خارجي	إعداد البروكسي لعملاء Psiphon؛
+- بروكسي وسيط	إعداد البروكسي لعملاء Psiphon؛
 		اتركه دون تحديد إلا عند الحاجة.
 - منطقة الخادم	منطقة خوادم Psiphon المستخدمة.
 - وضع العمل	طريقة عمل Orvane؛ اختر ما يناسب حاجتك.
@@ -337,7 +337,7 @@ Terima kasih - thank you for using Orvane!</source>
     <name>app::InstanceRegionsDialog</name>
     <message>
         <source>Each instance its own region</source>
-        <translation>منطقة خاصة لكل نسخة</translation>
+        <translation>منطقة خاصة لكل مثيل</translation>
     </message>
     <message>
         <source>Psiphon %1</source>
@@ -345,14 +345,14 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Each instance&apos;s file is written with its own region. A client sees it at its next start.</source>
-        <translation>يُكتب ملف كل نسخة بمنطقتها الخاصة. يراها العميل عند تشغيله التالي.</translation>
+        <translation>يُكتب ملف كل مثيل بمنطقته الخاصة. يراها العميل عند تشغيله التالي.</translation>
     </message>
 </context>
 <context>
     <name>app::InstanceTableModel</name>
     <message>
         <source>Instance</source>
-        <translation>النسخة</translation>
+        <translation>المثيل</translation>
     </message>
     <message>
         <source>Status</source>
@@ -465,11 +465,11 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Upstream Proxy</source>
-        <translation>بروكسي</translation>
+        <translation>الوسيط</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>تم</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Orvane Settings</source>
@@ -605,7 +605,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Traffic</source>
-        <translation>البيانات</translation>
+        <translation>حركة البيانات</translation>
     </message>
 </context>
 <context>
@@ -643,7 +643,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Once its window is made, Orvane starts the instances and the lines by itself, as a click of Start does.</source>
-        <translation>بعد إنشاء نافذته، يشغّل Orvane النسخ والخطوط بنفسه كما يفعل الضغط على «تشغيل».</translation>
+        <translation>بعد إنشاء نافذته، يشغّل Orvane المثيلات والخطوط بنفسه كما يفعل الضغط على «تشغيل».</translation>
     </message>
     <message>
         <source>Language</source>
@@ -667,7 +667,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>When a connection through a line fails, or a used tunnel has carried nothing for a while, Orvane asks for the check address through that instance&apos;s proxy. An instance that gets no answer reads &quot;Not responding&quot; and the lines leave it. Unticked, three failed connections in a row mark it instead.</source>
-        <translation>عندما يفشل اتصال عبر خط، أو لا ينقل نفقٌ مستخدَم شيئًا لبعض الوقت، يطلب Orvane عنوان الفحص عبر بروكسي تلك النسخة. النسخة التي لا تتلقى ردًا تظهر «لا يستجيب» وتتركها الخطوط. عند إلغاء التحديد، تُعلَّم بدلًا من ذلك بعد ثلاثة اتصالات فاشلة متتالية.</translation>
+        <translation>عندما يفشل اتصال عبر خط، أو لا ينقل نفقٌ مستخدَم شيئًا لبعض الوقت، يطلب Orvane عنوان الفحص عبر بروكسي ذلك المثيل. المثيل الذي لا يتلقى ردًا يظهر «لا يستجيب» وتتركه الخطوط. عند إلغاء التحديد، يُعلَّم بدلًا من ذلك بعد ثلاثة اتصالات فاشلة متتالية.</translation>
     </message>
     <message>
         <source>Answer within</source>
@@ -691,7 +691,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Addresses separated by spaces, asked for in their order: a check passes when any of them answers through the instance&apos;s proxy.</source>
-        <translation>عناوين يفصل بينها مسافات، تُطلب بترتيبها: ينجح الفحص حين يستجيب أيّ منها عبر بروكسي النسخة.</translation>
+        <translation>عناوين يفصل بينها مسافات، تُطلب بترتيبها: ينجح الفحص حين يستجيب أيّ منها عبر بروكسي المثيل.</translation>
     </message>
     <message>
         <source>Check addresses</source>
@@ -707,35 +707,35 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Each instance its own region</source>
-        <translation>منطقة خاصة لكل نسخة</translation>
+        <translation>منطقة خاصة لكل مثيل</translation>
     </message>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
-        <translation>عندها يسأل «تم» في صفحة «الإعدادات» عن منطقة كل نسخة، لتمر الأنفاق عبر بلدان مختلفة. دون تحديد، تأخذ النسخ الأربع منطقة الصفحة.</translation>
+        <translation>عندها يسأل «حسنًا» في صفحة «الإعدادات» عن منطقة كل مثيل، لتمر الأنفاق عبر بلدان مختلفة. دون تحديد، تأخذ المثيلات الأربعة منطقة الصفحة.</translation>
     </message>
     <message>
         <source>One instance at a time</source>
-        <translation>نسخة واحدة في كل مرة</translation>
+        <translation>مثيل واحد في كل مرة</translation>
     </message>
     <message>
         <source>The line uses one connected instance and moves to another only when that one loses its tunnel. Every website sees one address; the line is as fast as one tunnel.</source>
-        <translation>يستخدم الخط نسخة متصلة واحدة ولا ينتقل إلى غيرها إلا عندما تفقد نفقها. يرى كل موقع عنوانًا واحدًا؛ وسرعة الخط سرعة نفق واحد.</translation>
+        <translation>يستخدم الخط مثيلًا متصلًا واحدًا ولا ينتقل إلى غيره إلا عندما يفقد نفقه. يرى كل موقع عنوانًا واحدًا؛ وسرعة الخط سرعة نفق واحد.</translation>
     </message>
     <message>
         <source>Every connected instance, each website on one</source>
-        <translation>كل النسخ المتصلة، كل موقع على واحدة</translation>
+        <translation>كل المثيلات المتصلة، كل موقع على واحد</translation>
     </message>
     <message>
         <source>New websites go to the connected instance with the fewest open connections, and a website stays on its instance while it is used: a website sees one address, and several websites at once get the speed of several tunnels. A single website gets the speed of one tunnel.</source>
-        <translation>تذهب المواقع الجديدة إلى النسخة المتصلة ذات أقل عدد من الاتصالات المفتوحة، ويبقى الموقع على نسخته ما دام مستخدمًا: يرى الموقع عنوانًا واحدًا، وتحصل عدة مواقع معًا على سرعة عدة أنفاق. أما موقع واحد فيحصل على سرعة نفق واحد.</translation>
+        <translation>تذهب المواقع الجديدة إلى المثيل المتصل ذي أقل عدد من الاتصالات المفتوحة، ويبقى الموقع على مثيله ما دام مستخدمًا: يرى الموقع عنوانًا واحدًا، وتحصل عدة مواقع معًا على سرعة عدة أنفاق. أما موقع واحد فيحصل على سرعة نفق واحد.</translation>
     </message>
     <message>
         <source>Every connected instance, connection by connection</source>
-        <translation>كل النسخ المتصلة، اتصالًا تلو اتصال</translation>
+        <translation>كل المثيلات المتصلة، اتصالًا تلو اتصال</translation>
     </message>
     <message>
         <source>Each new connection goes to the connected instance with the fewest open connections: fastest, also for one download over several connections, but a website may see several addresses at once, and some sign you out or stop a video then.</source>
-        <translation>يذهب كل اتصال جديد إلى النسخة المتصلة ذات أقل عدد من الاتصالات المفتوحة: الأسرع، حتى لتنزيل واحد عبر عدة اتصالات، لكن قد يرى الموقع عدة عناوين في آن واحد، وبعض المواقع عندئذ تسجّل خروجك أو توقف الفيديو.</translation>
+        <translation>يذهب كل اتصال جديد إلى المثيل المتصل ذي أقل عدد من الاتصالات المفتوحة: الأسرع، حتى لتنزيل واحد عبر عدة اتصالات، لكن قد يرى الموقع عدة عناوين في آن واحد، وبعض المواقع عندئذ تسجّل خروجك أو توقف الفيديو.</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -747,7 +747,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>A website that had no connection for this long may be given another instance at its next connection.</source>
-        <translation>قد يُعطى الموقع الذي لم يكن له اتصال طوال هذه المدة نسخة أخرى عند اتصاله التالي.</translation>
+        <translation>قد يُعطى الموقع الذي لم يكن له اتصال طوال هذه المدة مثيلًا آخر عند اتصاله التالي.</translation>
     </message>
     <message>
         <source>Line 1 uses</source>
@@ -759,7 +759,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Keep a website on its instance for</source>
-        <translation>إبقاء الموقع على نسخته لمدة</translation>
+        <translation>إبقاء الموقع على مثيله لمدة</translation>
     </message>
     <message>
         <source>Tell me when a new device uses a line</source>
@@ -813,7 +813,7 @@ Close Orvane without saving the settings?</source>
     <name>app::SingleInstance</name>
     <message>
         <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
-        <translation>يعمل Orvane بالفعل لهذا المستخدم بالمجلد الأساسي &quot;%1&quot;. أنهِه أولاً لتشغيل Orvane بـ &quot;%2&quot;.</translation>
+        <translation>يعمل Orvane بالفعل لهذا المستخدم بالمجلد الأساسي &quot;%1&quot;. أنهِه أولًا لتشغيل Orvane بـ &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Orvane already runs for this user but does not answer.</source>
@@ -825,7 +825,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
-        <translation>لا يستطيع Orvane الاستماع على &quot;%1&quot; (%2): لن يجد التشغيل الثاني هذه النسخة.</translation>
+        <translation>لا يستطيع Orvane الاستماع على &quot;%1&quot; (%2): لن يجده أي تشغيل ثانٍ.</translation>
     </message>
 </context>
 <context>
@@ -879,7 +879,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Instances</source>
-        <translation>النسخ</translation>
+        <translation>المثيلات</translation>
     </message>
     <message>
         <source>Last 31 days</source>
@@ -1149,6 +1149,14 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: closed %2: its request was cut short</source>
         <translation>الخط %1: أُغلق %2: انقطع طلبه قبل اكتماله</translation>
     </message>
+    <message>
+        <source>Could not bind socket. Address and port are already in use.</source>
+        <translation>تعذّر ربط المقبس. العنوان والمنفذ مستخدمان بالفعل.</translation>
+    </message>
+    <message>
+        <source>Could not bind socket. %1.</source>
+        <translation>تعذّر ربط المقبس. %1.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1174,7 +1182,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>The Psiphon settings cannot be saved: &quot;%1&quot; is not there yet. Put the client&apos;s configuration file there first</source>
-        <translation>تتعذّر حفظ إعدادات Psiphon: &quot;%1&quot; غير موجود بعد. ضع ملف إعدادات العميل هناك أولًا</translation>
+        <translation>يتعذّر حفظ إعدادات Psiphon: &quot;%1&quot; غير موجود بعد. ضع ملف إعدادات العميل هناك أولًا</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
@@ -1222,7 +1230,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>The upstream proxy host is empty: type a host name or an IPv4 address, or untick Upstream Proxy.</source>
-        <translation>مضيف البروكسي الوسيط فارغ: اكتب اسم مضيف أو عنوان IPv4، أو ألغِ تحديد «بروكسي».</translation>
+        <translation>مضيف البروكسي الوسيط فارغ: اكتب اسم مضيف أو عنوان IPv4، أو ألغِ تحديد «الوسيط».</translation>
     </message>
     <message>
         <source>The upstream proxy host must be a host name or an IPv4 address, without quotes, backslashes, blanks or control characters.</source>
@@ -1235,6 +1243,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
         <translation>لا يتوفر مخزن بيانات اعتماد في النظام، لذا تُحفظ كلمة مرور الخطوط المشتركة لهذه الجلسة فقط وستكون فارغة عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Psiphon Configuration Setting Saved Successfully!</source>
+        <translation>حُفظت إعدادات Psiphon بنجاح!</translation>
     </message>
 </context>
 <context>
@@ -1283,11 +1295,11 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <translation>لم يُعثر على عميل Psiphon في:
 %1
 
-ضع هناك نسخة من عميل Psiphon لسطر الأوامر بهذا الاسم، ومعها ملف إعداداتها (psiphon1.config للنسخة 1، وهكذا)، ثم اضغط «إيقاف» ثم «تشغيل».</translation>
+ضع هناك نسخة من عميل Psiphon لسطر الأوامر بهذا الاسم، ومعها ملف إعداداته (psiphon1.config للمثيل 1، وهكذا)، ثم اضغط «إيقاف» ثم «تشغيل».</translation>
     </message>
     <message>
         <source>it did not start within %1 ms</source>
-        <translation>لم يبدأ خلال %1 ملي ثانية</translation>
+        <translation>لم يبدأ خلال %1 ملّي ثانية</translation>
     </message>
     <message>
         <source>&quot;%1&quot; did not end in time when it was stopped</source>
@@ -1311,7 +1323,7 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>%1: still no server in %2; it is tried again in %3 s</source>
-        <translation>%1: لا يزال لا يوجد خادم في %2؛ تُعاد المحاولة بعد %3 ث</translation>
+        <translation>%1: ما زال لا يوجد خادم في %2؛ تُعاد المحاولة بعد %3 ث</translation>
     </message>
     <message>
         <source>%1: no server in %2 right now</source>
@@ -1346,7 +1358,7 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>%1 connection refused</source>
-        <translation>اتصالات مرفوضة: %1</translation>
+        <translation>اتصال مرفوض: %1</translation>
     </message>
     <message>
         <source>%1 connections refused</source>
@@ -1354,7 +1366,7 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>%1 connection closed without an answer</source>
-        <translation>اتصالات أُغلقت بلا رد: %1</translation>
+        <translation>اتصال أُغلق بلا رد: %1</translation>
     </message>
     <message>
         <source>%1 connections closed without an answer</source>
@@ -1362,7 +1374,7 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>%1 connection answered with a gateway error</source>
-        <translation>اتصالات ردّت بخطأ بوابة: %1</translation>
+        <translation>اتصال ردّ بخطأ بوابة: %1</translation>
     </message>
     <message>
         <source>%1 connections answered with a gateway error</source>
@@ -1398,11 +1410,11 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>The check addresses do not answer through tunnels that carry traffic: instances are judged by their traffic alone</source>
-        <translation>عناوين الفحص لا تستجيب عبر أنفاق تنقل حركة البيانات: تُقيَّم النسخ بحركة بياناتها وحدها</translation>
+        <translation>عناوين الفحص لا تستجيب عبر أنفاق تنقل حركة البيانات: تُقيَّم المثيلات بحركة بياناتها وحدها</translation>
     </message>
     <message>
         <source>Line %1 starts using %2</source>
-        <translation>بدأ الخط %1 باستخدام %2</translation>
+        <translation>بدأ الخط %1 يستخدم %2</translation>
     </message>
     <message>
         <source>Line %1 stops using %2</source>

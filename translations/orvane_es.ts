@@ -103,7 +103,7 @@ Pruebe &quot;--help&quot; para ver las opciones.
     </message>
     <message>
         <source>Ask the Orvane that runs for this user to end as at log-off (settings saved, clients stopped) and wait up to 10 s until it has ended. Ends with status 0 when it ended or none was running.</source>
-        <translation>Pide al Orvane que se ejecuta para este usuario que termine como al cerrar la sesión (configuración guardada, clientes detenidos) y espera hasta 10 s a que termine. Sale con estado 0 cuando terminó o no había ninguno en ejecución.</translation>
+        <translation>Pide al Orvane que se ejecuta para este usuario que termine como al cerrar la sesión (ajustes guardados, clientes detenidos) y espera hasta 10 s a que termine. Sale con estado 0 cuando terminó o no había ninguno en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@ Terima kasih - thank you for using Orvane!</source>
 - Working Mode	Cara kerja Orvane; pilih yang sesuai kebutuhan.
 - O-Tunnel	Akun SSH tunnel yang dipakai; Orvane memakai
 		port 443 secara default.</source>
-        <translation>- Reiniciar	Reinicia a la fuerza un cliente de Psiphon que sigue
+        <translation>- Reactivar	Reinicia a la fuerza un cliente de Psiphon que sigue
 		conectando sin llegar a conectarse.
 - Reinicio automático	Reinicia a la fuerza un cliente de Psiphon
 		cuando la transferencia alcanza el límite de MB fijado.
@@ -378,12 +378,12 @@ Terima kasih - thank you for using Orvane!</source>
     <message>
         <source>kickstart watcher</source>
         <extracomment>A cause of restarts: the instance stayed connecting past the kickstart time.</extracomment>
-        <translation>reinicio por espera</translation>
+        <translation>reactivación automática</translation>
     </message>
     <message>
         <source>KickStart button</source>
         <extracomment>A cause of restarts: the user pressed the instance&apos;s KickStart button.</extracomment>
-        <translation>botón Reiniciar</translation>
+        <translation>botón Reactivar</translation>
     </message>
     <message>
         <source>dead client</source>
@@ -441,7 +441,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>KickStart</source>
-        <translation>Reiniciar</translation>
+        <translation>Reactivar</translation>
     </message>
     <message>
         <source>O-Settings</source>
@@ -461,7 +461,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Orvane Settings</source>
@@ -477,7 +477,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Auto Kickstart Psiphon Every</source>
-        <translation>Reiniciar Psiphon tras</translation>
+        <translation>Reactivar Psiphon tras</translation>
     </message>
     <message>
         <source>Sec</source>
@@ -703,7 +703,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
-        <translation>OK en la página Ajustes pregunta entonces la región de cada instancia, para que los túneles pasen por países distintos. Sin marcar, las cuatro toman la región de la página.</translation>
+        <translation>Aceptar en la página Ajustes pregunta entonces la región de cada instancia, para que los túneles pasen por países distintos. Sin marcar, las cuatro toman la región de la página.</translation>
     </message>
     <message>
         <source>One instance at a time</source>
@@ -759,7 +759,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
-        <translation>Mientras Orvane está oculto en el área de notificación, un mensaje avisa de la primera conexión de cada otro dispositivo desde Iniciar. Registro lo indica siempre.</translation>
+        <translation>Mientras Orvane está oculto en el área de notificación, un mensaje avisa de la primera conexión de cada otro dispositivo desde Iniciar. La página Registro lo indica siempre.</translation>
     </message>
     <message>
         <source>Devices...</source>
@@ -805,7 +805,7 @@ Close Orvane without saving the settings?</source>
     <name>app::SingleInstance</name>
     <message>
         <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
-        <translation>Orvane ya se ejecuta para este usuario, con el directorio base &quot;%1&quot;. Ciérrelo primero para iniciar Orvane con &quot;%2&quot;.</translation>
+        <translation>Orvane ya se ejecuta para este usuario, con la carpeta base &quot;%1&quot;. Ciérrelo primero para iniciar Orvane con &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Orvane already runs for this user but does not answer.</source>
@@ -817,7 +817,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
-        <translation>Orvane no puede escuchar en &quot;%1&quot; (%2): un segundo inicio no encontrará esta copia.</translation>
+        <translation>Orvane no puede escuchar en &quot;%1&quot; (%2): un segundo inicio no encontrará este Orvane.</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1141,14 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: closed %2: its request was cut short</source>
         <translation>Línea %1: cerrado %2: su petición quedó incompleta</translation>
     </message>
+    <message>
+        <source>Could not bind socket. Address and port are already in use.</source>
+        <translation>No se pudo enlazar el socket. La dirección y el puerto ya están en uso.</translation>
+    </message>
+    <message>
+        <source>Could not bind socket. %1.</source>
+        <translation>No se pudo enlazar el socket. %1.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1228,6 +1236,10 @@ Close Orvane without saving the settings?</source>
         <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
         <translation>No hay ningún almacén de credenciales del sistema disponible, así que la contraseña de las líneas compartidas se guarda solo para esta sesión y estará vacía la próxima vez.</translation>
     </message>
+    <message>
+        <source>Psiphon Configuration Setting Saved Successfully!</source>
+        <translation>¡Ajustes de configuración de Psiphon guardados correctamente!</translation>
+    </message>
 </context>
 <context>
     <name>supervision</name>
@@ -1261,7 +1273,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>crashed with code 0x%1</source>
-        <translation>falló con el código 0x%1</translation>
+        <translation>terminó de forma anómala con el código 0x%1</translation>
     </message>
     <message>
         <source>killed by signal %1</source>

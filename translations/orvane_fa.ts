@@ -83,7 +83,7 @@ The base directory holds Resources/Psiphon1..4 with the clients. Without --base-
     </message>
     <message>
         <source>Start with the window hidden in the notification area, as after Hide (minimized when the desktop has no notification area). The login entry starts Orvane so.</source>
-        <translation>با پنجرهٔ پنهان در ناحیهٔ اعلان شروع کن، مانند پس از «پنهان» (اگر میزکار ناحیهٔ اعلان ندارد، کوچک‌شده). ورودی ورود به سیستم Orvane را این‌گونه اجرا می‌کند.</translation>
+        <translation>با پنجرهٔ پنهان در ناحیهٔ اعلان شروع کن، مانند پس از «پنهان» (اگر میزکار ناحیهٔ اعلان ندارد، کوچک‌شده). ورودی اجرا هنگام ورود به سیستم، Orvane را این‌گونه اجرا می‌کند.</translation>
     </message>
     <message>
         <source>Try &quot;--help&quot; for the options.
@@ -201,7 +201,7 @@ Terima kasih - thank you for using Orvane!</source>
 		و وصل نمی‌شود، به‌زور دوباره راه‌اندازی می‌کند.
 - ریست خودکار	کلاینت Psiphon را پس از رسیدن انتقال داده
 		به حد تعیین‌شده (MB) به‌زور دوباره راه‌اندازی می‌کند.
-- پراکسی بالادستی	تنظیم پراکسی برای کلاینت‌های Psiphon؛
+- پراکسی واسط	تنظیم پراکسی برای کلاینت‌های Psiphon؛
 		جز در صورت نیاز تیک نزنید.
 - منطقهٔ سرور	منطقهٔ سرورهای Psiphon که به کار می‌رود.
 - حالت کار	شیوهٔ کار Orvane؛ هرکدام را که نیاز دارید برگزینید.
@@ -409,7 +409,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Restarts today</source>
-        <translation>راه‌اندازی دوباره امروز</translation>
+        <translation>راه‌اندازی‌های دوبارهٔ امروز</translation>
     </message>
 </context>
 <context>
@@ -455,7 +455,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Upstream Proxy</source>
-        <translation>پراکسی</translation>
+        <translation>پراکسی‌واسط</translation>
     </message>
     <message>
         <source>OK</source>
@@ -555,7 +555,7 @@ Manual Listen Port : 1997 &amp; 1998</source>
 ساختهٔ تیم Orvane
 برای همهٔ کسانی که به خطی آزاد نیاز دارند
 
-درگاه‌های شنود دستی: 1997 و 1998</translation>
+درگاه‌های گوش‌دهی برای تنظیم دستی: 1997 و 1998</translation>
     </message>
     <message>
         <source>Orvane Official Website</source>
@@ -701,7 +701,7 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     </message>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
-        <translation>«تأیید» در صفحهٔ «تنظیمات» آنگاه منطقهٔ هر نمونه را می‌پرسد تا تونل‌ها از کشورهای گوناگون بگذرند. بدون تیک، هر چهار نمونه منطقهٔ همان صفحه را می‌گیرند.</translation>
+        <translation>آنگاه «تأیید» در صفحهٔ «تنظیمات» منطقهٔ هر نمونه را می‌پرسد تا تونل‌ها از کشورهای گوناگون بگذرند. بدون تیک، هر چهار نمونه منطقهٔ همان صفحه را می‌گیرند.</translation>
     </message>
     <message>
         <source>One instance at a time</source>
@@ -815,7 +815,7 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     </message>
     <message>
         <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
-        <translation>Orvane نمی‌تواند روی «%1» گوش دهد (%2): اجرای دوم این نسخه را پیدا نخواهد کرد.</translation>
+        <translation>Orvane نمی‌تواند روی «%1» گوش دهد (%2): اجرای دوم، این Orvane را پیدا نخواهد کرد.</translation>
     </message>
 </context>
 <context>
@@ -981,11 +981,11 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     </message>
     <message>
         <source>Listen Only 1997</source>
-        <translation>فقط شنود 1997</translation>
+        <translation>فقط گوش‌دهی 1997</translation>
     </message>
     <message>
         <source>1 line + Proxifier</source>
-        <translation>۱ خط + Proxifier</translation>
+        <translation>1 خط + Proxifier</translation>
     </message>
     <message>
         <source>Single BV + Proxifier</source>
@@ -993,11 +993,11 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     </message>
     <message>
         <source>Listen Only 1997 &amp; 1998</source>
-        <translation>فقط شنود 1997 و 1998</translation>
+        <translation>گوش‌دهی 1997 و 1998</translation>
     </message>
     <message>
         <source>2 line + Proxifier</source>
-        <translation>۲ خط + Proxifier</translation>
+        <translation>2 خط + Proxifier</translation>
     </message>
     <message>
         <source>Double BV + Proxifier</source>
@@ -1139,6 +1139,14 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
         <source>Line %1: closed %2: its request was cut short</source>
         <translation>خط %1: %2 بسته شد: درخواستش ناتمام ماند</translation>
     </message>
+    <message>
+        <source>Could not bind socket. Address and port are already in use.</source>
+        <translation>اتصال به سوکت ممکن نشد. این نشانی و درگاه از قبل در حال استفاده است.</translation>
+    </message>
+    <message>
+        <source>Could not bind socket. %1.</source>
+        <translation>اتصال به سوکت ممکن نشد. %1.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1212,7 +1220,7 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     </message>
     <message>
         <source>The upstream proxy host is empty: type a host name or an IPv4 address, or untick Upstream Proxy.</source>
-        <translation>میزبان پراکسی واسط خالی است: نام میزبان یا نشانی IPv4 را بنویسید، یا تیک «پراکسی» را بردارید.</translation>
+        <translation>میزبان پراکسی واسط خالی است: نام میزبان یا نشانی IPv4 را بنویسید، یا تیک «پراکسی واسط» را بردارید.</translation>
     </message>
     <message>
         <source>The upstream proxy host must be a host name or an IPv4 address, without quotes, backslashes, blanks or control characters.</source>
@@ -1225,6 +1233,10 @@ Orvane بدون ذخیرهٔ تنظیمات بسته شود؟</translation>
     <message>
         <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
         <translation>هیچ انبار گذرواژهٔ سیستمی در دسترس نیست، پس گذرواژهٔ خط‌های اشتراکی فقط برای همین نشست نگه داشته می‌شود و در اجرای بعدی خالی خواهد بود.</translation>
+    </message>
+    <message>
+        <source>Psiphon Configuration Setting Saved Successfully!</source>
+        <translation>تنظیمات پیکربندی Psiphon با موفقیت ذخیره شد!</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1285,7 @@ Put a copy of the Psiphon console client there under that name, with its configu
         <translation>هیچ کلاینت Psiphon در این‌جاها پیدا نشد:
 %1
 
-یک نسخه از کلاینت خط فرمان Psiphon را با همان نام آنجا بگذارید و فایل پیکربندی‌اش (psiphon1.config برای نمونهٔ ۱ و همین‌طور بقیه) را کنارش، سپس «توقف» و «شروع» را بزنید.</translation>
+یک نسخه از کلاینت خط فرمان Psiphon را با همان نام آنجا بگذارید و فایل پیکربندی‌اش (psiphon1.config برای نمونهٔ 1 و همین‌طور بقیه) را کنارش، سپس «توقف» و «شروع» را بزنید.</translation>
     </message>
     <message>
         <source>it did not start within %1 ms</source>
@@ -1364,7 +1376,7 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>the check through its proxy timed out</source>
-        <translation>بررسی از راه پراکسی آن به مهلت نرسید</translation>
+        <translation>مهلت بررسی از راه پراکسی آن به پایان رسید</translation>
     </message>
     <message>
         <source>the check through its proxy was refused</source>

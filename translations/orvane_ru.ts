@@ -150,7 +150,7 @@ Selamat mencoba - enjoy the ride!</source>
     </message>
     <message>
         <source>Orvane Notices - Baca Saya - Read Me</source>
-        <translation>Заметки Orvane - Прочти меня</translation>
+        <translation>Заметки Orvane - Прочтите</translation>
     </message>
     <message>
         <source>
@@ -459,7 +459,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Upstream Proxy</source>
-        <translation>Свой прокси</translation>
+        <translation>Внеш. прокси</translation>
     </message>
     <message>
         <source>OK</source>
@@ -507,7 +507,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Both lines listen on every network of this computer, so that a phone or another computer can use them: set its HTTP proxy to the address in the status bar and port 1997 or 1998. Anyone on those networks can then use the lines.</source>
-        <translation>Обе линии слушают во всех сетях этого компьютера, чтобы ими мог пользоваться телефон или другой компьютер: укажите в нём HTTP-прокси с адресом из строки состояния и портом 1997 или 1998. Тогда линиями сможет пользоваться любой в этих сетях.</translation>
+        <translation>Обе линии принимают соединения во всех сетях этого компьютера, чтобы ими мог пользоваться телефон или другой компьютер: укажите в нём HTTP-прокси с адресом из строки состояния и портом 1997 или 1998. Тогда линиями сможет пользоваться любой в этих сетях.</translation>
     </message>
     <message>
         <source>O-Tunnel</source>
@@ -559,7 +559,7 @@ Manual Listen Port : 1997 &amp; 1998</source>
 Сделано командой Orvane
 для всех, кому нужна открытая линия
 
-Порты для ручной настройки: 1997 и 1998</translation>
+Порты приёма для ручной настройки: 1997 и 1998</translation>
     </message>
     <message>
         <source>Orvane Official Website</source>
@@ -567,7 +567,7 @@ Manual Listen Port : 1997 &amp; 1998</source>
     </message>
     <message>
         <source>Read Me</source>
-        <translation>Прочти меня</translation>
+        <translation>Прочтите</translation>
     </message>
     <message>
         <source>Help and Features</source>
@@ -575,7 +575,7 @@ Manual Listen Port : 1997 &amp; 1998</source>
     </message>
     <message>
         <source>Sharing the lines lets anyone on the networks this computer is connected to use them, through your Psiphon connection. Share the lines on the local network?</source>
-        <translation>Тогда линиями сможет пользоваться любой в сетях, к которым подключён этот компьютер, через ваше подключение Psiphon. Открыть линии для локальной сети?</translation>
+        <translation>Если открыть линии для локальной сети, ими сможет пользоваться любой в сетях, к которым подключён этот компьютер, через ваше подключение Psiphon. Открыть линии для локальной сети?</translation>
     </message>
     <message>
         <source>No client configuration yet at %1; the Psiphon settings are read from it once it is there</source>
@@ -705,7 +705,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
-        <translation>Тогда «ОК» на странице «Опции» спрашивает регион каждого экземпляра, чтобы туннели шли через разные страны. Без отметки все четыре получают регион страницы.</translation>
+        <translation>Тогда «ОК» на странице «Опции» спрашивает регион каждого экземпляра, чтобы туннели шли через разные страны. Если флажок снят, все четыре получают регион страницы.</translation>
     </message>
     <message>
         <source>One instance at a time</source>
@@ -819,7 +819,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
-        <translation>Orvane не может слушать «%1» (%2): повторный запуск не найдёт эту копию.</translation>
+        <translation>Orvane не может принимать соединения на «%1» (%2): повторный запуск не найдёт уже запущенный Orvane.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1143,14 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: closed %2: its request was cut short</source>
         <translation>Линия %1: закрыто %2: запрос оборвался</translation>
     </message>
+    <message>
+        <source>Could not bind socket. Address and port are already in use.</source>
+        <translation>Не удалось привязать сокет: адрес и порт уже используются.</translation>
+    </message>
+    <message>
+        <source>Could not bind socket. %1.</source>
+        <translation>Не удалось привязать сокет. %1.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1168,7 +1176,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>The Psiphon settings cannot be saved: &quot;%1&quot; is not there yet. Put the client&apos;s configuration file there first</source>
-        <translation>Настройки Psiphon не сохранить: &quot;%1&quot; пока нет. Сначала положите туда файл конфигурации клиента</translation>
+        <translation>Не удаётся сохранить настройки Psiphon: &quot;%1&quot; пока нет. Сначала положите туда файл конфигурации клиента</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
@@ -1216,19 +1224,23 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>The upstream proxy host is empty: type a host name or an IPv4 address, or untick Upstream Proxy.</source>
-        <translation>Хост своего прокси пуст: введите имя хоста или адрес IPv4 либо снимите флажок «Свой прокси».</translation>
+        <translation>Хост внешнего прокси пуст: введите имя хоста или адрес IPv4 либо снимите флажок «Внеш. прокси».</translation>
     </message>
     <message>
         <source>The upstream proxy host must be a host name or an IPv4 address, without quotes, backslashes, blanks or control characters.</source>
-        <translation>Хост своего прокси должен быть именем хоста или адресом IPv4, без кавычек, обратных косых черт, пробелов и управляющих символов.</translation>
+        <translation>Хост внешнего прокси должен быть именем хоста или адресом IPv4, без кавычек, обратных косых черт, пробелов и управляющих символов.</translation>
     </message>
     <message>
         <source>The upstream proxy port must be a number from 1 to 65535.</source>
-        <translation>Порт своего прокси должен быть числом от 1 до 65535.</translation>
+        <translation>Порт внешнего прокси должен быть числом от 1 до 65535.</translation>
     </message>
     <message>
         <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
         <translation>Системное хранилище паролей недоступно, поэтому пароль линий для локальной сети хранится только до конца сеанса и при следующем запуске будет пустым.</translation>
+    </message>
+    <message>
+        <source>Psiphon Configuration Setting Saved Successfully!</source>
+        <translation>Настройки конфигурации Psiphon успешно сохранены!</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1263,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>The process runner is still running &quot;%1&quot;</source>
-        <translation>Запускатель процессов всё ещё выполняет &quot;%1&quot;</translation>
+        <translation>Модуль запуска процессов всё ещё выполняет &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot run &quot;%1&quot;: %2</source>
@@ -1340,27 +1352,27 @@ Put a copy of the Psiphon console client there under that name, with its configu
     </message>
     <message>
         <source>%1 connection refused</source>
-        <translation>отклонено соединений: %1</translation>
+        <translation>соединений отклонено: %1</translation>
     </message>
     <message>
         <source>%1 connections refused</source>
-        <translation>отклонено соединений: %1</translation>
+        <translation>соединений отклонено: %1</translation>
     </message>
     <message>
         <source>%1 connection closed without an answer</source>
-        <translation>закрыто без ответа соединений: %1</translation>
+        <translation>соединений закрыто без ответа: %1</translation>
     </message>
     <message>
         <source>%1 connections closed without an answer</source>
-        <translation>закрыто без ответа соединений: %1</translation>
+        <translation>соединений закрыто без ответа: %1</translation>
     </message>
     <message>
         <source>%1 connection answered with a gateway error</source>
-        <translation>ответили ошибкой шлюза соединений: %1</translation>
+        <translation>соединений с ошибкой шлюза: %1</translation>
     </message>
     <message>
         <source>%1 connections answered with a gateway error</source>
-        <translation>ответили ошибкой шлюза соединений: %1</translation>
+        <translation>соединений с ошибкой шлюза: %1</translation>
     </message>
     <message>
         <source>, </source>

@@ -83,7 +83,7 @@ Temel klasör, istemcilerle birlikte Resources/Psiphon1..4 klasörlerini içerir
     </message>
     <message>
         <source>Start with the window hidden in the notification area, as after Hide (minimized when the desktop has no notification area). The login entry starts Orvane so.</source>
-        <translation>Pencere, Gizle&apos;den sonraki gibi bildirim alanında gizli olarak başlar (masaüstünde bildirim alanı yoksa simge durumunda). Oturum açma girdisi Orvane&apos;ı böyle başlatır.</translation>
+        <translation>Pencere, Gizle&apos;den sonraki gibi bildirim alanında gizli olarak başlar (masaüstünde bildirim alanı yoksa simge durumunda). Oturum açma girdisi Orvane&apos;yi böyle başlatır.</translation>
     </message>
     <message>
         <source>Try &quot;--help&quot; for the options.
@@ -172,7 +172,7 @@ Terima kasih - thank you for using Orvane!</source>
 2. Orvane ekibi, ücretli (tıklama başına ödemeli) bağlantı
     kısaltıcılar üzerinden edinilen kopyalara güvence vermez;
     Orvane hiçbir zaman bu yolla dağıtılmaz.
-3. Orvane&apos;ı dilediğiniz kişiyle paylaşın, ama asla
+3. Orvane&apos;yi dilediğiniz kişiyle paylaşın, ama asla
     böyle bağlantılarla değil.
 4. Orvane ekibini desteklemek mi istiyorsunuz (bağış vb.)? Sosyal medya
     sayfamızdan bize yazın: alttaki durum çubuğuna tıklayın.
@@ -180,7 +180,7 @@ Terima kasih - thank you for using Orvane!</source>
 6. Başka sorunuz mu var? Sosyal medya sayfamızda sorun (durum çubuğuna tıklayın).
 
     Özgürce paylaşın, yeter ki ücretli bağlantılarla olmasın.
-Orvane&apos;ı kullandığınız için teşekkürler!</translation>
+Orvane&apos;yi kullandığınız için teşekkürler!</translation>
     </message>
     <message>
         <source>Kamus Orvane</source>
@@ -204,7 +204,7 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
 - Üst proxy	Psiphon istemcilerinin proxy ayarı;
 		gerekmedikçe işaretlemeyin.
 - Sunucu bölgesi	Kullanılan Psiphon sunucularının bölgesi.
-- Çalışma modu	Orvane&apos;ın çalışma biçimi; ihtiyacınıza uyanı seçin.
+- Çalışma modu	Orvane&apos;nin çalışma biçimi; ihtiyacınıza uyanı seçin.
 - Tünel	Kullanılan SSH tüneli hesabı; Orvane varsayılan
 		olarak 443 numaralı bağlantı noktasını kullanır.</translation>
     </message>
@@ -459,7 +459,7 @@ Orvane&apos;ı kullandığınız için teşekkürler!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Orvane Settings</source>
@@ -555,7 +555,7 @@ LinkHop™ algoritması sürüm 1.1
 Orvane ekibi tarafından
 açık bir hatta ihtiyacı olan herkes için yapıldı
 
-Elle dinleme bağlantı noktası: 1997 ve 1998</translation>
+Elle dinleme bağlantı noktaları: 1997 ve 1998</translation>
     </message>
     <message>
         <source>Orvane Official Website</source>
@@ -621,7 +621,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
     <message>
         <source>Start Orvane when I log in</source>
-        <translation>Oturum açınca Orvane&apos;ı başlat</translation>
+        <translation>Oturum açınca Orvane&apos;yi başlat</translation>
     </message>
     <message>
         <source>Orvane starts hidden in the notification area when you log in to this computer. Entry: %1</source>
@@ -645,7 +645,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation>Seçilen dil, Orvane bir sonraki açılışta kullanılır.</translation>
+        <translation>Seçilen dil, Orvane&apos;nin bir sonraki açılışından itibaren kullanılır.</translation>
     </message>
     <message>
         <source>Tunnel check</source>
@@ -701,7 +701,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
     <message>
         <source>OK on the O-Settings page then asks for the region of each instance, so that the tunnels go through different countries. Unticked, all four get the page&apos;s region.</source>
-        <translation>Ayarlar sayfasındaki OK, her örneğin bölgesini sorar; böylece tüneller farklı ülkelerden geçer. İşaretsizken dördü de sayfadaki bölgeyi alır.</translation>
+        <translation>Bu durumda Ayarlar sayfasındaki Tamam, her örneğin bölgesini sorar; böylece tüneller farklı ülkelerden geçer. İşaretsizken dördü de sayfadaki bölgeyi alır.</translation>
     </message>
     <message>
         <source>One instance at a time</source>
@@ -789,7 +789,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
     <message>
         <source>When &quot;Share lines on the local network&quot; is ticked on the O-Settings page, the other devices must give this user name and password (HTTP or SOCKS5; SOCKS4 is refused); programs on this computer never need them. Applies from the next Start.</source>
-        <translation>Ayarlar sayfasında “Hatları yerel ağda paylaş” işaretliyken diğer cihazlar bu kullanıcı adını ve parolayı vermelidir (HTTP veya SOCKS5; SOCKS4 reddedilir); bu bilgisayardaki programlar bunlara hiç ihtiyaç duymaz. Bir sonraki Başlat’tan itibaren geçerlidir.</translation>
+        <translation>Ayarlar sayfasında &quot;Hatları yerel ağda paylaş&quot; işaretliyken diğer cihazlar bu kullanıcı adını ve parolayı vermelidir (HTTP veya SOCKS5; SOCKS4 reddedilir); bu bilgisayardaki programlar bunlara hiç ihtiyaç duymaz. Bir sonraki Başlat&apos;tan itibaren geçerlidir.</translation>
     </message>
 </context>
 <context>
@@ -803,7 +803,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <name>app::SingleInstance</name>
     <message>
         <source>Orvane already runs for this user, with the base directory &quot;%1&quot;. End it first to start Orvane with &quot;%2&quot;.</source>
-        <translation>Orvane bu kullanıcı için zaten &quot;%1&quot; temel klasörüyle çalışıyor. Orvane&apos;i &quot;%2&quot; ile başlatmak için önce onu kapatın.</translation>
+        <translation>Orvane bu kullanıcı için zaten &quot;%1&quot; temel klasörüyle çalışıyor. Orvane&apos;yi &quot;%2&quot; ile başlatmak için önce onu kapatın.</translation>
     </message>
     <message>
         <source>Orvane already runs for this user but does not answer.</source>
@@ -815,7 +815,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
     <message>
         <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
-        <translation>Orvane &quot;%1&quot; üzerinde dinleyemiyor (%2): ikinci bir başlatma bu kopyayı bulamayacak.</translation>
+        <translation>Orvane &quot;%1&quot; üzerinde dinleyemiyor (%2): ikinci bir başlatma çalışan bu Orvane&apos;yi bulamayacak.</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1139,14 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
         <source>Line %1: closed %2: its request was cut short</source>
         <translation>Hat %1: %2 kapatıldı: isteği yarıda kesildi</translation>
     </message>
+    <message>
+        <source>Could not bind socket. Address and port are already in use.</source>
+        <translation>Soket bağlanamadı. Adres ve bağlantı noktası zaten kullanımda.</translation>
+    </message>
+    <message>
+        <source>Could not bind socket. %1.</source>
+        <translation>Soket bağlanamadı. %1.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1212,7 +1220,7 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     </message>
     <message>
         <source>The upstream proxy host is empty: type a host name or an IPv4 address, or untick Upstream Proxy.</source>
-        <translation>Üst proxy sunucusu boş: bir sunucu adı ya da IPv4 adresi yazın veya Üst proxy işaretini kaldırın.</translation>
+        <translation>Üst proxy sunucusu boş: bir sunucu adı ya da IPv4 adresi yazın veya &quot;Üst proxy&quot; işaretini kaldırın.</translation>
     </message>
     <message>
         <source>The upstream proxy host must be a host name or an IPv4 address, without quotes, backslashes, blanks or control characters.</source>
@@ -1225,6 +1233,10 @@ Orvane ayarlar kaydedilmeden kapatılsın mı?</translation>
     <message>
         <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
         <translation>Sistemde kullanılabilir bir kimlik deposu yok; bu yüzden paylaşılan hatların parolası yalnızca bu oturum için saklanır ve bir sonraki açılışta boş olur.</translation>
+    </message>
+    <message>
+        <source>Psiphon Configuration Setting Saved Successfully!</source>
+        <translation>Psiphon yapılandırma ayarı başarıyla kaydedildi!</translation>
     </message>
 </context>
 <context>

@@ -757,7 +757,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>While Orvane is hidden in the notification area, a message tells of the first connection of each other device since Start. The O-Log tells it always.</source>
-        <translation>当 Orvane 隐藏在通知区域时，会有消息告知自启动以来每台其他设备的首次连接。日志 始终会记录。</translation>
+        <translation>当 Orvane 隐藏在通知区域时，会有消息告知自启动以来每台其他设备的首次连接。“日志”页始终会记录。</translation>
     </message>
     <message>
         <source>Devices...</source>
@@ -815,7 +815,7 @@ Close Orvane without saving the settings?</source>
     </message>
     <message>
         <source>Orvane cannot listen on &quot;%1&quot; (%2): a second start will not find this one.</source>
-        <translation>Orvane 无法在“%1”上监听（%2）：再次启动将找不到此副本。</translation>
+        <translation>Orvane 无法在“%1”上监听（%2）：再次启动将找不到正在运行的这个 Orvane。</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1139,14 @@ Close Orvane without saving the settings?</source>
         <source>Line %1: closed %2: its request was cut short</source>
         <translation>线路 %1：已关闭 %2：其请求不完整</translation>
     </message>
+    <message>
+        <source>Could not bind socket. Address and port are already in use.</source>
+        <translation>无法绑定套接字。地址和端口已被占用。</translation>
+    </message>
+    <message>
+        <source>Could not bind socket. %1.</source>
+        <translation>无法绑定套接字。%1。</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1225,6 +1233,10 @@ Close Orvane without saving the settings?</source>
     <message>
         <source>No credential store of the system is available, so the password of shared lines is kept for this session only and will be empty at the next start.</source>
         <translation>系统没有可用的凭据存储，因此共享线路的密码仅在本次会话中保留，下次启动时将为空。</translation>
+    </message>
+    <message>
+        <source>Psiphon Configuration Setting Saved Successfully!</source>
+        <translation>Psiphon 配置设置已成功保存！</translation>
     </message>
 </context>
 <context>

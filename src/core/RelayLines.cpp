@@ -196,10 +196,19 @@ Outcome RelayLines::open(int line) {
     try {
         lineAt(line).open(m_layout.linePort(line), m_scope, m_ownSubnets);
     } catch (const relay::LineError& error) {
-        return Outcome::failure(QString::fromUtf8(error.what()));
+        return Outcome::failure(openFailureText(error));
     }
     m_state.setLineState(line, LineState::waiting());
     return Outcome::done();
+}
+
+QString RelayLines::openFailureText(const relay::LineError& error) {
+    if (error.reason() == relay::LineError::Reason::PortInUse) {
+        return QCoreApplication::translate(
+            "core", "Could not bind socket. Address and port are already in use.");
+    }
+    return QCoreApplication::translate("core", "Could not bind socket. %1.")
+        .arg(QString::fromStdString(error.systemMessage()));
 }
 
 void RelayLines::close(int line) {

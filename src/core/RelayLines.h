@@ -20,6 +20,7 @@
 #include "relay/IoPool.h"
 #include "relay/Line.h"
 #include "relay/LineCredentials.h"
+#include "relay/LineError.h"
 #include "relay/ProxyHealth.h"
 
 namespace core {
@@ -39,8 +40,12 @@ class RelayLines {
                relay::ListenScope scope = relay::ListenScope::Loopback);
     ~RelayLines();
 
-    // Starts listening; the line then waits for an instance. Fails when the port is taken.
+    // Starts listening; the line then waits for an instance. Fails, with openFailureText's
+    // message, when the port cannot be had.
     Outcome open(int line);
+    // What the user reads when a line cannot be opened, in the user's language; a refusal
+    // other than a port in use keeps the system's own description.
+    static QString openFailureText(const relay::LineError& error);
     // Stops listening and ends the line's connections.
     void close(int line);
     // Points the line at instance `instance`'s proxy; new connections go there.

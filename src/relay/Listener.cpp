@@ -146,9 +146,9 @@ void Listener::open(std::uint16_t port, ListenScope scope, const std::vector<Sub
     if (ec) {
         m_loops.clear();
         if (portHeldElsewhere(ec)) {
-            throw LineError("Could not bind socket. Address and port are already in use.");
+            throw LineError(LineError::Reason::PortInUse, {});
         }
-        throw LineError("Could not bind socket. " + ec.message() + ".");
+        throw LineError(LineError::Reason::System, ec.message());
     }
     m_localPort = m_loops.front()->acceptor.local_endpoint().port();
     m_localAddress = m_loops.front()->acceptor.local_endpoint().address().to_string();

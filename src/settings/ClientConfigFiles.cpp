@@ -208,7 +208,7 @@ core::Outcome ClientConfigFiles::writeOtherFiles(ConfigText& text, const QString
         m_configProxyUrl = values.upstreamProxy ? proxyUrl(values) : QString();
         m_workingText = ConfigText::readFile(configPath(1));
     });
-    outcome.add(core::Notice::plain(QString::fromLatin1(kSavedMessage)));
+    outcome.add(core::Notice::plain(QCoreApplication::translate("settings", kSavedMessage)));
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -25,8 +26,9 @@ using core::PsiphonPageValues;
 class ClientConfigFiles {
   public:
     static constexpr const char* kSponsorId = "3E19C2F0A57D8E26";
+    // In English as the users of the clients know it; shown translated.
     static constexpr const char* kSavedMessage =
-        "Psiphon Configuration Setting Saved Successfully!";
+        QT_TRANSLATE_NOOP("settings", "Psiphon Configuration Setting Saved Successfully!");
 
     // `settings`: the regions the clients reported (`regions`), which the page offers too.
     ClientConfigFiles(const core::InstallationLayout& layout, core::Sequencer& sequencer,

@@ -2,6 +2,8 @@
 // where they count each connection's bytes. The instance behind them is an echo server on
 // loopback, at the port of instance 1.
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTranslator>
 #include <QtTest>
 #include <asio/write.hpp>
 
@@ -20,7 +22,31 @@ class RelayLinesTest : public QObject {
     void lineStates();
     void countsPerInstance_data();
     void countsPerInstance();
+    void openFailureIsTranslated();
 };
+
+namespace {
+
+// Gives the two texts of a line that cannot be opened as a translation would, and nothing
+// else, so that a text shown untranslated fails.
+class BindTranslator : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "core") != 0) {
+            return {};
+        }
+        if (qstrcmp(source, "Could not bind socket. Address and port are already in use.") == 0) {
+            return QStringLiteral("Port taken.");
+        }
+        if (qstrcmp(source, "Could not bind socket. %1.") == 0) {
+            return QStringLiteral("Refused: %1!");
+        }
+        return {};
+    }
+};
+
+}  // namespace
 
 // A balancing line serves its sorted set and holds no single instance; the same set again
 // tells nothing; an empty one makes it wait; a line of one instance serves it as before.
@@ -101,6 +127,34 @@ void RelayLinesTest::countsPerInstance() {
     QCOMPARE(traffic.readInstance(2).bytes(), std::uint64_t(0));
     QCOMPARE(traffic.read(1).bytes(), std::uint64_t(0));
     lines.close(2);
+}
+
+// The relay's refusal reaches the user in the user's language, the system's own description
+// kept word for word; a port held by another program fails the open with that text.
+void RelayLinesTest::openFailureIsTranslated() {
+    BindTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto uninstall =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    QCOMPARE(core::RelayLines::openFailureText(
+                 relay::LineError(relay::LineError::Reason::System, "Permission denied")),
+             QStringLiteral("Refused: Permission denied!"));
+    QCOMPARE(core::RelayLines::openFailureText(
+                 relay::LineError(relay::LineError::Reason::PortInUse, {})),
+             QStringLiteral("Port taken."));
+
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost));
+    const core::InstallationLayout layout(QDir::tempPath(),
+                                          core::InstallationPorts{{holder.serverPort(), 0}, 3000});
+    core::RuntimeState state;
+    core::Traffic traffic;
+    core::RelayLines lines(state, traffic, layout);
+    const core::Outcome outcome = lines.open(1);
+    QVERIFY(outcome.failed());
+    QCOMPARE(outcome.message(), QStringLiteral("Port taken."));
+    QCOMPARE(state.lineState(1), core::LineState::closed());
 }
 
 QTEST_GUILESS_MAIN(RelayLinesTest)
