@@ -10,12 +10,18 @@ did best on that figure) measured in the same run; nginx and HAProxy run two wor
   - the latency of a request on an unloaded path (wrk, one connection, one thread);
   - new connections per second (wrk, one request per connection), with p50 and p99 latency;
   - the relay's memory (PSS) per idle connection while it holds 2,000 and 10,000 of them
-    (as many as the process's descriptor limit allows: each relayed connection takes two).
+    (as many as the process's descriptor limit allows: each relayed connection takes two);
+  - for this build's lines, SOCKS5 beside HTTP (unless --no-socks): keep-alive requests per
+    second through one SOCKS5 tunnel per connection, and new connections per second
+    (greeting, CONNECT, one request, close), with p50 and p99 latency, by the bench's own
+    client (socks-load, since wrk speaks no SOCKS) against an HTTP proxy that is its own
+    website (socks-load origin); the same client's HTTP figures and wrk's through the same
+    line to the same server show whether the client is what limits the rate.
 
 Each measurement is repeated --rounds times, peers interleaved, and the median is shown.
 
 usage: bench/side_by_side.py [--build DIR] [--rounds N] [--seconds S] [--peers a,b,...]
-                             [--compare PATH]
+                             [--compare PATH] [--no-socks]
 --compare adds the peer "line-compared": another build's line-relay (an earlier commit's, say),
 measured in the same rounds as this one. The peers come from Debian's packages
 (scripts/install-deps --bench installs them).
@@ -42,6 +48,8 @@ MAX_RELAYED = (resource.getrlimit(resource.RLIMIT_NOFILE)[1] - 600) // 2
 NGINX_STREAM_MODULE = "/usr/lib/nginx/modules/ngx_stream_module.so"
 # The peers that the line is held against: its ratio to the best of them is shown.
 PEERS = ("nginx", "socat", "haproxy", "haproxy-nosplice")
+# The lines of this build, which speak SOCKS beside HTTP on the same port.
+SOCKS_PEERS = ("line", "line-uncounted", "line-copy", "line-uring")
 
 
 def free_port():
@@ -252,6 +260,24 @@ def run_wrk(port, seconds, close, connections=50):
     return rate, p50, p99, requests
 
 
+def run_socks_load(binary, port, mode, seconds, socks5):
+    """(rate, p50 ms, p99 ms, requests) of the bench's own client through a line."""
+    argv = [binary, mode, "127.0.0.1", str(port), "--seconds", str(seconds), "--connections",
+            "50", "--threads", "2"]
+    if socks5:
+        argv.append("--socks5")
+    out = subprocess.run(argv, capture_output=True, text=True, timeout=seconds + 30)
+    found = re.search(r"requests (\d+) rate ([\d.]+)/s p50 ([\d.]+) ms p99 ([\d.]+) ms "
+                      r"errors (\d+)", out.stdout)
+    if not found:
+        raise RuntimeError(f"socks-load {mode}: {out.stderr.strip() or out.stdout.strip()}")
+    if int(found.group(5)):
+        print(f"      socks-load reported {found.group(5)} errors: {out.stderr.strip()}",
+              file=sys.stderr)
+    return (float(found.group(2)), float(found.group(3)), float(found.group(4)),
+            int(found.group(1)))
+
+
 def hold_idle(peer, sink_port, count, workdir, idle_binary):
     """PSS per held idle connection in KiB, and for a line whether its close ended them all."""
     port, process = peer.start(sink_port, workdir)
@@ -338,6 +364,8 @@ def main():
                         default="direct,line,line-uncounted,nginx,socat,haproxy,haproxy-nosplice")
     parser.add_argument("--no-install", action="store_true")
     parser.add_argument("--compare", help="another line-relay binary, as peer line-compared")
+    parser.add_argument("--no-socks", action="store_true",
+                        help="leave out the SOCKS5 figures of this build's lines")
     args = parser.parse_args()
 
     if not args.no_install:
@@ -345,10 +373,12 @@ def main():
     bench_dir = os.path.join(args.build, "bench")
     line_binary = os.path.join(bench_dir, "line-relay")
     idle_binary = os.path.join(bench_dir, "idle-clients")
-    for binary in (line_binary, idle_binary, line_binary + "-uncounted"):
+    load_binary = os.path.join(bench_dir, "socks-load")
+    for binary in (line_binary, idle_binary, line_binary + "-uncounted",
+                   *(() if args.no_socks else (load_binary,))):
         if not os.access(binary, os.X_OK):
-            sys.exit(f"{binary} not found: build the targets line-relay, line-relay-uncounted "
-                     f"and idle-clients first")
+            sys.exit(f"{binary} not found: build the targets line-relay, line-relay-uncounted, "
+                     f"idle-clients and socks-load first")
 
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
@@ -374,6 +404,14 @@ def main():
     peers = [all_peers[name] for name in peer_names]
     workdir = tempfile.mkdtemp(prefix="orvane-bench-")
     targets, http_port, iperf_port, sink_port = start_targets(workdir, idle_binary)
+    origin_port = None
+    if not args.no_socks:
+        # An HTTP proxy that is its own website, two threads like nginx's two workers: SOCKS
+        # reaches it by CONNECT, HTTP as it is.
+        origin_port = free_port()
+        targets.append(subprocess.Popen([load_binary, "origin", str(origin_port), "--threads",
+                                         "2"]))
+        wait_for_port(origin_port)
 
     samples = {}  # (metric, peer) -> list of values
 
@@ -432,6 +470,27 @@ def main():
                 finally:
                     if process:
                         stop(process)
+                if origin_port is None or peer.name not in SOCKS_PEERS:
+                    continue
+                port, process = peer.start(origin_port, workdir)
+                try:
+                    for mode, label in (("keep-alive", "keep-alive"),
+                                        ("connections", "new connections")):
+                        rate, _, _, _ = run_wrk(port, args.seconds, mode == "connections")
+                        record(f"origin {label}/s, wrk", peer, rate)
+                        rate, _, _, _ = run_socks_load(load_binary, port, mode, args.seconds,
+                                                       False)
+                        record(f"origin {label}/s, HTTP", peer, rate)
+                        cpu = cpu_seconds(process.pid)
+                        rate, p50, p99, requests = run_socks_load(load_binary, port, mode,
+                                                                  args.seconds, True)
+                        record(f"origin {label}/s, SOCKS5", peer, rate)
+                        record(f"  SOCKS5 {label} p50 ms", peer, p50)
+                        record(f"  SOCKS5 {label} p99 ms", peer, p99)
+                        record(f"  SOCKS5 relay CPU us, {label[:8]}", peer,
+                               (cpu_seconds(process.pid) - cpu) * 1e6 / requests)
+                finally:
+                    stop(process)
         for peer in peers:
             if peer.command is None:
                 continue
@@ -456,10 +515,10 @@ def main():
     names = [peer.name for peer in peers]
     print()
     print(f"Median of {args.rounds} round(s); cells: value (x direct, x best peer)")
-    header = f"{'':28}" + "".join(f"{name:>26}" for name in names)
+    header = f"{'':36}" + "".join(f"{name:>26}" for name in names)
     print(header)
     for metric in metrics:
-        row = f"{metric:28}"
+        row = f"{metric:36}"
         medians = {name: statistics.median(samples[(metric, name)])
                    for name in names if samples.get((metric, name))}
         direct = medians.get("direct")

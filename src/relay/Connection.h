@@ -155,8 +155,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // Answers the request with a failure and closes.
     void refuseSocks(SocksReply::Code code);
     void sendSocksConnect();
-    // The target's side became readable while the handshake runs: its answer once asked; a
-    // target that speaks before it is asked is no HTTP proxy.
+    // The target's side was reported readable while the handshake runs: its answer once
+    // asked; a target that speaks before it is asked is no HTTP proxy (a wake with nothing to
+    // read waits again).
     void socksTargetReadable();
     void readSocksAnswer();
     // The target has answered the CONNECT with `head`: the client is told, and the relay

@@ -177,9 +177,19 @@ void Connection::sendSocksConnect() {
 void Connection::socksTargetReadable() {
     if (m_socks->connectSent) {
         readSocksAnswer();
-    } else {
-        abort();
+        return;
     }
+    // The reactor may wake a wait with nothing to read (under load, a few connections in ten
+    // thousand): the target is waited for again. One that has spoken or ended before it was
+    // asked is no HTTP proxy.
+    char byte = 0;
+    asio::error_code ec;
+    m_target.receive(asio::buffer(&byte, 1), asio::socket_base::message_peek, ec);
+    if (ec == asio::error::would_block) {
+        awaitReadable(m_download);
+        return;
+    }
+    abort();
 }
 
 void Connection::readSocksAnswer() {
