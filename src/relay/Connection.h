@@ -159,6 +159,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // asked; a target that speaks before it is asked is no HTTP proxy (a wake with nothing to
     // read waits again).
     void socksTargetReadable();
+    // Waits for the target's answer to the CONNECT, then reads it.
+    void awaitSocksAnswer();
     void readSocksAnswer();
     // The target has answered the CONNECT with `head`: the client is told, and the relay
     // starts with the bytes each side sent beyond its handshake.

@@ -171,7 +171,23 @@ void Connection::sendSocksConnect() {
     if (m_answer != Answer::Settled) {
         noteFirstBytes(m_upload, request.data(), request.size());
     }
-    readSocksAnswer();
+    // Never read at once: where the relay's own wait on the target is pending already, that
+    // wait reads the answer, and the relay that follows has one wait on each side, not two.
+    awaitSocksAnswer();
+}
+
+void Connection::awaitSocksAnswer() {
+    m_target.async_wait(asio::socket_base::wait_read,
+                        [self = shared_from_this()](const asio::error_code& error) {
+                            // The handshake may be over meanwhile: the relay then waits for
+                            // the socket itself.
+                            if (self->m_closed || !self->m_socks) {
+                                return;
+                            }
+                            // A reset shows in the read, which answers the client.
+                            (void)error;
+                            self->readSocksAnswer();
+                        });
 }
 
 void Connection::socksTargetReadable() {
@@ -198,17 +214,7 @@ void Connection::readSocksAnswer() {
     asio::error_code ec;
     const std::size_t received = m_target.read_some(asio::buffer(buffer), ec);
     if (ec == asio::error::would_block) {
-        m_target.async_wait(asio::socket_base::wait_read,
-                            [self = shared_from_this()](const asio::error_code& error) {
-                                // The handshake may be over meanwhile: the relay then waits
-                                // for the socket itself.
-                                if (self->m_closed || !self->m_socks) {
-                                    return;
-                                }
-                                // A reset shows in the read, which answers the client.
-                                (void)error;
-                                self->readSocksAnswer();
-                            });
+        awaitSocksAnswer();
         return;
     }
     if (ec) {
