@@ -43,6 +43,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneXE
 # The system's language of a Windows program is that of its Unix locale: Persian and English
 # are compiled here, since the machine may have neither.
 export LOCPATH="$work/locales"
+mkdir -p "$LOCPATH"
 for locale in fa_IR en_US; do
     localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" >/dev/null 2>&1 ||
         fail "cannot compile the $locale locale"
