@@ -210,7 +210,8 @@ start_virtual_display
 installed="$(everything)"
 # It copies itself to a temporary folder, starts that copy and returns at once.
 LANG=en_US.UTF-8 "$wine" "$app/Uninstall.exe" >"$work/uninstall.log" 2>&1
-uninstall_window() { xdotool search --onlyvisible --name 'Orvane XE Uninstall' 2>/dev/null | head -n 1; }
+# Bounded: a search that meets a window as it is being destroyed has been seen to hang.
+uninstall_window() { timeout 5 xdotool search --onlyvisible --name 'Orvane XE Uninstall' 2>/dev/null | head -n 1; }
 window=""
 for _ in $(seq 150); do
     window="$(uninstall_window || true)"
