@@ -205,6 +205,10 @@ echo "an English system's installer spoke English (1033)"
 # --- The uninstaller's page for the user's clients and settings, interactively -----------------
 # Welcome, then the page: its one box, unticked, names the folders it would delete. Cancel
 # there leaves everything as it was.
+# A new display: Wine's desktop process of the last one must end first, as for the smoke.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+wineserver -p 2>/dev/null || true
 pids=()
 start_virtual_display
 installed="$(everything)"
