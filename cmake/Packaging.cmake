@@ -78,6 +78,8 @@ if(WIN32)
   set(CPACK_NSIS_DISPLAY_NAME "Orvane XE")
   set(CPACK_NSIS_MUI_ICON ${packaging_dir}/windows/orvane.ico)
   set(CPACK_NSIS_MUI_UNIICON ${packaging_dir}/windows/orvane.ico)
+  # The installer's licence page.
+  set(CPACK_RESOURCE_FILE_LICENSE ${packaging_dir}/windows/LICENSE.txt)
 else()
   set(CPACK_GENERATOR DEB TGZ)
 endif()

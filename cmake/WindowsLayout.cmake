@@ -1,7 +1,8 @@
 # The one folder of Orvane for Windows, the same in the zip and in the installer: orvane.exe at
 # the top with the DLLs it imports (Qt's and the mingw-w64 C++ runtime's) beside it, Qt's
 # windows platform and native style in their plugin folders, Resources\Psiphon1..4 with a note
-# each on what goes there, and README.txt.
+# each on what goes there, README.txt, LICENSE.txt and THIRD-PARTY with the licences of the
+# libraries of others it ships.
 set(windows_dir ${PROJECT_SOURCE_DIR}/packaging/windows)
 
 install(TARGETS orvane RUNTIME DESTINATION .)
@@ -40,3 +41,5 @@ endforeach()
 configure_file(${windows_dir}/README.txt.in ${PROJECT_BINARY_DIR}/packaging/README.txt
                @ONLY NEWLINE_STYLE WIN32)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt DESTINATION .)
+install(FILES ${windows_dir}/LICENSE.txt DESTINATION .)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsThirdParty.cmake)

@@ -5,7 +5,10 @@
 # again over itself as an upgrade and checks that config.kfg and Resources are kept (first
 # while Orvane runs: refused silently, nothing changed; interactively Orvane is closed first),
 # and uninstalls it silently: the program, its entries and the login entry go, the clients and the
-# settings stay.
+# settings stay. The installer speaks the system's language (Persian for the first install,
+# English for the upgrade) and records it; the uninstaller's page for the user's clients and
+# settings is reached once interactively and left with Cancel, changing nothing (a picture of
+# it is kept as BUILD_DIR/e2e-windows-uninstall-page.png).
 #
 #   windows-installer.sh SETUP_EXE BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -37,6 +40,18 @@ wineserver -p 2>/dev/null || true   # the smoke ended the server it used
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneXE'
+# The system's language of a Windows program is that of its Unix locale: Persian and English
+# are compiled here, since the machine may have neither.
+export LOCPATH="$work/locales"
+mkdir -p "$LOCPATH"
+for locale in fa_IR en_US; do
+    localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" >/dev/null 2>&1 ||
+        fail "cannot compile the $locale locale"
+done
+# The language the installer recorded (a Windows language id), for the uninstaller to use.
+installer_language() {
+    reg_query "$uninstall_key" /v "Installer Language" | awk '/Installer Language/ {print $NF}'
+}
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 reg_query() { "$wine" reg query "$@" 2>/dev/null | tr -d '\r'; }
 winepath_w() { "$wine" winepath.exe -w "$1" 2>/dev/null | tr -d '\r'; }
@@ -53,13 +68,24 @@ start_menu_entry="$app_data/Microsoft/Windows/Start Menu/Programs/Orvane XE.lnk"
 
 # --- Install --------------------------------------------------------------------------------
 t_install=$SECONDS
-"$wine" "$setup" /S || fail "the silent install ended with status $?"
+LANG=fa_IR.UTF-8 "$wine" "$setup" /S || fail "the silent install ended with status $?"
 echo "installed in $((SECONDS - t_install)) s"
+[ "$(installer_language)" = 1065 ] ||
+    fail "a Persian system's install recorded the language '$(installer_language)', not Farsi (1065)"
+echo "a Persian system's installer spoke Farsi (1065)"
 for file in orvane.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll README.txt \
-            Uninstall.exe Resources/Psiphon1/PUT-CLIENT-HERE.txt Resources/Psiphon4/PUT-CLIENT-HERE.txt; do
+            Uninstall.exe Resources/Psiphon1/PUT-CLIENT-HERE.txt Resources/Psiphon4/PUT-CLIENT-HERE.txt \
+            LICENSE.txt THIRD-PARTY/README.txt THIRD-PARTY/LGPL-3.txt THIRD-PARTY/GPL-3.txt \
+            THIRD-PARTY/GCC-RUNTIME-LIBRARY-EXCEPTION.txt THIRD-PARTY/MPL-2.0.txt \
+            THIRD-PARTY/Qt-copyright.txt THIRD-PARTY/mingw-w64-copyright.txt; do
     [ -f "$app/$file" ] || fail "no $file under %LOCALAPPDATA%\\Programs\\Orvane"
 done
 [ -f "$start_menu_entry" ] || fail "no Start menu entry at $start_menu_entry"
+grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$app/THIRD-PARTY/LGPL-3.txt" || fail "THIRD-PARTY/LGPL-3.txt is not the LGPL"
+grep -q "Version 3.1, 31 March 2009" "$app/THIRD-PARTY/GCC-RUNTIME-LIBRARY-EXCEPTION.txt" ||
+    fail "THIRD-PARTY holds no GCC Runtime Library Exception"
+grep -q "^1\. Qt 6\.[0-9.]* (Debian's qt6-base source package, version 6\." "$app/THIRD-PARTY/README.txt" ||
+    fail "THIRD-PARTY/README.txt does not name the Qt it ships"
 entry="$(reg_query "$uninstall_key")"
 for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \
              InstallLocation; do
@@ -167,11 +193,51 @@ echo "a note the user changed" >> "$app/Resources/Psiphon2/PUT-CLIENT-HERE.txt"
 kept() { (cd "$app" && find config.kfg Resources -type f -print0 | sort -z | xargs -0 sha256sum); }
 before="$(kept)"
 t_upgrade=$SECONDS
-"$wine" "$setup" /S || fail "the silent upgrade ended with status $?"
+LANG=en_US.UTF-8 "$wine" "$setup" /S || fail "the silent upgrade ended with status $?"
 echo "upgraded in $((SECONDS - t_upgrade)) s"
+[ "$(installer_language)" = 1033 ] ||
+    fail "an English system's upgrade recorded the language '$(installer_language)', not English (1033)"
+echo "an English system's installer spoke English (1033)"
 [ "$(kept)" = "$before" ] || fail "the upgrade changed config.kfg or Resources: $(diff <(echo "$before") <(kept))"
 [ -f "$app/orvane.exe" ] || fail "no orvane.exe after the upgrade"
 [ "$(reg_query "$uninstall_key" | grep -c DisplayName)" -eq 1 ] || fail "not one uninstall entry"
+
+# --- The uninstaller's page for the user's clients and settings, interactively -----------------
+# Welcome, then the page: its one box, unticked, names the folders it would delete. Cancel
+# there leaves everything as it was.
+# A new display: Wine's desktop process of the last one must end first, as for the smoke.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+wineserver -p 2>/dev/null || true
+pids=()
+start_virtual_display
+installed="$(everything)"
+# It copies itself to a temporary folder, starts that copy and returns at once.
+LANG=en_US.UTF-8 "$wine" "$app/Uninstall.exe" >"$work/uninstall.log" 2>&1
+# Bounded: a search that meets a window as it is being destroyed has been seen to hang.
+uninstall_window() { timeout 5 xdotool search --onlyvisible --name 'Orvane XE Uninstall' 2>/dev/null | head -n 1; }
+window=""
+for _ in $(seq 150); do
+    window="$(uninstall_window || true)"
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || fail "the uninstaller's window did not come up: $(cat "$work/uninstall.log")"
+sleep 1
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key --window "$window" Return
+sleep 2
+import -window root "$build_dir/e2e-windows-uninstall-page.png" || fail "no picture of the uninstaller's page"
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key --window "$window" Escape
+for _ in $(seq 100); do
+    [ -z "$(uninstall_window || true)" ] && break
+    sleep 0.2
+done
+[ -z "$(uninstall_window || true)" ] && [ "$(everything)" = "$installed" ] ||
+    fail "the uninstaller, left on its page, changed files or stayed open"
+echo "the uninstaller's page for the clients and settings was reached and left unchanged"
+for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 
 # --- Uninstall ----------------------------------------------------------------------------------
 # The login entry as "Start Orvane when I log in" writes it: the uninstaller takes it away.
