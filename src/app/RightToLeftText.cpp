@@ -1,6 +1,7 @@
 #include "app/RightToLeftText.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace app {
 
@@ -40,8 +41,20 @@ QString RightToLeftText::markLines(const QString& text, Qt::LayoutDirection dire
         const QStringView line = QStringView(text).mid(start, end - start);
         if (!line.isEmpty() && !startsRightToLeft(line)) {
             marked += QChar(kMark);
+            const qsizetype sign =
+                std::find_if_not(line.begin(), line.end(), [](QChar c) { return c.isSpace(); }) -
+                line.begin();
+            if (sign + 1 < line.size() && !line.at(sign).isLetterOrNumber() &&
+                line.at(sign + 1).direction() == QChar::DirL) {
+                marked += line.left(sign);
+                marked += QChar(kLeftToRightMark);
+                marked += line.mid(sign);
+            } else {
+                marked += line;
+            }
+        } else {
+            marked += line;
         }
-        marked += line;
         if (end < text.size()) {
             marked += QLatin1Char('\n');
         }

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QtTest>
 
@@ -18,6 +19,7 @@ class MessageTextsTest : public QObject {
   private slots:
     void marksLinesThatStartLeftToRight_data();
     void marksLinesThatStartLeftToRight();
+    void pathKeepsItsLeadingSlash();
     void everyLineOfTheInfoTextsRunsFromTheRight_data();
     void everyLineOfTheInfoTextsRunsFromTheRight();
     void columnsBecomeATable();
@@ -27,6 +29,7 @@ class MessageTextsTest : public QObject {
 namespace {
 
 const QString kMark(QChar(RightToLeftText::kMark));
+const QString kLtr(QChar(RightToLeftText::kLeftToRightMark));
 
 // The directions Qt gives the paragraphs of `document`, in order, cells included.
 QList<Qt::LayoutDirection> directions(const QTextDocument& document) {
@@ -50,7 +53,9 @@ void MessageTextsTest::marksLinesThatStartLeftToRight_data() {
                                 << kMark + "Bitvise SSH Client \u062c\u0627\u06cc";
     QTest::newRow("file name after spaces")
         << "    psiphon2.config\u060c" << rtl << kMark + "    psiphon2.config\u060c";
-    QTest::newRow("parenthesis then latin") << "(a.config)" << rtl << kMark + "(a.config)";
+    QTest::newRow("parenthesis then latin") << "(a.config)" << rtl << kMark + kLtr + "(a.config)";
+    QTest::newRow("path") << "  /tmp/orvx1.exe" << rtl << kMark + "  " + kLtr + "/tmp/orvx1.exe";
+    QTest::newRow("list mark") << "- KickStart" << rtl << kMark + "- KickStart";
     QTest::newRow("figure alone") << "1997" << rtl << kMark + "1997";
     QTest::newRow("number then persian")
         << "3. \u0644\u0637\u0641\u0627\u064b" << rtl << "3. \u0644\u0637\u0641\u0627\u064b";
@@ -71,8 +76,30 @@ void MessageTextsTest::marksLinesThatStartLeftToRight() {
         RightToLeftText::markLines(text, static_cast<Qt::LayoutDirection>(direction));
     QCOMPARE(marked, expected);
     // Nothing else changes.
-    QCOMPARE(QString(marked).remove(RightToLeftText::kMark),
-             QString(text).remove(RightToLeftText::kMark));
+    const auto unmarked = [](QString text) {
+        return text.remove(RightToLeftText::kMark).remove(RightToLeftText::kLeftToRightMark);
+    };
+    QCOMPARE(unmarked(marked), unmarked(text));
+}
+
+// A path alone on its line, in a right-to-left paragraph: its "/" stays before "tmp" instead
+// of moving to the right end.
+void MessageTextsTest::pathKeepsItsLeadingSlash() {
+    const QString marked =
+        RightToLeftText::markLines(QStringLiteral("/tmp/orvx1.exe"), Qt::RightToLeft);
+    QTextLayout layout(marked, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    QVERIFY(line.isValid());
+    const int slash = static_cast<int>(marked.indexOf(u'/'));
+    const int t = static_cast<int>(marked.indexOf(u't'));
+    QVERIFY2(line.cursorToX(slash) < line.cursorToX(t),
+             qPrintable(QStringLiteral("%1 %2").arg(line.cursorToX(slash)).arg(line.cursorToX(t))));
 }
 
 void MessageTextsTest::everyLineOfTheInfoTextsRunsFromTheRight_data() {
