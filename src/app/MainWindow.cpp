@@ -262,9 +262,10 @@ void MainWindow::buildLogPage() {
     // unjoined and hard to read, so a Persian or Arabic log is drawn in a proportional font
     // that covers the script. Latin-script logs keep the monospace one.
     if (layoutDirection() == Qt::RightToLeft) {
-        QFont font = pixelFont(QStringLiteral("Tahoma"), 11);
+        QFont font;
         font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
                           QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+        font.setPixelSize(11);
         klog->setFont(font);
     } else {
         klog->setFont(pixelFont(QStringLiteral("Consolas"), 11));
@@ -288,15 +289,18 @@ void MainWindow::buildAboutPage() {
            "for everyone who needs an open line\n"
            "\n"
            "Manual Listen Port : 1997 & 1998");
-    // Each line a paragraph in the language's direction, and the empty lines between the
-    // sections half a line high: a Chinese font's lines are a fifth higher than a Latin one's,
-    // and the nine lines at full height would not fit above the link.
+    // Each line a paragraph in the language's direction. A Chinese font's lines are a fifth
+    // higher than a Latin one's, and its nine lines would not fit above the link: where the
+    // text does not fit, the empty lines between its sections are half a line high.
     constexpr int kAboutPixels = 12;
     lblAbout = place(new QLabel(TabSheet5), "lblAbout", 3, 27, 315, 131);
     lblAbout->setTextFormat(Qt::RichText);
-    lblAbout->setText(PlainTextHtml::toHtml(about, layoutDirection(), kAboutPixels / 2));
     lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAbout->setFont(pixelFont(QStringLiteral("Tahoma"), kAboutPixels));
+    lblAbout->setText(PlainTextHtml::toHtml(about, layoutDirection()));
+    if (lblAbout->sizeHint().height() > lblAbout->height()) {
+        lblAbout->setText(PlainTextHtml::toHtml(about, layoutDirection(), kAboutPixels / 2));
+    }
     Label13 =
         place(new QLabel(tr("Orvane Official Website"), TabSheet5), "Label13", 3, 158, 318, 16);
     Label13->setAlignment(Qt::AlignCenter);
