@@ -5,12 +5,16 @@
 # Orvane in Persian and in Chinese, as it starts on a system in that language (the
 # Persian pages stand in their reading order: Main on the right).
 #
+# Then the texts that read right to left and fit their places: the Persian Read Me boxes and
+# O-Log page, the Chinese About page, and the O-Settings page in the Carbon skin.
+#
 # Usage: docs/take-screenshots.sh [path/to/orvane]   (default: build/default/src/app/orvane)
+# SCREENSHOT_DISPLAY picks the virtual display (default :93).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 orvane="$(realpath "${1:-$root/build/default/src/app/orvane}")"
 out="$root/docs"
-display=":93"
+display="${SCREENSHOT_DISPLAY:-:93}"
 
 work="$(mktemp -d)"
 pids=()
@@ -113,3 +117,80 @@ shoot "Amethyst Kamri" "screenshot-amethyst-kamri.png"
 stop_orvane
 shoot_language fa_IR.UTF-8 fa rtl "screenshot-persian.png" 258 87
 shoot_language zh_CN.UTF-8 zh_CN ltr "screenshot-chinese.png" 70 87
+
+# Persian, as on a first start: the two Read Me boxes side by side in their reading order (the
+# first on the right), then the O-Log page a few seconds after Start: the minimal installation
+# has no client to start, so the log tells that in Persian, beside the clients' own Latin text.
+rtl_start_x=54
+fa_tabs=(313 255 198 146 89)  # Main, O-Settings, O-Tunnel, O-Log, About from the right
+export HOME="$work/home-fa"
+mkdir -p "$HOME"
+(cd "$work/base" && exec env LC_ALL=fa_IR.UTF-8 LANGUAGE=fa "$orvane") >"$work/orvane.log" 2>&1 &
+orvane_pid=$!
+pids+=($orvane_pid)
+boxes=()
+for _ in $(seq 60); do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" != 341 ] && [ "$HEIGHT" -gt 100 ]; then
+            sleep 0.5
+            box="$work/box${#boxes[@]}.png"
+            import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$box"
+            boxes+=("$box")
+            xdotool windowfocus "$id" key Return || true
+            sleep 0.5
+        fi
+    done
+    [ "${#boxes[@]}" -ge 2 ] && break
+    sleep 0.3
+done
+[ "${#boxes[@]}" -ge 2 ] || { echo "the Read Me boxes did not appear" >&2; exit 1; }
+convert "${boxes[1]}" "${boxes[0]}" -background white -gravity north +append +repage \
+    "$out/screenshot-persian-readme.png"
+echo "$out/screenshot-persian-readme.png"
+find_window
+click "$rtl_start_x" 23
+sleep 2
+# The message that no client was found, then the log that has it too.
+for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/screenshot-persian-error.png"
+    xdotool windowfocus "$id" key Return || true
+done
+sleep 0.5
+click "${fa_tabs[3]}" 87
+capture "$out/screenshot-persian-log.png"
+echo "$out/screenshot-persian-log.png"
+# The Help box: its terms and their explanations in two columns, the terms on the right.
+click "${fa_tabs[4]}" 87
+xdotool mousemove --window "$window" 100 291 click 1
+sleep 1
+for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/screenshot-persian-help.png"
+    echo "$out/screenshot-persian-help.png"
+    xdotool windowfocus "$id" key Return || true
+done
+stop_orvane
+
+# Chinese: the About page, every line of it above the website link.
+export HOME="$work/home"
+start_orvane LC_ALL=zh_CN.UTF-8 LANGUAGE=zh_CN
+sleep 1
+click 204 87  # About, the last tab
+capture "$out/screenshot-chinese-about.png"
+echo "$out/screenshot-chinese-about.png"
+stop_orvane
+
+# The O-Settings page in the dark Carbon skin, its check boxes unticked and ticked.
+start_orvane LC_ALL=en_US.UTF-8 LANGUAGE=en
+click "${settings_tab[@]}"
+click "${skin_box[@]}"
+xdotool type --delay 40 "Carbon"
+xdotool key Return
+sleep 0.8
+capture "$out/screenshot-carbon-settings.png"
+echo "$out/screenshot-carbon-settings.png"
+stop_orvane

@@ -4,11 +4,14 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 #include "app/Captions.h"
 #include "app/ErrorReport.h"
 #include "app/MirroredPlaces.h"
 #include "app/MoreSettingsDialog.h"
+#include "app/PlainTextHtml.h"
 #include "app/RegionBox.h"
 #include "core/MessageSink.h"
 #include "core/OrvaneError.h"
@@ -179,6 +182,7 @@ void MainWindow::buildSettingsPage() {
     prxHost = place(new QLineEdit(GroupBox1), "prxHost", 127, 46, 98, 24);
     prxPort = place(new QLineEdit(GroupBox1), "prxPort", 231, 46, 42, 24);
     Button1 = place(new QPushButton(tr("OK"), GroupBox1), "Button1", 279, 46, 33, 25);
+    widenOkButton();
 
     GroupBox2 =
         place(new QGroupBox(tr("Orvane Settings"), TabSheet2), "GroupBox2", 3, 80, 315, 132);
@@ -210,6 +214,29 @@ void MainWindow::buildSettingsPage() {
            "port 1997 or 1998. Anyone on those networks can then use the lines."));
 }
 
+void MainWindow::widenOkButton() {
+    // The design's 33 pixels hold "OK" but squeeze a translation ("确定", "تأیید"). The button
+    // grows to the left by what its caption needs, with a tenth of the room to spare for other
+    // fonts and a margin of a quarter of the font's height on each side inside its frame; the
+    // host field gives up that room and the port field moves with it, so that the button
+    // keeps its right edge and nothing else on the page moves.
+    QStyleOptionButton option;
+    option.initFrom(Button1);
+    const int frame = Button1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Button1);
+    const QFontMetrics metrics(Button1->font());
+    const int caption = metrics.boundingRect(Button1->text()).width();
+    const int margin = Button1->font().pixelSize() / 4;
+    const int needed = caption + (caption + 8) / 9 + 2 * (frame + margin);
+    const int extra = std::clamp(needed - Button1->width(), 0, prxHost->width() / 2);
+    if (extra == 0) {
+        return;
+    }
+    Button1->setGeometry(Button1->x() - extra, Button1->y(), Button1->width() + extra,
+                         Button1->height());
+    prxPort->move(prxPort->x() - extra, prxPort->y());
+    prxHost->resize(prxHost->width() - extra, prxHost->height());
+}
+
 void MainWindow::buildTunnelPage() {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
@@ -231,7 +258,18 @@ void MainWindow::buildLogPage() {
     PageControl1->addTab(TabSheet4, tr("O-Log"));
     klog = place(new LogView(TabSheet4), "klog", 8, 3, 310, 204);
     klog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    klog->setFont(pixelFont(QStringLiteral("Consolas"), 11));
+    // Arabic script joins its letters: a monospace font gives each letter a cell of its own,
+    // unjoined and hard to read, so a Persian or Arabic log is drawn in a proportional font
+    // that covers the script. Latin-script logs keep the monospace one.
+    if (layoutDirection() == Qt::RightToLeft) {
+        QFont font;
+        font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
+                          QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+        font.setPixelSize(11);
+        klog->setFont(font);
+    } else {
+        klog->setFont(pixelFont(QStringLiteral("Consolas"), 11));
+    }
 }
 
 void MainWindow::buildAboutPage() {
@@ -251,9 +289,18 @@ void MainWindow::buildAboutPage() {
            "for everyone who needs an open line\n"
            "\n"
            "Manual Listen Port : 1997 & 1998");
-    lblAbout = place(new QLabel(about, TabSheet5), "lblAbout", 3, 27, 315, 131);
+    // Each line a paragraph in the language's direction. A Chinese font's lines are a fifth
+    // higher than a Latin one's, and its nine lines would not fit above the link: where the
+    // text does not fit, the empty lines between its sections are half a line high.
+    constexpr int kAboutPixels = 12;
+    lblAbout = place(new QLabel(TabSheet5), "lblAbout", 3, 27, 315, 131);
+    lblAbout->setTextFormat(Qt::RichText);
     lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblAbout->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
+    lblAbout->setFont(pixelFont(QStringLiteral("Tahoma"), kAboutPixels));
+    lblAbout->setText(PlainTextHtml::toHtml(about, layoutDirection()));
+    if (lblAbout->sizeHint().height() > lblAbout->height()) {
+        lblAbout->setText(PlainTextHtml::toHtml(about, layoutDirection(), kAboutPixels / 2));
+    }
     Label13 =
         place(new QLabel(tr("Orvane Official Website"), TabSheet5), "Label13", 3, 158, 318, 16);
     Label13->setAlignment(Qt::AlignCenter);

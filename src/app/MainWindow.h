@@ -168,6 +168,8 @@ class MainWindow : public QWidget {
     void buildControls();
     void buildMainPage();
     void buildSettingsPage();
+    // Widens the O-Settings page's "OK" to the left where its translated caption needs it.
+    void widenOkButton();
     void buildTunnelPage();
     void buildLogPage();
     void buildAboutPage();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "core/MessageSink.h"
 
@@ -18,6 +20,13 @@ class MessageBoxSink final : public core::MessageSink {
     bool askYesNo(const QString& text) override;
 
     static QString applicationTitle();
+
+    // The box that each message is shown in. Its text reads in the user's language's
+    // direction on every line, and a text with tab-separated columns is laid out as a table.
+    static std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& title,
+                                                const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QWidget* parent);
 
   private:
     QPointer<QWidget> m_parent;

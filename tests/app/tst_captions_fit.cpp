@@ -13,10 +13,19 @@
 #include <memory>
 #include <numeric>
 
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
 
 #include "app/Captions.h"
+#include "app/DevicesDialog.h"
+#include "app/InfoTexts.h"
 #include "app/InstanceRegionsDialog.h"
+#include "app/MessageBoxSink.h"
 #include "app/MoreSettingsDialog.h"
 #include "app/Skins.h"
 #include "app/Translations.h"
@@ -57,6 +66,11 @@ struct Caption {
     QFont font;
     QRect room;            // where the control draws its text
     bool laidOut = false;  // placed by a layout that sizes it to its caption
+    // The height the control's own layout of the text takes, where Qt lays out its lines
+    // (each in the height of the fonts it draws with, a fallback font's taller lines
+    // included); 0 where the text is measured from the control's font alone.
+    int laidOutHeight = 0;
+    bool wraps = false;  // wrapped to the control's width: only its height can overflow
 };
 
 // Why the caption does not stay inside its room with `spare` of its width left, line by
@@ -66,11 +80,13 @@ QString overflow(const Caption& caption, double spare) {
     const QFontMetrics metrics(caption.font);
     const QStringList lines = caption.text.split(QLatin1Char('\n'));
     const int height =
-        metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+        caption.laidOutHeight > 0
+            ? caption.laidOutHeight
+            : metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
     if (height > caption.room.height()) {
         return QStringLiteral("%1 px high in %2").arg(height).arg(caption.room.height());
     }
-    for (const QString& line : lines) {
+    for (const QString& line : caption.wraps ? QStringList() : lines) {
         const int width = metrics.boundingRect(line).width();
         const int room = static_cast<int>(caption.room.width() * (1.0 - spare));
         if (width > room) {
@@ -97,8 +113,25 @@ QList<Caption> captionsOf(QWidget* widget, const QStringList& texts = {}) {
     };
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->pixmap().isNull() && !label->wordWrap()) {
+            const bool rich =
+                label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
             for (const QString& text : QStringList{label->text()} + texts) {
-                add(text, label->contentsRect());
+                if (text.isEmpty()) {
+                    continue;
+                }
+                QTextDocument document;
+                document.setHtml(text);
+                Caption caption{nameOf(widget), rich ? document.toPlainText() : text,
+                                widget->font(), label->contentsRect()};
+                // A text of several lines as the label lays it out: the size it asks for less
+                // its frame and margins.
+                if (rich || text.contains(QLatin1Char('\n'))) {
+                    const QSize hint = text == label->text() ? label->sizeHint() : QSize();
+                    caption.laidOutHeight =
+                        hint.height() - (label->height() - label->contentsRect().height());
+                }
+                captions.append(caption);
             }
         }
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -110,9 +143,12 @@ QList<Caption> captionsOf(QWidget* widget, const QStringList& texts = {}) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        // The caption may use the padding, not the frame.
+        // The caption keeps a quarter of its font's height clear inside the frame on each
+        // side: drawn up to the frame it looks squeezed.
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-        add(button->text(), button->rect().adjusted(frame, frame, -frame, -frame));
+        const int margin = button->font().pixelSize() / 4;
+        add(button->text(),
+            button->rect().adjusted(frame + margin, frame, -frame - margin, -frame));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -240,14 +276,47 @@ void CaptionsFitTest::everyCaptionFits() {
     app::InstanceRegionsDialog regions(w.engine().serverRegions(), {"CH", "CZ", "", "US"}, &w);
     regions.show();
     regions.layout()->activate();
+    // Who used the lines, opened from the tray and from "More settings".
+    app::DevicesDialog devices(w.engine(), &w);
+    devices.show();
+    devices.layout()->activate();
 
     QList<Caption> captions;
     int controls = 0;
     QList<QWidget*> widgets = w.findChildren<QWidget*>();
     // The dialog lays itself out to its captions with a tenth to spare already; the window's
     // controls have fixed places and must leave the spare inside them.
-    const QList<QWidget*> laidOut =
-        more.findChildren<QWidget*>() + regions.findChildren<QWidget*>();
+    const QList<QWidget*> laidOut = more.findChildren<QWidget*>() +
+                                    regions.findChildren<QWidget*>() +
+                                    devices.findChildren<QWidget*>();
+
+    // The Read Me and Help boxes as the program shows them: their text as the box's label
+    // wraps and lays it out, all of it inside the label, and the box inside the screen.
+    QStringList clipped;
+    const QRect screen = w.screen()->availableGeometry();
+    for (const QString& text :
+         {app::InfoTexts::whatsNew(), app::InfoTexts::notices(), app::InfoTexts::glossary()}) {
+        const auto box = app::MessageBoxSink::makeBox(QMessageBox::Information, QString(), text,
+                                                      QMessageBox::Ok, &w);
+        box->show();
+        box->layout()->activate();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        Caption caption{QStringLiteral("message box \"%1\"").arg(text.section(u'\n', 0, 0)), text,
+                        label->font(), label->contentsRect(), true};
+        caption.laidOutHeight = label->heightForWidth(label->contentsRect().width());
+        caption.wraps = label->wordWrap();
+        captions << caption;
+        if (box->frameGeometry().height() > screen.height() ||
+            box->frameGeometry().width() > screen.width()) {
+            clipped << QStringLiteral("%1 is %2 x %3 on a screen of %4 x %5")
+                           .arg(caption.control)
+                           .arg(box->frameGeometry().width())
+                           .arg(box->frameGeometry().height())
+                           .arg(screen.width())
+                           .arg(screen.height());
+        }
+    }
     for (QWidget* widget : widgets) {
         QStringList texts;
         if (std::find(w.lblPp.begin(), w.lblPp.end(), widget) != w.lblPp.end()) {
@@ -293,10 +362,26 @@ void CaptionsFitTest::everyCaptionFits() {
         captions += found;
     }
     QVERIFY(controls >= 36);  // the labels, buttons, check boxes, drop-downs and groups
+    // The devices' columns take the table's width without a sideways scroll bar, each
+    // heading inside its column.
+    const QHeaderView* header = devices.table()->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString heading = devices.model().headerData(column, Qt::Horizontal).toString();
+        const int textWidth = header->fontMetrics().boundingRect(heading).width();
+        if (textWidth > header->sectionSize(column)) {
+            clipped << QStringLiteral("devices' heading \"%1\" is %2 px wide in %3")
+                           .arg(heading)
+                           .arg(textWidth)
+                           .arg(header->sectionSize(column));
+        }
+    }
+    if (devices.table()->horizontalScrollBar()->maximum() > 0) {
+        clipped << QStringLiteral("the devices' columns do not fit the table");
+    }
     more.hide();
     regions.hide();
+    devices.hide();
 
-    QStringList clipped;
     for (const Caption& caption : captions) {
         if (const QString why = overflow(caption, caption.laidOut ? 0.0 : spare); !why.isEmpty()) {
             clipped << caption.control + QStringLiteral(": ") + why;

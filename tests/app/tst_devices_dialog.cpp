@@ -1,4 +1,6 @@
 // The Devices list: its table model, and the dialog that refreshes it only while shown.
+#include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -8,6 +10,7 @@
 #include "app/DevicesDialog.h"
 #include "app/MainWindow.h"
 #include "app/TrafficFigures.h"
+#include "app/Translations.h"
 
 using app::DeviceTableModel;
 
@@ -35,6 +38,7 @@ class DevicesDialogTest : public QObject {
     void modelShowsEachDevice();
     void modelKeepsRowsInPlace();
     void dialogRefreshesOnlyWhileShown();
+    void dialogIsMirroredInRightToLeftLanguages();
 };
 
 void DevicesDialogTest::modelShowsEachDevice() {
@@ -87,6 +91,52 @@ void DevicesDialogTest::dialogRefreshesOnlyWhileShown() {
     f.window->devicesClick();
     QCOMPARE(f.window->devicesDialog(), dialog);
     QVERIFY(dialog->refreshTimer().isActive());
+}
+
+namespace {
+
+// Where the dialog in `language` puts its first column and its Block button.
+struct Places {
+    bool rightToLeft;
+    bool addressFirstFromLeft;
+    bool blockLeftOfClose;
+};
+
+Places placesIn(const QString& language) {
+    app::Translations::install(language);
+    WindowFixture f;
+    f.window->devicesClick();
+    app::DevicesDialog* dialog = f.window->devicesDialog();
+    dialog->model().setDevices({device("192.168.1.23", 2, 1536, false)});
+    dialog->layout()->activate();
+    const QHeaderView* header = dialog->table()->horizontalHeader();
+    const QPushButton* close = nullptr;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button != dialog->blockButton()) {
+            close = button;
+        }
+    }
+    const auto x = [&](const QWidget* widget) { return widget->mapTo(dialog, QPoint()).x(); };
+    Places places{dialog->isRightToLeft(),
+                  header->sectionViewportPosition(DeviceTableModel::Address) <
+                      header->sectionViewportPosition(DeviceTableModel::ColumnCount - 1),
+                  close != nullptr && x(dialog->blockButton()) < x(close)};
+    app::Translations::install(QStringLiteral("en"));
+    return places;
+}
+
+}  // namespace
+
+// In Persian the dialog reads from the right: the address column first at the right, and the
+// Block button on the other side of Close.
+void DevicesDialogTest::dialogIsMirroredInRightToLeftLanguages() {
+    const Places english = placesIn(QStringLiteral("en"));
+    const Places persian = placesIn(QStringLiteral("fa"));
+    QVERIFY(!english.rightToLeft);
+    QVERIFY(persian.rightToLeft);
+    QVERIFY(english.addressFirstFromLeft);
+    QVERIFY(!persian.addressFirstFromLeft);
+    QCOMPARE(persian.blockLeftOfClose, !english.blockLeftOfClose);
 }
 
 QTEST_MAIN(DevicesDialogTest)

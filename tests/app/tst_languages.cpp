@@ -26,6 +26,8 @@ class LanguagesTest : public QObject {
     void everyLanguageIsCompiledIn();
     void windowIsMirrored_data();
     void windowIsMirrored();
+    void logJoinsArabicScript_data();
+    void logJoinsArabicScript();
     void choiceIsKeptInTheSettings();
     void engineSpeaksTheLanguage();
 };
@@ -144,7 +146,12 @@ void LanguagesTest::windowIsMirrored() {
     }
     // "Psiphon 1" is left-to-right text, yet it starts from the right edge of its place.
     QCOMPARE(bool(w.Label1to4[0]->alignment() & Qt::AlignRight), mirrored);
-    QCOMPARE(w.Button1->x(), expectedX(279, 33, w.GroupBox1));
+    // "OK" keeps its right edge and grows to the left where its caption needs it; the port
+    // field stays beside it.
+    const int okWidth = w.Button1->width();
+    QVERIFY(okWidth >= 33);
+    QCOMPARE(w.Button1->x(), expectedX(312 - okWidth, okWidth, w.GroupBox1));
+    QCOMPARE(w.prxPort->x(), expectedX(279 - okWidth + 33 - 48, 42, w.GroupBox1));
     QCOMPARE(w.host->x(), expectedX(96, 209, w.GroupBox3));
     // The status bar's panels run from the right: the computer name first.
     const QRect firstPanel = w.StatusBar1->panel(0)->geometry();
@@ -163,6 +170,33 @@ void LanguagesTest::windowIsMirrored() {
             qobject_cast<QFormLayout*>(regions.layout()->itemAt(1)->layout())->labelForField(box);
         QVERIFY(caption);
         QCOMPARE(caption->x() > box->x(), mirrored);
+    }
+}
+
+void LanguagesTest::logJoinsArabicScript_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("arabicScript");
+    QTest::newRow("en") << "en" << false;
+    QTest::newRow("fa") << "fa" << true;
+    QTest::newRow("ar") << "ar" << true;
+    QTest::newRow("ru") << "ru" << false;
+}
+
+// The O-Log draws Latin-script logs in a monospace font, and Persian and Arabic in a
+// proportional one whose letters join: a word is then narrower than its letters each in a
+// cell of its own, as a monospace font draws them.
+void LanguagesTest::logJoinsArabicScript() {
+    QFETCH(QString, language);
+    QFETCH(bool, arabicScript);
+    Translations::install(language);
+    WindowFixture f;
+    const QFont font = f.window->klog->font();
+    QCOMPARE(QFontInfo(font).fixedPitch(), !arabicScript);
+    if (arabicScript) {
+        const QFontMetrics metrics(font);
+        const QString beh(QChar(0x0628));
+        QVERIFY2(metrics.horizontalAdvance(QString(4, beh[0])) < 4 * metrics.horizontalAdvance(beh),
+                 qPrintable(QFontInfo(font).family()));
     }
 }
 
