@@ -199,7 +199,7 @@ Terima kasih - thank you for using Orvane!</source>
 - Working Mode	Cara kerja Orvane; pilih yang sesuai kebutuhan.
 - O-Tunnel	Akun SSH tunnel yang dipakai; Orvane memakai
 		port 443 secara default.</source>
-        <translation>- Reactivar	Reinicia a la fuerza un cliente de Psiphon que sigue
+        <translation>- Relanzar	Reinicia a la fuerza un cliente de Psiphon que sigue
 		conectando sin llegar a conectarse.
 - Reinicio automático	Reinicia a la fuerza un cliente de Psiphon
 		cuando la transferencia alcanza el límite de MB fijado.
@@ -378,12 +378,12 @@ Terima kasih - thank you for using Orvane!</source>
     <message>
         <source>kickstart watcher</source>
         <extracomment>A cause of restarts: the instance stayed connecting past the kickstart time.</extracomment>
-        <translation>reactivación automática</translation>
+        <translation>relanzamiento automático</translation>
     </message>
     <message>
         <source>KickStart button</source>
         <extracomment>A cause of restarts: the user pressed the instance&apos;s KickStart button.</extracomment>
-        <translation>botón Reactivar</translation>
+        <translation>botón Relanzar</translation>
     </message>
     <message>
         <source>dead client</source>
@@ -441,7 +441,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>KickStart</source>
-        <translation>Reactivar</translation>
+        <translation>Relanzar</translation>
     </message>
     <message>
         <source>O-Settings</source>
@@ -477,7 +477,7 @@ Terima kasih - thank you for using Orvane!</source>
     </message>
     <message>
         <source>Auto Kickstart Psiphon Every</source>
-        <translation>Reactivar Psiphon tras</translation>
+        <translation>Relanzar Psiphon tras</translation>
     </message>
     <message>
         <source>Sec</source>
