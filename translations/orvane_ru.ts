@@ -559,7 +559,7 @@ Manual Listen Port : 1997 &amp; 1998</source>
 Сделано командой Orvane
 для всех, кому нужна открытая линия
 
-Порты приёма для ручной настройки: 1997 и 1998</translation>
+Порты приёма для ручного ввода: 1997 и 1998</translation>
     </message>
     <message>
         <source>Orvane Official Website</source>
