@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -74,16 +78,28 @@ MoreSettingsDialog::MoreSettingsDialog(core::UserSettings& settings,
         });
     }
 
+    // The groups scroll where the screen is too low for all of them (a small laptop's screen
+    // at 125 % has about 600 pixels): OK and Cancel stay in sight below them.
+    auto* groups = new QWidget;
+    auto* groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->setContentsMargins(0, 0, 0, 0);
+    groupsLayout->addWidget(startGroup);
+    groupsLayout->addWidget(checkGroup);
+    groupsLayout->addWidget(regionsGroup);
+    groupsLayout->addWidget(linesGroup);
+    groupsLayout->addWidget(sharingGroup);
+    groupsLayout->addWidget(languageGroup);
+    groupsLayout->addStretch();
+    m_groups = new QScrollArea;
+    m_groups->setObjectName(QStringLiteral("groups"));
+    m_groups->setFrameShape(QFrame::NoFrame);
+    m_groups->setWidgetResizable(true);
+    m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_groups->setWidget(groups);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(startGroup);
-    layout->addWidget(checkGroup);
-    layout->addWidget(regionsGroup);
-    layout->addWidget(linesGroup);
-    layout->addWidget(sharingGroup);
-    layout->addWidget(languageGroup);
-    layout->addStretch();
+    layout->addWidget(m_groups);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     using S = core::UserSettings;
     m_fields.bind(chkPressStart, &S::pressStart);
@@ -332,6 +348,40 @@ void MoreSettingsDialog::accept() {
     checkUrls->setText(urls);
     m_fields.store(m_settings);
     QDialog::accept();
+}
+
+void MoreSettingsDialog::showEvent(QShowEvent* event) {
+    // Measured once shown, as the skin draws its controls.
+    if (!m_fitted) {
+        m_fitted = true;
+        const QScreen* const shown =
+            parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (shown != nullptr) {
+            fitInto(shown->availableGeometry().height());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void MoreSettingsDialog::fitInto(int screenHeight) {
+    const QSize groups = m_groups->widget()->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int around = margins.top() + margins.bottom() + layout()->spacing();
+    const int buttons = findChild<QDialogButtonBox*>()->sizeHint().height();
+    int width = groups.width() + margins.left() + margins.right();
+    int height = groups.height() + buttons + around;
+    // Room for the title bar and the frame, which the window system adds.
+    const int room = screenHeight - kFrameAllowance;
+    // The scroll bar is there from the start or not at all, so that it never takes its width
+    // from the groups.
+    const bool scrolls = height > room;
+    m_groups->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (scrolls) {
+        height = room;
+        width += m_groups->verticalScrollBar()->sizeHint().width();
+    }
+    m_groups->setMinimumWidth(width - margins.left() - margins.right());
+    resize(width, height);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace core {
@@ -72,11 +73,20 @@ class MoreSettingsDialog : public QDialog {
     // naming the first that cannot; empty when they can.
     static QString checkUrlsProblem(const QString& urls);
 
+    // As high as its groups, or as a screen of `screenHeight` available pixels allows, their
+    // scroll bar then beside them. Done at the first show for the parent's screen.
+    void fitInto(int screenHeight);
+
   signals:
     void devicesAsked();
 
   private:
-    // The dialog's four groups, each with its controls.
+    // The title bar's and the frame's height, which the window system adds to the dialog's.
+    static constexpr int kFrameAllowance = 48;
+
+    void showEvent(QShowEvent* event) override;
+
+    // The dialog's groups, each with its controls.
     QGroupBox* buildStartGroup();
     QGroupBox* buildCheckGroup();
     QGroupBox* buildLanguageGroup();
@@ -95,6 +105,8 @@ class MoreSettingsDialog : public QDialog {
     core::MessageSink& m_messages;
     // Every field but the login entry's box, which shows the entry and is kept nowhere else.
     SettingBindings m_fields;
+    QScrollArea* m_groups = nullptr;
+    bool m_fitted = false;
 };
 
 }  // namespace app

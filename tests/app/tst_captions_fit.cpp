@@ -1,11 +1,13 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -49,6 +51,8 @@ class CaptionsFitTest : public QObject {
     void everyCaptionFits();
     void passwordShowsStars_data();
     void passwordShowsStars();
+    void moreSettingsStayOnTheScreen_data();
+    void moreSettingsStayOnTheScreen();
 
   private:
     // The window in `language`, made anew when the language changes.
@@ -221,7 +225,8 @@ void CaptionsFitTest::everyCaptionFits() {
     QFETCH(QString, language);
     QFETCH(QString, skin);
     // Measured where the fonts of every script are at hand: on Linux the test machine
-    // installs them (Noto); a Windows test run under Wine has only Liberation's.
+    // installs them (Noto); a Windows test run under Wine has Liberation's and DejaVu Sans (no CJK
+    // font).
     const bool scriptCovered = !QFontDatabase::families(scriptOf(language)).isEmpty();
 #ifdef Q_OS_WIN
     if (!scriptCovered) {
@@ -424,6 +429,53 @@ void CaptionsFitTest::passwordShowsStars() {
     pass->setText(QStringLiteral("s3cr\u00e9t"));
     QCOMPARE(pass->displayText(), QStringLiteral("******"));
     pass->clear();
+}
+
+void CaptionsFitTest::moreSettingsStayOnTheScreen_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("screenHeight");  // available, without the taskbar
+    for (const Translations::Language& language : Translations::languages()) {
+        // A 1366 x 768 laptop at 125 % has about 580 pixels; a 1080-pixel screen, 1040.
+        for (const int height : {580, 1040}) {
+            QTest::addRow("%s %d", qPrintable(language.code), height) << language.code << height;
+        }
+    }
+}
+
+// The "More settings" dialog never reaches below the screen. Where its groups are higher than
+// the screen allows, they scroll, with OK and Cancel in sight below them, the last group can
+// be scrolled to, and nothing is cut off at the side; where they fit, nothing scrolls.
+void CaptionsFitTest::moreSettingsStayOnTheScreen() {
+    QFETCH(QString, language);
+    QFETCH(int, screenHeight);
+    app::MainWindow& w = windowIn(language);
+    app::MoreSettingsDialog more(w.engine().settings(), *m_fixture->loginStart, m_fixture->messages,
+                                 &w);
+    more.show();
+    more.fitInto(screenHeight);
+    more.layout()->activate();
+    // The window system adds a title bar and a frame of up to 48 pixels.
+    QVERIFY2(more.height() + 48 <= screenHeight,
+             qPrintable(QStringLiteral("%1 px high").arg(more.height())));
+    const auto* buttons = more.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons != nullptr);
+    QVERIFY(more.rect().contains(QRect(buttons->mapTo(&more, QPoint(0, 0)), buttons->size())));
+
+    auto* groups = more.findChild<QScrollArea*>(QStringLiteral("groups"));
+    QVERIFY(groups != nullptr);
+    QVERIFY2(groups->viewport()->width() >= groups->widget()->sizeHint().width(),
+             qPrintable(QStringLiteral("a view %1 px wide for groups of %2")
+                            .arg(groups->viewport()->width())
+                            .arg(groups->widget()->sizeHint().width())));
+    QScrollBar* bar = groups->verticalScrollBar();
+    QCOMPARE(bar->maximum() > 0, screenHeight < 1000);
+    bar->setValue(bar->maximum());
+    const QRect last(more.language->mapTo(groups->viewport(), QPoint(0, 0)), more.language->size());
+    QVERIFY2(groups->viewport()->rect().contains(last),
+             qPrintable(QStringLiteral("the language drop-down lies at %1,%2 in a view of %3")
+                            .arg(last.x())
+                            .arg(last.y())
+                            .arg(groups->viewport()->height())));
 }
 
 QTEST_MAIN(CaptionsFitTest)
