@@ -381,7 +381,8 @@ void MoreSettingsDialog::fitInto(int screenHeight) {
         width += m_groups->verticalScrollBar()->sizeHint().width();
     }
     m_groups->setMinimumWidth(width - margins.left() - margins.right());
-    resize(width, height);
+    // Not resizable, as before the groups could scroll: a smaller dialog would cut them off.
+    setFixedSize(width, height);
 }
 
 }  // namespace app
