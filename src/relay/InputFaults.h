@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "relay/AddressNotes.h"
 
 namespace relay {
 
@@ -29,14 +29,14 @@ enum class InputFault {
 // rubbish again and again costs neither time nor memory. Only a fault touches it.
 class InputFaults {
   public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::minutes kQuietTime{1};
-    static constexpr std::size_t kMaxWaiting = 64;
-
     struct Note {
         std::string address;
         InputFault fault;
     };
+
+    using Clock = AddressNotes<Note>::Clock;
+    static constexpr std::chrono::minutes kQuietTime = AddressNotes<Note>::kQuietTime;
+    static constexpr std::size_t kMaxWaiting = AddressNotes<Note>::kMaxWaiting;
 
     // `onWaiting`: called (on the noting thread) when a report is the first one waiting.
     explicit InputFaults(std::function<void()> onWaiting = {},
@@ -52,10 +52,7 @@ class InputFaults {
 
   private:
     std::function<void()> m_onWaiting;
-    std::function<Clock::time_point()> m_now;
-    std::mutex m_mutex;
-    std::vector<Note> m_waiting;
-    std::unordered_map<std::string, Clock::time_point> m_lastNoted;
+    AddressNotes<Note> m_notes;
 };
 
 }  // namespace relay

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "relay/AddressNotes.h"
 
 namespace relay {
 
@@ -17,9 +17,9 @@ namespace relay {
 // touches it: admitted clients never wait for its lock.
 class Refusals {
   public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::minutes kQuietTime{1};
-    static constexpr std::size_t kMaxWaiting = 64;
+    using Clock = AddressNotes<std::string>::Clock;
+    static constexpr std::chrono::minutes kQuietTime = AddressNotes<std::string>::kQuietTime;
+    static constexpr std::size_t kMaxWaiting = AddressNotes<std::string>::kMaxWaiting;
 
     explicit Refusals(std::function<Clock::time_point()> now = &Clock::now);
 
@@ -30,10 +30,7 @@ class Refusals {
     std::vector<std::string> take();
 
   private:
-    std::function<Clock::time_point()> m_now;
-    std::mutex m_mutex;
-    std::vector<std::string> m_waiting;
-    std::unordered_map<std::string, Clock::time_point> m_lastNoted;
+    AddressNotes<std::string> m_notes;
 };
 
 }  // namespace relay
