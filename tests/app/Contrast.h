@@ -31,6 +31,19 @@ struct RenderedText {
     double contrast = 1.0;
 };
 
+// The colour counted most often.
+inline QColor commonestColour(const QHash<QRgb, int>& counts) {
+    QColor commonest;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = QColor(it.key());
+        }
+    }
+    return commonest;
+}
+
 inline RenderedText measureText(const QImage& image, const QRect& area) {
     QHash<QRgb, int> counts;
     const QRect clipped = area & image.rect();
@@ -40,13 +53,7 @@ inline RenderedText measureText(const QImage& image, const QRect& area) {
         }
     }
     RenderedText result;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            result.background = QColor(it.key());
-        }
-    }
+    result.background = commonestColour(counts);
     result.foreground = result.background;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const double c = contrastRatio(QColor(it.key()), result.background);
@@ -73,13 +80,7 @@ inline RenderedText measureOutline(const QImage& image, const QRect& area) {
         }
     }
     RenderedText result;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            result.background = QColor(it.key());
-        }
-    }
+    result.background = commonestColour(counts);
     result.foreground = result.background;
     const QRect inside = area.adjusted(2, 2, -2, -2);
     const QRect ring = area & image.rect();
